@@ -1,0 +1,62 @@
+# nf_module(NAME FOLDER DEPS ...): a static library of every .cpp under FOLDER.
+# Our libraries are linked whole-archive so that components registering themselves from static
+# initialisers are never dropped. A folder with no sources yet links through to its dependencies.
+set(NF_WARNINGS -Wall -Wextra)
+
+function(nf_link_items out)
+  set(items "")
+  foreach(dep ${ARGN})
+    get_property(resolved GLOBAL PROPERTY NF_LINK_${dep} SET)
+    if(resolved)
+      get_property(value GLOBAL PROPERTY NF_LINK_${dep})
+      list(APPEND items ${value})
+    else()
+      list(APPEND items ${dep})
+    endif()
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
+function(nf_module name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  nf_link_items(deps ${ARG_DEPS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${NF_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${deps})
+    set_property(GLOBAL PROPERTY NF_LINK_${name} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+  else()
+    set_property(GLOBAL PROPERTY NF_LINK_${name} "${deps}")
+  endif()
+endfunction()
+
+# nf_test(NAME FOLDER DEPS ...): one GoogleTest executable of every .cpp under FOLDER.
+function(nf_test name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  nf_link_items(deps ${ARG_DEPS})
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${NF_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    NF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NF_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
+
+# nf_executable(NAME SOURCES... DEPS ...): a program linked against our modules.
+function(nf_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  nf_link_items(deps ${ARG_DEPS})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${NF_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${deps})
+  target_compile_definitions(${name} PRIVATE
+    NF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NF_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+endfunction()

@@ -1,0 +1,20 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace nf {
+
+Transform& Component::transform() const { return m_GameObject->transform(); }
+
+World& Component::world() const { return m_GameObject->world(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == m_Enabled) return;
+    m_Enabled = enabled;
+    m_GameObject->world().OnComponentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return m_Enabled && m_GameObject->activeInHierarchy(); }
+
+}  // namespace nf

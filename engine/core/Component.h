@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Object.h"
+
+namespace nf {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+
+// Declares a component type's name (used by templates, the registry and Ref fields).
+// Use inside the class body: NF_COMPONENT(AudioManager)
+#define NF_COMPONENT(Type)                                    \
+public:                                                       \
+    static const char* StaticTypeName() { return #Type; }     \
+    const char* TypeName() const override { return #Type; }   \
+                                                              \
+private:
+
+// A part attached to a GameObject. Every component can be enabled and disabled and receives the
+// lifecycle hooks; the world calls them in the frame order described in World.h.
+class Component : public Object {
+public:
+    static const char* StaticTypeName() { return "Component"; }
+    virtual const char* TypeName() const = 0;
+
+    // The serialisable fields, declared once (see FieldVisitor).
+    virtual void Fields(FieldVisitor&) {}
+
+    GameObject& gameObject() const { return *m_GameObject; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Lifecycle hooks.
+    virtual void Awake() {}      // once, when the object first becomes active (inside Instantiate)
+    virtual void OnEnable() {}   // after Awake and whenever it becomes active and enabled again
+    virtual void Start() {}      // once, before the first Update
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}  // when destroyed (only for components that were awoken)
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // Called after a template's fields and references are all set, before Awake, on every
+    // component of the placed tree (active or not). For engine components that derive state.
+    virtual void OnLoaded() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* m_GameObject = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_EnabledCalled = false;  // OnEnable delivered and OnDisable not yet
+};
+
+}  // namespace nf

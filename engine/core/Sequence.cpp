@@ -1,0 +1,55 @@
+#include "engine/core/Sequence.h"
+
+#include "engine/core/World.h"
+
+namespace nf {
+
+Sequence& Sequence::operator=(Sequence&& o) noexcept {
+    if (this != &o) {
+        if (m_Handle) m_Handle.destroy();
+        m_Handle = o.m_Handle;
+        o.m_Handle = {};
+    }
+    return *this;
+}
+
+Sequence::~Sequence() {
+    if (m_Handle) m_Handle.destroy();
+}
+
+std::coroutine_handle<> Sequence::await_suspend(Handle awaiting) noexcept {
+    if (!m_Handle || m_Handle.done()) return awaiting;
+    m_Handle.promise().continuation = awaiting;
+    awaiting.promise().wait = {};
+    awaiting.promise().wait.kind = WaitState::Kind::Nested;
+    awaiting.promise().wait.nested = m_Handle;
+    return m_Handle;
+}
+
+void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
+    auto& w = h.promise().wait;
+    w = {};
+    w.kind = kind;
+    World* world = World::current();
+    const Time* t = world ? &world->time() : nullptr;
+    switch (kind) {
+        case Sequence::WaitState::Kind::GameTime:
+            w.until = (t ? t->time : 0.0) + seconds;
+            break;
+        case Sequence::WaitState::Kind::RealTime:
+            w.until = (t ? t->unscaledTime : 0.0) + seconds;
+            break;
+        default:
+            w.frame = (t ? t->frameCount : 0) + 1;
+            break;
+    }
+}
+
+void UntilAwaiter::await_suspend(Sequence::Handle h) noexcept {
+    auto& w = h.promise().wait;
+    w = {};
+    w.kind = Sequence::WaitState::Kind::Until;
+    w.predicate = std::move(predicate);
+}
+
+}  // namespace nf

@@ -1,0 +1,187 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Time.h"
+
+namespace nf {
+
+class Behaviour;
+
+// The steps of one frame, in order. Systems (input, physics, tweens, animation, navigator, renderer)
+// attach to the phases they serve; the world itself runs Start, Update, sequences, LateUpdate and
+// destruction.
+enum class FramePhase {
+    Input,        // 1. after the clock advanced: poll input
+    Contacts,     // 2. trigger and collision contacts
+    Start,        // 3. Start of new components (world)
+    Update,       // 4. Update (world)
+    Sequences,    // 5. due sequences and delayed calls (world)
+    Tweens,       // 6.
+    Animation,    // 7.
+    LateUpdate,   // 8. LateUpdate (world)
+    Destruction,  // 9. deferred destruction (world)
+    Navigation,   // 10. screen transitions
+    Render,       // 11. desktop only
+};
+
+// A per-world service stepped in the frame phases it asks for. Found with World::GetSystem<T>().
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void Step(FramePhase) {}
+    // Called when an object is about to be removed, so systems can forget it.
+    virtual void OnObjectRemoved(Object&) {}
+};
+
+// Owns every GameObject, runs the frame and the timed work of behaviours.
+class World {
+public:
+    explicit World(std::unique_ptr<FrameClock> clock = std::make_unique<FixedStepClock>());
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world whose frame is running (or the last one created); for static helpers such as Time.
+    static World* current();
+
+    Time& time() { return m_Time; }
+    const Time& time() const { return m_Time; }
+    FrameClock& clock() { return *m_Clock; }
+
+    // A new active object at the root, or under `parent` (local transform identity). Its components'
+    // Awake runs when they are added.
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    // Destroys an object (with its children) or a component at the end of this frame, or after
+    // `delaySeconds` of game time. OnDisable and OnDestroy run then; Refs read empty afterwards.
+    void Destroy(Object* target, float delaySeconds = 0);
+    // Removes at once (tools and tests; not during iteration of that object's components).
+    void DestroyImmediate(Object* target);
+    // Keeps a root object (and its tree) when screens change.
+    void DontDestroyOnLoad(GameObject* go);
+    bool IsKeptAcrossScreens(const GameObject* go) const;
+    // Destroys every root object not kept across screens (a screen load).
+    void DestroyScreenObjects();
+
+    std::vector<GameObject*> Roots() const;
+    std::vector<GameObject*> AllObjects() const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    // In hierarchy order over the roots.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* root : Roots()) {
+            auto found = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+        return out;
+    }
+    GameObject* Find(const std::string& name) const;  // first active object with that name
+
+    // One frame in the order of FramePhase.
+    void Frame();
+    // Pause or resume the app: OnApplicationPause on every active component.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return m_Paused; }
+
+    // Systems.
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto sys = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *sys;
+        m_Systems.push_back(std::move(sys));
+        m_SystemIndex[std::type_index(typeid(T))] = &ref;
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = m_SystemIndex.find(std::type_index(typeid(T)));
+        return it == m_SystemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Extra work in a phase without a system (front ends: render, driver hooks).
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+
+    // Sequences and delayed calls (used through Behaviour).
+    SequenceId StartSequence(Behaviour& owner, Sequence sequence);
+    void StopSequence(SequenceId id);
+    void StopSequences(const Behaviour& owner);
+    void Invoke(Behaviour& owner, const std::string& name, float delay, float repeat, std::function<void()> fn);
+    void CancelInvoke(const Behaviour& owner, const std::string* name);
+    bool IsInvoking(const Behaviour& owner, const std::string& name) const;
+    std::size_t RunningSequenceCount() const { return m_Sequences.size(); }
+
+    // Lifecycle plumbing for GameObject and Component.
+    void OnComponentAttached(Component& c);
+    void OnActiveChanged(GameObject& go, bool wasActiveInHierarchy);
+    void OnComponentEnabledChanged(Component& c);
+    // Root order (the sibling order of objects without a parent).
+    void AttachRoot(GameObject* go);
+    void DetachRoot(GameObject* go);
+    int RootIndex(const GameObject* go) const;
+    void SetRootIndex(GameObject* go, int index);
+    // While a template is being placed, Awake is held back and run over the whole tree at the end.
+    void BeginPlacement();
+    void EndPlacement(GameObject* placedRoot);
+
+private:
+    struct RunningSequence {
+        SequenceId id;
+        Ref<Behaviour> owner;
+        Sequence::Handle root;  // outermost coroutine, destroyed when finished or stopped
+    };
+    struct DelayedCall {
+        Ref<Behaviour> owner;
+        std::string name;
+        double due;
+        float repeat;  // <= 0: once
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
+
+    void RunStart();
+    void RunUpdate(bool late);
+    void RunSequences();
+    void RunDestruction();
+    void StepSystems(FramePhase phase);
+    void ActivateTree(GameObject& go);
+    void DeactivateTree(GameObject& go);
+    void AwakeComponent(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void RemoveObject(GameObject& go);
+    void RemoveComponent(Component& c);
+    bool ResumeSequence(RunningSequence& s);  // false when it ended
+    void StopRunning(RunningSequence& s);
+    std::vector<Component*> ActiveComponentsSnapshot() const;
+
+    Time m_Time;
+    std::unique_ptr<FrameClock> m_Clock;
+    std::vector<std::unique_ptr<GameObject>> m_Objects;  // every object, roots and children
+    std::vector<GameObject*> m_Roots;
+    std::vector<std::unique_ptr<WorldSystem>> m_Systems;
+    std::unordered_map<std::type_index, WorldSystem*> m_SystemIndex;
+    std::map<FramePhase, std::vector<std::function<void()>>> m_PhaseHooks;
+    std::vector<Ref<Component>> m_StartQueue;
+    std::vector<RunningSequence> m_Sequences;
+    std::vector<DelayedCall> m_DelayedCalls;
+    std::vector<std::pair<Object*, double>> m_PendingDestroy;
+    SequenceId m_NextSequenceId = 1;
+    Sequence::Handle m_Resuming;  // the sequence whose code is running now
+    bool m_StopResuming = false;  // it asked to be stopped
+    int m_PlacementDepth = 0;
+    std::vector<Ref<Component>> m_HeldAwake;
+    bool m_Paused = false;
+};
+
+}  // namespace nf

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+
+using namespace nf;
+
+namespace {
+
+class Runner : public Behaviour {
+    NF_COMPONENT(Runner)
+public:
+    std::vector<std::string> log;
+    Sequence CoGame(float s) {
+        log.push_back("game-start");
+        co_await Wait(s);
+        log.push_back("game-end");
+    }
+    Sequence CoReal(float s) {
+        co_await WaitRealtime(s);
+        log.push_back("real-end");
+    }
+    Sequence CoInner() {
+        log.push_back("inner-start");
+        co_await NextFrame();
+        log.push_back("inner-end");
+    }
+    Sequence CoOuter() {
+        co_await CoInner();
+        log.push_back("outer-after-inner");
+    }
+    Sequence CoSelfStop() {
+        co_await NextFrame();
+        StopAllSequences();
+        log.push_back("after-stop-call");
+        co_await NextFrame();
+        log.push_back("never");
+    }
+};
+
+struct SequenceFixture : ::testing::Test {
+    World world;  // fixed 1/60 s steps
+    Runner* runner = world.CreateGameObject("runner")->AddComponent<Runner>();
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(SequenceFixture, RunsUntilTheFirstWaitInsideStart) {
+    runner->StartSequence(runner->CoGame(1));
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"game-start"}));
+}
+
+TEST_F(SequenceFixture, TimeScaleZeroStopsGameWaitsButNotRealWaits) {
+    world.time().timeScale = 0;
+    runner->StartSequence(runner->CoGame(0.5f));
+    runner->StartSequence(runner->CoReal(0.5f));
+    Frames(40);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"game-start", "real-end"}));
+    world.time().timeScale = 1;
+    Frames(31);
+    EXPECT_EQ(runner->log.back(), "game-end");
+}
+
+TEST_F(SequenceFixture, GameWaitEndsOnTheFrameItsTimeIsReached) {
+    runner->StartSequence(runner->CoGame(0.5f));
+    Frames(29);
+    EXPECT_EQ(runner->log.size(), 1u);
+    Frames(1);
+    EXPECT_EQ(runner->log.back(), "game-end");
+}
+
+TEST_F(SequenceFixture, NestedSequenceResumesItsCaller) {
+    runner->StartSequence(runner->CoOuter());
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"inner-start"}));
+    Frames(1);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"inner-start", "inner-end", "outer-after-inner"}));
+    EXPECT_EQ(world.RunningSequenceCount(), 0u);
+}
+
+TEST_F(SequenceFixture, SequencesEndWithTheirOwner) {
+    struct Case {
+        const char* name;
+        void (*end)(World&, Runner&);
+    };
+    const Case cases[] = {
+        {"destroyed", [](World& w, Runner& r) { w.Destroy(&r.gameObject()); }},
+        {"deactivated", [](World&, Runner& r) { r.gameObject().SetActive(false); }},
+        {"stopped", [](World&, Runner& r) { r.StopAllSequences(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Runner* r = w.CreateGameObject("r")->AddComponent<Runner>();
+        Ref<Runner> ref(r);
+        r->StartSequence(r->CoGame(0.1f));
+        c.end(w, *r);
+        w.Frame();
+        EXPECT_EQ(w.RunningSequenceCount(), 0u);
+        for (int i = 0; i < 20; ++i) w.Frame();
+        if (ref) EXPECT_EQ(ref->log, (std::vector<std::string>{"game-start"}));
+    }
+}
+
+TEST_F(SequenceFixture, ASequenceMayStopItself) {
+    runner->StartSequence(runner->CoSelfStop());
+    Frames(3);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"after-stop-call"}));
+    EXPECT_EQ(world.RunningSequenceCount(), 0u);
+}
+
+TEST_F(SequenceFixture, StopOneSequenceById) {
+    SequenceId a = runner->StartSequence(runner->CoGame(0.1f));
+    runner->StartSequence(runner->CoReal(0.1f));
+    runner->StopSequence(a);
+    Frames(10);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"game-start", "real-end"}));
+}
+
+TEST_F(SequenceFixture, DelayedCallsByNameCanBeCancelled) {
+    int fired = 0, repeated = 0;
+    runner->Invoke("a", 0.1f, [&] { ++fired; });
+    runner->Invoke("b", 0.1f, [&] { fired += 100; });
+    runner->InvokeRepeating("r", 0.1f, 0.1f, [&] { ++repeated; });
+    runner->CancelInvoke("b");
+    EXPECT_TRUE(runner->IsInvoking("a"));
+    EXPECT_FALSE(runner->IsInvoking("b"));
+    Frames(31);  // 0.5166 s
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(repeated, 5);
+    EXPECT_FALSE(runner->IsInvoking("a"));
+    world.Destroy(&runner->gameObject());
+    Frames(30);
+    EXPECT_EQ(repeated, 5);
+}
