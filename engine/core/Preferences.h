@@ -11,6 +11,12 @@ namespace nf {
 // atomically (temporary file, fsync, rename, fsync of the folder): a crash at any instant leaves the old
 // or the new file. A file that cannot be read is renamed aside with a timestamp, the error is logged,
 // and the store starts with what it could recover; the only copy of a player's data is never overwritten.
+//
+// File: {"version":1,"values":{"KEY":{"int":5},"F":{"float":0.5},"T":{"text":"..."}}}. Floats are written
+// with enough digits to reload bit-identical; non-finite floats as "nan", "inf" or "-inf".
+// Beside it: "<file>.tmp" while a save is under way, "<file>.bak" the file as it was before the last save
+// (the store is restored from it when the file cannot be read), "<file>.corrupt-YYYYMMDD-HHMMSS" a file
+// that could not be read, kept as it was.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -40,10 +46,20 @@ public:
     static Preferences& Instance();
     static void Install(std::unique_ptr<Preferences> store);
 
+    // Whether saves wait for the disk (fsync of the file and its folder). On by default; benchmarks
+    // switch it off to measure the store's own work.
+    static void SetSyncEnabled(bool enabled);
+
 private:
+    void Load();
+    bool RestoreFromBackup();
+    void Set(const std::string& key, Value value);
+
     std::filesystem::path m_File;
     std::map<std::string, Value> m_Values;
     bool m_Dirty = false;
+    // Set when an unreadable file could not be moved aside: saving would overwrite it.
+    bool m_SaveBlocked = false;
 };
 
 }  // namespace nf

@@ -42,7 +42,9 @@ public:
     static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
         RegisterErased(std::type_index(typeid(T)), std::move(extensions),
                        [loader](const std::filesystem::path& f, const std::string& p, std::string& e) -> std::any {
-                           return std::shared_ptr<T>(loader(f, p, e));
+                           std::shared_ptr<T> object = loader(f, p, e);
+                           if (!object) return {};  // failed: `e` says why
+                           return object;
                        });
     }
     // Null (and the error logged as "Resources: <path>: <reason>") when it cannot be loaded.

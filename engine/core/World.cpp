@@ -24,7 +24,8 @@ World::~World() {
     std::vector<GameObject*> roots = m_Roots;
     for (GameObject* r : roots)
         if (r->IsAlive()) RemoveObject(*r);
-    for (auto& s : m_Sequences) s.root.destroy();
+    for (auto& s : m_Sequences)
+        if (s.root) s.root.destroy();
     m_Sequences.clear();
     m_DelayedCalls.clear();
     m_Systems.clear();
@@ -321,6 +322,11 @@ void World::StopRunning(RunningSequence& s) {
     }
     s.root.destroy();
     s.root = {};
+}
+
+std::size_t World::RunningSequenceCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_Sequences.begin(), m_Sequences.end(), [](const RunningSequence& s) { return bool(s.root); }));
 }
 
 void World::StopSequence(SequenceId id) {

@@ -119,7 +119,7 @@ public:
     void Invoke(Behaviour& owner, const std::string& name, float delay, float repeat, std::function<void()> fn);
     void CancelInvoke(const Behaviour& owner, const std::string* name);
     bool IsInvoking(const Behaviour& owner, const std::string& name) const;
-    std::size_t RunningSequenceCount() const { return m_Sequences.size(); }
+    std::size_t RunningSequenceCount() const;
 
     // Lifecycle plumbing for GameObject and Component.
     void OnComponentAttached(Component& c);

@@ -36,7 +36,6 @@ struct PaintFinger {
     Vector2 screenPosition{0, 0};
     float pressure = 1;
     bool wentDownThisFrame = false;
-    bool releasedThisFrame = false;
 };
 
 // The touch-input package: front ends and tests inject pointer events at any time; they take effect at
@@ -61,7 +60,7 @@ public:
     const Finger* FindFinger(int index) const;
     // Fingers held on the screen now (the engine's raw touch count).
     int touchCount() const;
-    // The painting package's list: touches and the mouse, leaving out fingers that started over UI.
+    // The painting package's list: held touches and the mouse, leaving out fingers that started over UI.
     std::vector<PaintFinger> paintFingers() const;
 
     // The system back key went down since the previous poll.
@@ -81,8 +80,9 @@ private:
         Vector2 position;
         float pressure;
     };
-    Finger* FindLive(PointerSource source, int index);
+    Finger* FindListed(PointerSource source, int index);
     bool Apply(const Event& e);  // false when the event must wait for the next poll
+    void Enqueue(PointerSource source, int index, TouchPhase phase, Vector2 position, float pressure);
 
     std::vector<Finger> m_Fingers;
     std::deque<Event> m_Queue;

@@ -103,7 +103,9 @@ TEST_F(SequenceFixture, SequencesEndWithTheirOwner) {
         w.Frame();
         EXPECT_EQ(w.RunningSequenceCount(), 0u);
         for (int i = 0; i < 20; ++i) w.Frame();
-        if (ref) EXPECT_EQ(ref->log, (std::vector<std::string>{"game-start"}));
+        if (ref) {
+            EXPECT_EQ(ref->log, (std::vector<std::string>{"game-start"}));
+        }
     }
 }
 

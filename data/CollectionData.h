@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/SawMaterialType.h"
+#include "data/SeriesType.h"
+
+namespace nf {
+
+// One collection (a model assembled from parts; one level per part) of "Data/Collection.json" or
+// "Data/DailyCollection.json". parts_id, series_type and start_stage_id are set when the table loads.
+struct CollectionData {
+    int id = 0;  // number within its series, from 1
+    std::string name;
+    int parts_count = 0;
+    std::vector<int> parts_id;
+    SeriesType series_type = SeriesType::Unset;
+    int start_stage_id = 0;  // global stage number of the first part within the series
+    std::string material;    // label only
+    SawMaterialType material_id = SawMaterialType::wood;
+
+    CollectionData() = default;
+    explicit CollectionData(int id_) : id(id_) {}
+
+    template <class V>
+    void Fields(V& v) {
+        v("id", id);
+        v("name", name);
+        v("parts_count", parts_count);
+        v("parts_id", parts_id);
+        v("series_type", series_type);
+        v("start_stage_id", start_stage_id);
+        v("material", material);
+        v("material_id", material_id);
+    }
+};
+
+}  // namespace nf

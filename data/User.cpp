@@ -1,0 +1,94 @@
+#include "data/User.h"
+
+#include <memory>
+#include <vector>
+
+#include "data/DateTimeText.h"
+#include "data/JsonFieldReader.h"
+#include "data/JsonFieldWriter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+
+namespace nf {
+
+namespace {
+
+std::unique_ptr<UserData> s_Data;
+
+}  // namespace
+
+UserData& User::data() {
+    if (!s_Data) Load();
+    return *s_Data;
+}
+
+bool User::Save() {
+    Preferences& preferences = Preferences::Instance();
+    preferences.SetString(USER_DATA, JsonFieldWriter::Write(data()).dump());
+    return preferences.Save();
+}
+
+void User::ClearDataOnce() {
+    Preferences& preferences = Preferences::Instance();
+    const int marker = preferences.GetInt(CLEARED_DATA, 0);
+    if (marker != 0 && marker != 1) return;
+    preferences.DeleteAll();
+    preferences.SetInt(CLEARED_DATA, 2);
+    preferences.Save();
+}
+
+void User::ResetForTests() {
+    s_Data.reset();
+}
+
+void User::StartNewRecord() {
+    s_Data = std::make_unique<UserData>();
+    s_Data->Init();
+    Save();
+}
+
+std::string User::KeepAside(const std::string& text) {
+    Preferences& preferences = Preferences::Instance();
+    const std::string base = CORRUPT_KEY_PREFIX + DateTimeText::FormatCompact(LocalClock::Now());
+    std::string key = base;
+    for (int n = 2; preferences.HasKey(key); ++n) key = base + "_" + std::to_string(n);
+    preferences.SetString(key, text);
+    return key;
+}
+
+void User::Load() {
+    Preferences& preferences = Preferences::Instance();
+    const std::string text = preferences.GetString(USER_DATA, "");
+    if (text.empty()) {
+        StartNewRecord();
+        return;
+    }
+
+    const Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        const std::string key = KeepAside(text);
+        Log::Error(std::string("User data: the stored progress under \"") + USER_DATA +
+                   "\" is not a JSON object; the original text was kept under preferences key \"" + key +
+                   "\" and a new record was started");
+        StartNewRecord();
+        return;
+    }
+
+    std::vector<std::string> problems;
+    auto record = std::make_unique<UserData>();
+    JsonFieldReader reader(document, USER_DATA, [&problems](const std::string& path, const std::string& problem) {
+        problems.push_back(path + ": " + problem);
+    });
+    record->Fields(reader);
+    s_Data = std::move(record);
+    if (problems.empty()) return;
+
+    const std::string key = KeepAside(text);
+    for (const std::string& problem : problems) Log::Error("User data: " + problem + "; the default was kept");
+    Log::Error("User data: " + std::to_string(problems.size()) +
+               " stored value(s) could not be read and kept their defaults; the original document was kept "
+               "under preferences key \"" + key + "\"");
+    preferences.Save();
+}
+
+}  // namespace nf

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "data/UserData.h"
+
+namespace nf {
+
+// Holder of the one progress record of the process, stored as one compact JSON document under the
+// preferences key "USER_DATA".
+//
+// A stored document that cannot be used is never silently replaced: its original text is first kept
+// under the preferences key "USER_DATA_CORRUPT_<yyyyMMddTHHmmss>" (the log names the key). Text that is
+// not a JSON object then gives a new record; in an object, each value of the wrong JSON type keeps its
+// default (logged with its JSON path) and every readable value is kept.
+class User {
+public:
+    static constexpr const char* USER_DATA = "USER_DATA";
+    static constexpr const char* CLEARED_DATA = "CLEARED_DATA";
+    static constexpr const char* CORRUPT_KEY_PREFIX = "USER_DATA_CORRUPT_";
+
+    // The record; the first use loads it (a first run creates, initialises and saves a new one).
+    static UserData& data();
+    // Writes the record under "USER_DATA" and flushes the preferences store; false when the flush failed
+    // (the store logs why).
+    static bool Save();
+    // The one-time wipe of installs with an old data layout: while "CLEARED_DATA" is 0 or 1, deletes
+    // every preferences key, sets it to 2 and flushes. Run by the start screen before progress is read.
+    static void ClearDataOnce();
+
+    // Forgets the loaded record; the next use loads from the preferences store again.
+    static void ResetForTests();
+
+private:
+    static void Load();
+    static void StartNewRecord();
+    // Stores the unusable document under a new CORRUPT_KEY_PREFIX key and returns the key.
+    static std::string KeepAside(const std::string& text);
+};
+
+}  // namespace nf

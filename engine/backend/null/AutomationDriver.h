@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace nf {
+
+class EngineHost;
+
+// The automation protocol: one JSON request per line in, exactly one JSON answer per line out.
+// Every answer has "ok"; a failed request also has "error", and the session goes on.
+//   {"op":"step","frames":N} | {"op":"step","seconds":S}    → frame, time
+//   {"op":"finger","phase":"down"|"move"|"up","x":X,"y":Y}   the one finger, pixels, origin bottom-left
+//   {"op":"tap","name":"OBJECT_NAME"}                         press and release on a UI element (2 frames)
+//   {"op":"key","key":"back"}
+//   {"op":"clock","set":"YYYY-MM-DDTHH:MM:SS"} | {"op":"clock","advance":SECONDS}   → now
+//   {"op":"app","state":"background"|"foreground"}
+//   {"op":"state"}                                            → screens, frame, time, now, ui, prefs, log,
+//                                                                analytics, audio and provider sections
+//   {"op":"quit"}                                             flushes and ends the session
+// Frames are run through `runFrame` (the host's frame headless; frame plus picture in the window).
+class AutomationDriver {
+public:
+    static constexpr int kMaxStepFrames = 1'000'000;
+
+    AutomationDriver(EngineHost& host, std::function<void()> runFrame);
+
+    // Answers one request line (without its newline).
+    std::string Handle(const std::string& line);
+    bool quitRequested() const { return m_Quit; }
+    // Reads requests until "quit" or the end of input, answering each; flushes the preferences at the
+    // end. Returns the process exit code.
+    int Run(std::istream& in, std::ostream& out);
+
+    // The state answer (without "ok"); consumes the log, audio and provider events it reports.
+    nlohmann::json State();
+
+private:
+    nlohmann::json Dispatch(const nlohmann::json& request);
+    nlohmann::json Step(const nlohmann::json& request);
+    nlohmann::json Finger(const nlohmann::json& request);
+    nlohmann::json Tap(const nlohmann::json& request);
+    nlohmann::json Key(const nlohmann::json& request);
+    nlohmann::json Clock(const nlohmann::json& request);
+    nlohmann::json App(const nlohmann::json& request);
+    nlohmann::json Quit();
+    nlohmann::json FrameInfo() const;
+    void RunFrames(int frames);
+
+    EngineHost& m_Host;
+    std::function<void()> m_RunFrame;
+    uint64_t m_NextLogIndex;
+    bool m_FingerDown = false;
+    bool m_Quit = false;
+};
+
+}  // namespace nf

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/LocalClock.h"
+
+namespace nf {
+
+// The command line of the game's front ends, parsed and checked. Defaults that depend on the
+// environment (data folder, content folder) are resolved by the helpers below, not by Parse.
+struct LaunchOptions {
+    std::optional<std::filesystem::path> contentDir;  // --content DIR
+    std::optional<std::filesystem::path> dataDir;     // --data-dir DIR
+    std::optional<uint64_t> seed;                     // --seed N
+    std::optional<LocalTime> clock;                   // --clock YYYY-MM-DDTHH:MM:SS
+    std::optional<std::string> scene;                 // --scene NAME
+    std::optional<int> width, height;                 // --size WxH
+    std::optional<std::filesystem::path> screenshot;  // --screenshot PATH
+    std::optional<int> frames;                        // --frames N
+    bool headless = false;
+    bool driver = false;
+    bool autoplay = false;
+    bool help = false;
+
+    struct Result;
+    // Parses the arguments after the program name. Unknown options, missing or malformed values and
+    // contradictory combinations give an error naming the option.
+    static Result Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+struct LaunchOptions::Result {
+    std::optional<LaunchOptions> options;
+    std::string error;  // set when options is empty
+};
+
+// $XDG_DATA_HOME/nimbus-fold (when absolute), else $HOME/.local/share/nimbus-fold; nullopt when neither is set.
+std::optional<std::filesystem::path> DefaultDataDir(const char* xdgDataHome, const char* home);
+
+// The content folder: the one given, else "content" next to the executable when it exists, else the
+// folder compiled into the build.
+std::filesystem::path ResolveContentDir(const std::optional<std::filesystem::path>& given,
+                                        const std::filesystem::path& executableDir,
+                                        const std::filesystem::path& builtIn);
+
+}  // namespace nf

@@ -1,0 +1,83 @@
+#include "engine/backend/sdl_gl/DesktopFrontEnd.h"
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/backend/null/EngineHost.h"
+#include "engine/backend/sdl_gl/GlRenderer.h"
+#include "engine/backend/sdl_gl/Screenshot.h"
+#include "engine/backend/sdl_gl/SdlEventPump.h"
+#include "engine/backend/sdl_gl/SdlMixerAudioBackend.h"
+#include "engine/backend/sdl_gl/SdlWindow.h"
+#include "engine/backend/sdl_gl/TtfFontCache.h"
+#include "engine/backend/sdl_gl/TtfFontMetrics.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+
+namespace nf {
+
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const Settings& settings, std::string& error) {
+    std::unique_ptr<DesktopFrontEnd> desktop(new DesktopFrontEnd());
+    desktop->m_Window = SdlWindow::Open("Nimbus Fold", settings.width, settings.height, settings.vsync, error);
+    if (!desktop->m_Window) return nullptr;
+    desktop->m_Fonts = std::make_shared<TtfFontCache>();
+    desktop->m_Renderer = GlRenderer::Create(desktop->m_Fonts, error);
+    if (!desktop->m_Renderer) return nullptr;
+    FontMetrics::Install(std::make_shared<TtfFontMetrics>(desktop->m_Fonts));
+    int w = 0, h = 0;
+    desktop->DrawableSize(w, h);
+    Screen::SetSize(w, h);
+    return desktop;
+}
+
+std::unique_ptr<AudioBackend> DesktopFrontEnd::OpenAudio() {
+    std::string error;
+    if (auto mixer = SdlMixerAudioBackend::Open(error)) return mixer;
+    Log::Warning(error + "; the game runs without sound");
+    return nullptr;
+}
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+    if (m_Renderer) FontMetrics::Install(nullptr);
+    m_Events.reset();
+    m_Renderer.reset();
+    m_Fonts.reset();
+    m_Window.reset();
+}
+
+void DesktopFrontEnd::DrawableSize(int& width, int& height) const { m_Window->DrawableSize(width, height); }
+
+void DesktopFrontEnd::Attach(EngineHost& host) {
+    m_Host = &host;
+    m_Events = std::make_unique<SdlEventPump>(*m_Window, host.world(), host.input());
+}
+
+void DesktopFrontEnd::Render() {
+    m_Renderer->Render(m_Host->world(), Screen::width(), Screen::height());
+}
+
+bool DesktopFrontEnd::Frame() {
+    if (!m_Events->Pump()) return false;
+    m_Host->Frame();
+    Render();
+    m_Window->Swap();
+    return true;
+}
+
+int DesktopFrontEnd::Run(std::optional<int> frames, const std::optional<std::filesystem::path>& screenshot) {
+    for (int frame = 1; !frames || frame <= *frames; ++frame) {
+        if (!m_Events->Pump()) return 0;
+        m_Host->Frame();
+        Render();
+        if (frames && frame == *frames && screenshot) {
+            std::string error;
+            if (!Screenshot::Capture(Screen::width(), Screen::height()).WritePng(*screenshot, error)) {
+                Log::Error(error);
+                return 1;
+            }
+            Log::Info("Screenshot written to " + screenshot->string());
+        }
+        m_Window->Swap();
+    }
+    return 0;
+}
+
+}  // namespace nf

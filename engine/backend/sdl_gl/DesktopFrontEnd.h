@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace nf {
+
+class AudioBackend;
+class EngineHost;
+class GlRenderer;
+class SdlEventPump;
+class SdlWindow;
+class TtfFontCache;
+
+// The game in a window: SDL events in, the world's frame, the GL picture out. While it is open, UI text
+// is measured with the fonts it draws with.
+class DesktopFrontEnd {
+public:
+    struct Settings {
+        int width = 540;
+        int height = 960;
+        bool vsync = true;
+    };
+
+    // Opens the window and the renderer; null with `error` set when there is no usable display or GL.
+    static std::unique_ptr<DesktopFrontEnd> Open(const Settings& settings, std::string& error);
+    // SDL_mixer on the sound device; without a usable device, null (the null backend) and one warning.
+    static std::unique_ptr<AudioBackend> OpenAudio();
+    ~DesktopFrontEnd();
+    DesktopFrontEnd(const DesktopFrontEnd&) = delete;
+    DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
+
+    // The size of the picture in pixels (the engine's screen size).
+    void DrawableSize(int& width, int& height) const;
+    // Starts taking events into the host's world.
+    void Attach(EngineHost& host);
+
+    // One frame: events, the world's frame, the picture. False once the window was closed.
+    bool Frame();
+    // Frames until the window is closed, or `frames` frames; then the picture of the last frame goes to
+    // `screenshot` when given. Returns the exit code.
+    int Run(std::optional<int> frames, const std::optional<std::filesystem::path>& screenshot);
+    const GlRenderer& renderer() const { return *m_Renderer; }
+
+private:
+    DesktopFrontEnd() = default;
+    void Render();
+
+    std::unique_ptr<SdlWindow> m_Window;
+    std::shared_ptr<TtfFontCache> m_Fonts;
+    std::unique_ptr<GlRenderer> m_Renderer;
+    std::unique_ptr<SdlEventPump> m_Events;
+    EngineHost* m_Host = nullptr;
+};
+
+}  // namespace nf

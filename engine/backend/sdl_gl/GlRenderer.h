@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/backend/sdl_gl/GlMeshCache.h"
+#include "engine/backend/sdl_gl/GlSceneRenderer.h"
+#include "engine/backend/sdl_gl/GlStreamBuffer.h"
+#include "engine/backend/sdl_gl/GlSurfaceProgram.h"
+#include "engine/backend/sdl_gl/GlTextureCache.h"
+#include "engine/backend/sdl_gl/GlUiRenderer.h"
+#include "engine/backend/sdl_gl/TextRasterizer.h"
+
+namespace nf {
+
+class TtfFontCache;
+class World;
+
+// The desktop picture of a world, in the current GL context: every enabled camera by increasing depth
+// (its viewport rect, clear flags, 3D content), each followed by the canvases it draws, then the overlay
+// canvases. Cameras that draw into a render texture are not drawn (the game reads paint textures on the
+// CPU side only).
+class GlRenderer {
+public:
+    // Null with `error` set when the GL programs cannot be built.
+    static std::unique_ptr<GlRenderer> Create(std::shared_ptr<TtfFontCache> fonts, std::string& error);
+
+    void Render(World& world, int width, int height);
+
+    struct Stats {
+        int cameras = 0;
+        int canvases = 0;
+        int meshDraws = 0;
+        int lineRenderers = 0;
+        int particles = 0;
+        int images = 0;
+        int textPieces = 0;
+    };
+    const Stats& stats() const { return m_Stats; }
+    const GlTextureCache& textures() const { return m_Textures; }
+
+private:
+    GlRenderer(std::unique_ptr<GlSurfaceProgram> program, std::shared_ptr<TtfFontCache> fonts);
+
+    std::unique_ptr<GlSurfaceProgram> m_Program;
+    GlTextureCache m_Textures;
+    GlMeshCache m_Meshes;
+    GlStreamBuffer m_Stream;
+    TextRasterizer m_Text;
+    GlSceneRenderer m_Scene;
+    GlUiRenderer m_Ui;
+    std::set<uint64_t> m_ReportedTargetCameras;
+    Stats m_Stats;
+};
+
+}  // namespace nf

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nf {
+
+// The picture of the current GL framebuffer, RGBA8, top row first (as image files store it).
+class Screenshot {
+public:
+    // Reads the back buffer of the current context (call after rendering, before the swap).
+    static Screenshot Capture(int width, int height);
+
+    // Writes a PNG, creating the folder; false with `error` naming the file on failure.
+    bool WritePng(const std::filesystem::path& file, std::string& error) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+}  // namespace nf

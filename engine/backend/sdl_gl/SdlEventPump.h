@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "engine/core/Math.h"
+
+union SDL_Event;
+
+namespace nf {
+
+class Input;
+class SdlWindow;
+class World;
+
+// Turns SDL events into the engine's: the left mouse button is the one finger, touches are fingers
+// (lowest free index first), Escape and the Android back key are the back key, a resize sets the
+// screen size, focus loss and regain pause and resume the app, closing the window quits.
+class SdlEventPump {
+public:
+    SdlEventPump(SdlWindow& window, World& world, Input& input);
+
+    // Handles every pending event; false once the window was closed.
+    bool Pump();
+    void Handle(const SDL_Event& event);
+    bool quitRequested() const { return m_Quit; }
+
+    // A mouse point (window units, origin top-left) as a screen point (pixels, origin bottom-left,
+    // the centre of the pixel under the pointer).
+    static Vector2 MouseToScreen(int x, int y, int windowWidth, int windowHeight, int drawableWidth,
+                                 int drawableHeight);
+    // A touch point (0..1 over the window, origin top-left) as a screen point.
+    static Vector2 TouchToScreen(float x, float y, int drawableWidth, int drawableHeight);
+
+private:
+    void UpdateScreenSize();
+    void SetPaused(bool paused);
+    Vector2 MousePoint(int x, int y) const;
+    int TouchIndex(int64_t fingerId, bool allocate);
+
+    SdlWindow& m_Window;
+    World& m_World;
+    Input& m_Input;
+    std::map<int64_t, int> m_TouchIndices;
+    bool m_MouseDown = false;
+    bool m_Quit = false;
+};
+
+}  // namespace nf

@@ -1,0 +1,52 @@
+#include "engine/backend/sdl_gl/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+namespace nf {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, bool vsync,
+                                           std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("window: SDL video cannot start: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> window(new SdlWindow());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window->m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->m_Window) {
+        error = std::string("window: cannot open a ") + std::to_string(width) + "x" + std::to_string(height) +
+                " OpenGL window: " + SDL_GetError();
+        return nullptr;
+    }
+    window->m_Context = SDL_GL_CreateContext(window->m_Window);
+    if (!window->m_Context) {
+        error = std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "window: OpenGL " + std::to_string(epoxy_gl_version()) + " is too old, 3.3 is needed";
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    return window;
+}
+
+SdlWindow::~SdlWindow() {
+    if (m_Context) SDL_GL_DeleteContext(m_Context);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(m_Window, &width, &height); }
+
+void SdlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(m_Window, &width, &height); }
+
+void SdlWindow::Swap() { SDL_GL_SwapWindow(m_Window); }
+
+}  // namespace nf

@@ -1,0 +1,143 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <system_error>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+namespace nf {
+
+namespace {
+
+constexpr std::size_t kMemoryCapacity = 4096;
+
+spdlog::level::level_enum SpdlogLevel(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return spdlog::level::info;
+        case LogLevel::Warning: return spdlog::level::warn;
+        case LogLevel::Error: return spdlog::level::err;
+    }
+    return spdlog::level::err;
+}
+
+// The sinks and the memory ring, behind one mutex. Built on first use and never destroyed, so logging
+// works from static initialisers and destructors too.
+class LogState {
+public:
+    static LogState& Get() {
+        static LogState* state = new LogState;
+        return *state;
+    }
+
+    void Write(LogLevel level, std::string_view text) {
+        std::lock_guard lock(m_Mutex);
+        WriteLocked(level, text);
+    }
+
+    void SetFile(const std::filesystem::path& file) {
+        std::lock_guard lock(m_Mutex);
+        m_File.reset();
+        if (!file.empty()) {
+            try {
+                std::error_code ec;
+                if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+                m_File = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+                m_File->set_pattern(kPattern);
+            } catch (const std::exception& e) {
+                m_File.reset();
+                RebuildLogger();
+                WriteLocked(LogLevel::Error, "Log: cannot write to " + file.string() + ": " + e.what());
+                return;
+            }
+        }
+        RebuildLogger();
+    }
+
+    void SetConsole(bool enabled) {
+        std::lock_guard lock(m_Mutex);
+        if (enabled && !m_Console) {
+            m_Console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+            m_Console->set_pattern(kPattern);
+        } else if (!enabled) {
+            m_Console.reset();
+        }
+        RebuildLogger();
+    }
+
+    uint64_t NextIndex() {
+        std::lock_guard lock(m_Mutex);
+        return m_NextIndex;
+    }
+
+    std::vector<LogLine> LinesSince(uint64_t index) {
+        std::lock_guard lock(m_Mutex);
+        // The ring holds consecutive indices ending at m_NextIndex - 1.
+        const uint64_t first = m_NextIndex - m_Memory.size();
+        const std::size_t skip = index <= first ? 0 : static_cast<std::size_t>(std::min<uint64_t>(index - first, m_Memory.size()));
+        return {m_Memory.begin() + static_cast<std::ptrdiff_t>(skip), m_Memory.end()};
+    }
+
+    void ClearMemory() {
+        std::lock_guard lock(m_Mutex);
+        m_Memory.clear();
+    }
+
+private:
+    static constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%l] %v";
+
+    LogState() {
+        m_Console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        m_Console->set_pattern(kPattern);
+        RebuildLogger();
+    }
+
+    void RebuildLogger() {
+        std::vector<spdlog::sink_ptr> sinks;
+        if (m_Console) sinks.push_back(m_Console);
+        if (m_File) sinks.push_back(m_File);
+        m_Logger = std::make_unique<spdlog::logger>("nf", sinks.begin(), sinks.end());
+        m_Logger->set_level(spdlog::level::info);
+        m_Logger->flush_on(spdlog::level::info);  // a crash loses no line of the file
+    }
+
+    void WriteLocked(LogLevel level, std::string_view text) {
+        m_Logger->log(SpdlogLevel(level), spdlog::string_view_t(text.data(), text.size()));
+        m_Memory.push_back({m_NextIndex++, level, std::string(text)});
+        if (m_Memory.size() > kMemoryCapacity) m_Memory.pop_front();
+    }
+
+    std::mutex m_Mutex;
+    std::shared_ptr<spdlog::sinks::sink> m_Console;
+    std::shared_ptr<spdlog::sinks::sink> m_File;
+    std::unique_ptr<spdlog::logger> m_Logger;
+    std::deque<LogLine> m_Memory;
+    uint64_t m_NextIndex = 0;
+};
+
+}  // namespace
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Write(LogLevel level, std::string_view text) { LogState::Get().Write(level, text); }
+void Log::SetFile(const std::filesystem::path& file) { LogState::Get().SetFile(file); }
+void Log::SetConsole(bool enabled) { LogState::Get().SetConsole(enabled); }
+uint64_t Log::NextIndex() { return LogState::Get().NextIndex(); }
+std::vector<LogLine> Log::LinesSince(uint64_t index) { return LogState::Get().LinesSince(index); }
+void Log::ClearMemory() { LogState::Get().ClearMemory(); }
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "error";
+}
+
+}  // namespace nf

@@ -1,0 +1,146 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace nf {
+
+namespace {
+// The mouse is finger 0 of the touch list.
+constexpr int kMouseTouchIndex = 0;
+constexpr int kMousePaintIndex = -1;
+}  // namespace
+
+void Input::Step(FramePhase phase) {
+    if (phase == FramePhase::Input) Poll(World::current() ? World::current()->time().unscaledDeltaTime : 0.0f);
+}
+
+void Input::Enqueue(PointerSource source, int index, TouchPhase phase, Vector2 position, float pressure) {
+    m_Queue.push_back(Event{source, index, phase, position, pressure});
+}
+
+void Input::InjectTouch(int index, TouchPhase phase, Vector2 screenPosition, float pressure) {
+    Enqueue(PointerSource::Touch, index, phase, screenPosition, pressure);
+}
+
+void Input::InjectMouse(TouchPhase phase, Vector2 screenPosition) {
+    Enqueue(PointerSource::Mouse, kMouseTouchIndex, phase, screenPosition, 1.0f);
+}
+
+void Input::InjectBackKey() { m_BackKeyQueued = true; }
+
+void Input::Reset() {
+    m_Fingers.clear();
+    m_Queue.clear();
+    m_BackKeyQueued = m_BackKeyDown = m_BackKeyConsumed = false;
+}
+
+Finger* Input::FindListed(PointerSource source, int index) {
+    for (Finger& f : m_Fingers)
+        if (f.source == source && f.index == index) return &f;
+    return nullptr;
+}
+
+const Finger* Input::FindFinger(int index) const {
+    for (const Finger& f : m_Fingers)
+        if (f.index == index) return &f;
+    return nullptr;
+}
+
+bool Input::Apply(const Event& e) {
+    Finger* f = FindListed(e.source, e.index);
+    switch (e.phase) {
+        case TouchPhase::Began:
+            if (f && !f->active) return false;  // released at this poll: the new press is next frame's
+            if (f) {                            // already held: a repeated press is a move
+                f->screenPosition = e.position;
+                f->pressure = e.pressure;
+                return true;
+            }
+            {
+                Finger n;
+                n.index = e.index;
+                n.source = e.source;
+                n.screenPosition = n.lastScreenPosition = n.startScreenPosition = e.position;
+                n.pressure = e.pressure;
+                n.pressedThisFrame = true;
+                n.active = true;
+                n.startedOverUi = IsOverUi(e.position);
+                m_Fingers.push_back(n);
+            }
+            return true;
+        case TouchPhase::Moved:
+            if (f && f->active) {
+                f->screenPosition = e.position;
+                f->pressure = e.pressure;
+            }
+            return true;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (!f || !f->active) return true;
+            if (f->pressedThisFrame) return false;  // pressed at this poll: release it at the next
+            f->screenPosition = e.position;
+            f->active = false;
+            f->releasedThisFrame = true;
+            return true;
+    }
+    return true;
+}
+
+void Input::Poll(float realDelta) {
+    std::erase_if(m_Fingers, [](const Finger& f) { return f.releasedThisFrame; });
+    for (Finger& f : m_Fingers) {
+        f.pressedThisFrame = false;
+        f.lastScreenPosition = f.screenPosition;
+        f.age += realDelta;
+    }
+
+    // Events of a finger that must wait keep their order: everything after the first deferred event
+    // of that finger waits too.
+    std::deque<Event> deferred;
+    std::set<std::pair<PointerSource, int>> blocked;
+    for (const Event& e : m_Queue) {
+        auto key = std::make_pair(e.source, e.index);
+        if (blocked.count(key) || !Apply(e)) {
+            blocked.insert(key);
+            deferred.push_back(e);
+        }
+    }
+    m_Queue = std::move(deferred);
+
+    for (Finger& f : m_Fingers) {
+        f.screenDelta = f.screenPosition - f.lastScreenPosition;
+        f.overUi = IsOverUi(f.screenPosition);
+    }
+
+    m_BackKeyDown = m_BackKeyQueued;
+    m_BackKeyQueued = false;
+    m_BackKeyConsumed = false;
+}
+
+int Input::touchCount() const {
+    return static_cast<int>(std::count_if(m_Fingers.begin(), m_Fingers.end(), [](const Finger& f) { return f.active; }));
+}
+
+std::vector<PaintFinger> Input::paintFingers() const {
+    std::vector<PaintFinger> out;
+    for (const Finger& f : m_Fingers) {
+        if (!f.active || f.startedOverUi) continue;
+        PaintFinger p;
+        p.index = f.source == PointerSource::Mouse ? kMousePaintIndex : f.index;
+        p.screenPosition = f.screenPosition;
+        p.pressure = f.pressure;
+        p.wentDownThisFrame = f.pressedThisFrame;
+        out.push_back(p);
+    }
+    return out;
+}
+
+bool Input::ConsumeBackKey() {
+    if (!m_BackKeyDown || m_BackKeyConsumed) return false;
+    m_BackKeyConsumed = true;
+    return true;
+}
+
+}  // namespace nf

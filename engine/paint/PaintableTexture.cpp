@@ -1,0 +1,196 @@
+#include "engine/paint/PaintableTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/paint/IPaintHandler.h"
+#include "engine/paint/SurfaceMap.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(PaintableTexture)
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+
+void Blend(Color32& dst, const Color& color, PaintBlend blend, float strength) {
+    float a = strength * color.a;
+    if (blend == PaintBlend::LowerAlpha) {
+        dst.a = ToByte(dst.a - a * 255.0f);
+        return;
+    }
+    dst.r = ToByte(dst.r + (color.r * 255.0f - dst.r) * a);
+    dst.g = ToByte(dst.g + (color.g * 255.0f - dst.g) * a);
+    dst.b = ToByte(dst.b + (color.b * 255.0f - dst.b) * a);
+    dst.a = ToByte(dst.a + (255.0f - dst.a) * a);
+}
+
+bool Overlaps(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
+    return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y && aMin.z <= bMax.z &&
+           aMax.z >= bMin.z;
+}
+}  // namespace
+
+void PaintableTexture::Fields(FieldVisitor& v) {
+    v.Field("slot", slot);
+    v.Field("textureName", textureName);
+    v.Field("texture", m_SourcePath, "Texture2D");
+    v.Field("color", color);
+    v.Field("width", width);
+    v.Field("height", height);
+    v.Field("clearUnusedTexels", clearUnusedTexels);
+}
+
+void PaintableTexture::OnLoaded() {
+    if (!m_SourcePath.empty()) m_Source = Resources::Load<Texture2D>(m_SourcePath.path);
+}
+
+void PaintableTexture::Start() {
+    if (!activated()) Activate();
+}
+
+void PaintableTexture::SetTexture(std::shared_ptr<Texture> source) {
+    m_Source = std::move(source);
+    if (activated()) FillStart();
+}
+
+Renderer* PaintableTexture::renderer() const { return GetComponent<Renderer>(); }
+
+std::shared_ptr<Mesh> PaintableTexture::mesh() const {
+    MeshFilter* f = GetComponent<MeshFilter>();
+    return f ? f->sharedMesh() : nullptr;
+}
+
+Bounds PaintableTexture::bounds() const {
+    Renderer* r = renderer();
+    return r ? r->bounds() : Bounds(transform().position(), Vector3(0));
+}
+
+bool PaintableTexture::Activate() {
+    Renderer* r = renderer();
+    if (!r) {
+        Log::Error("PaintableTexture on \"" + gameObject().name + "\": no renderer to paint");
+        return false;
+    }
+    m_Current = std::make_shared<RenderTexture>(1, 1);
+    m_Current->name = gameObject().name + " paint";
+    FillStart();
+    MaterialPropertyBlock block;
+    r->GetPropertyBlock(block, slot);
+    block.SetTexture(textureName, m_Current);
+    r->SetPropertyBlock(block, slot);
+    return true;
+}
+
+void PaintableTexture::FillStart() {
+    std::shared_ptr<Texture> source = m_Source;
+    if (!source)
+        if (auto m = renderer() ? renderer()->MaterialForSlot(slot) : nullptr) source = m->GetTexture(textureName);
+    if (source && source->width() > 0 && source->height() > 0) {
+        m_Current->CopyFrom(*source);
+        if (color != Color::White())
+            for (Color32& p : m_Current->pixelData())
+                p = {ToByte(p.r * color.r), ToByte(p.g * color.g), ToByte(p.b * color.b), ToByte(p.a * color.a)};
+    } else {
+        auto blank = Texture2D(std::max(1, width), std::max(1, height), color);
+        m_Current->CopyFrom(blank);
+    }
+    if (clearUnusedTexels) {
+        std::vector<uint8_t> used(m_Current->pixels().size(), 0);
+        if (auto map = surfaceMap())
+            for (const auto& tile : map->tiles())
+                for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
+                    const auto& t = map->texels()[i];
+                    used[static_cast<std::size_t>(SurfaceMap::TexelY(tile, t)) * m_Current->width() + SurfaceMap::TexelX(tile, t)] = 1;
+                }
+        auto& px = m_Current->pixelData();
+        for (std::size_t i = 0; i < px.size(); ++i)
+            if (!used[i]) px[i].a = 0;
+    }
+    m_Current->MarkChanged();
+}
+
+void PaintableTexture::Clear() {
+    if (activated()) FillStart();
+}
+
+std::shared_ptr<const SurfaceMap> PaintableTexture::surfaceMap() {
+    auto m = mesh();
+    if (!m || !m_Current) return nullptr;
+    if (!m_Map || m_Map->width() != m_Current->width() || m_Map->height() != m_Current->height() ||
+        m_MapMeshId != m->id() || m_MapMeshVersion != m->version()) {
+        m_Map = SurfaceMap::For(*m, m_Current->width(), m_Current->height());
+        m_MapMeshId = m->id();
+        m_MapMeshVersion = m->version();
+    }
+    return m_Map;
+}
+
+int PaintableTexture::Paint(const PaintBrush& brush) {
+    if (!activated() && !Activate()) return 0;
+    auto map = surfaceMap();
+    if (!map) return 0;
+
+    const Matrix4& toWorld = transform().localToWorldMatrix();
+    const glm::mat3 linear(toWorld);
+    const Vector3 offset(toWorld[3]);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const Vector3 c = brush.position, n = brush.normal;
+    const float r = std::max(brush.radius, 0.0f), r2 = r * r, depth = std::max(brush.depth, 0.0f);
+    const bool decal = brush.shape == PaintBrush::Shape::Decal;
+
+    // The brush's reach, as a box in the mesh's local space.
+    Vector3 reach(r);
+    if (decal)
+        for (int i = 0; i < 3; ++i) reach[i] = r * std::sqrt(std::max(0.0f, 1 - n[i] * n[i])) + depth * std::abs(n[i]);
+    Bounds local = Bounds(c, reach * 2.0f).Transformed(glm::inverse(toWorld));
+    const Vector3 lo = local.min(), hi = local.max();
+
+    auto& px = m_Current->pixelData();
+    const int w = m_Current->width();
+    const auto& texels = map->texels();
+    int changed = 0;
+    for (const SurfaceMap::Tile& tile : map->tiles()) {
+        if (!Overlaps(tile.min, tile.max, lo, hi)) continue;
+        for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
+            const SurfaceMap::Texel& t = texels[i];
+            Vector3 d = linear * map->LocalPosition(tile, t) + offset - c;
+            float d2 = glm::dot(d, d), spread2 = d2;
+            if (decal) {
+                float along = glm::dot(d, n);
+                if (std::abs(along) > depth) continue;
+                spread2 = d2 - along * along;
+                if (spread2 > r2 || glm::dot(normalMatrix * SurfaceMap::LocalNormal(t), n) <= 0) continue;
+            } else if (d2 > r2) {
+                continue;
+            }
+            float s = brush.Falloff(r > 0 ? std::sqrt(std::max(spread2, 0.0f)) / r : 0.0f);
+            if (s <= 0) continue;
+            Blend(px[static_cast<std::size_t>(SurfaceMap::TexelY(tile, t)) * w + SurfaceMap::TexelX(tile, t)], brush.color,
+                  brush.blend, s);
+            ++changed;
+        }
+    }
+    if (changed) m_Current->MarkChanged();
+    return changed;
+}
+
+void PaintableTexture::NotifyPainted(bool preview) {
+    std::vector<Ref<Component>> handlers;
+    for (Transform* t = &transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (dynamic_cast<IPaintHandler*>(c.get())) handlers.emplace_back(c.get());
+    for (auto& ref : handlers)
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) dynamic_cast<IPaintHandler*>(c)->HandlePaint(*this, preview);
+}
+
+}  // namespace nf

@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/paint/LinkedBehaviour.h"
+#include "engine/paint/PaintBrush.h"
+#include "engine/render/Bounds.h"
+
+namespace nf {
+
+class Mesh;
+class Renderer;
+class RenderTexture;
+class SurfaceMap;
+class Texture;
+
+// A paint layer on its object's renderer: a CPU RGBA8 render texture that replaces one texture of one
+// material slot (through the renderer's property block for that slot, so material swaps keep it).
+// Activated at Start, or by the first paint, whichever comes first: the layer starts as the source
+// texture (set with SetTexture, or the field `texture`, else the slot material's texture) tinted by
+// `color`, or as `color` alone at width × height when there is no source.
+// Painting needs the object's MeshFilter mesh with texture coordinates (see SurfaceMap).
+class PaintableTexture final : public LinkedBehaviour<PaintableTexture> {
+    NF_COMPONENT(PaintableTexture)
+public:
+    void Fields(FieldVisitor& v) override;
+    void OnLoaded() override;
+    void Start() override;
+
+    int slot = 0;
+    std::string textureName = "_MainTex";
+    Color color = Color::White();
+    int width = 512;
+    int height = 512;
+    // At activation, make texels that no triangle reaches fully transparent.
+    bool clearUnusedTexels = false;
+
+    std::shared_ptr<Texture> texture() const { return m_Source; }
+    // The source texture; when already activated the layer starts over from it.
+    void SetTexture(std::shared_ptr<Texture> source);
+
+    bool activated() const { return m_Current != nullptr; }
+    // False (and logged) when the object has no renderer.
+    bool Activate();
+    std::shared_ptr<RenderTexture> current() const { return m_Current; }
+    // Back to the starting pixels.
+    void Clear();
+
+    Renderer* renderer() const;
+    std::shared_ptr<Mesh> mesh() const;
+    Bounds bounds() const;  // world bounds of what it covers
+    std::shared_ptr<const SurfaceMap> surfaceMap();
+
+    // Paints one stamp (activating first when needed); returns how many texels it changed.
+    int Paint(const PaintBrush& brush);
+    // Tells the IPaintHandler components of this object and its ancestors, nearest first.
+    void NotifyPainted(bool preview);
+
+private:
+    void FillStart();
+
+    AssetPath m_SourcePath;
+    std::shared_ptr<Texture> m_Source;
+    std::shared_ptr<RenderTexture> m_Current;
+    std::shared_ptr<const SurfaceMap> m_Map;
+    uint64_t m_MapMeshId = 0;
+    uint64_t m_MapMeshVersion = 0;
+};
+
+}  // namespace nf

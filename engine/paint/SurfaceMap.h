@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bounds.h"
+
+namespace nf {
+
+class Mesh;
+
+// Where each texel of a width × height texture lies on a mesh: every triangle is rasterised once into
+// texture space (texel centres, v = 0 at the bottom row) and the covered texels keep the mesh-local
+// surface position and normal there. Texels up to kBorder texels outside the triangles take their
+// nearest covered neighbour's position, so paint reaches across UV seams without gaps.
+//
+// Texels are grouped in 16 × 16 tiles with local bounds, so a brush only visits tiles it can reach.
+// Positions are stored relative to their tile's bounds in 16 bits per axis (error below 1/65535 of a
+// tile's extent), normals in 8 bits per axis: 10 bytes per covered texel. Texture coordinates are
+// expected in 0..1; where UV islands overlap, a texel keeps the first triangle that covers it.
+class SurfaceMap {
+public:
+    static constexpr int kTileSize = 16;
+    static constexpr int kBorder = 2;
+
+    struct Texel {
+        uint8_t offset;      // x + y * kTileSize within the tile
+        int8_t normal[3];    // unit normal × 127
+        uint16_t position[3];  // within the tile's bounds
+    };
+    struct Tile {
+        int x0, y0;          // first texel
+        Vector3 min;         // local bounds
+        Vector3 max;
+        Vector3 step;        // (max − min) / 65535
+        uint32_t first = 0;  // range in texels()
+        uint32_t count = 0;
+    };
+
+    // The map of `mesh` at this texture size, shared while anyone holds it.
+    static std::shared_ptr<const SurfaceMap> For(const Mesh& mesh, int width, int height);
+    SurfaceMap(const Mesh& mesh, int width, int height);
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    const std::vector<Tile>& tiles() const { return m_Tiles; }
+    const std::vector<Texel>& texels() const { return m_Texels; }
+    std::size_t coveredTexelCount() const { return m_Texels.size(); }
+
+    Vector3 LocalPosition(const Tile& tile, const Texel& t) const {
+        return tile.min + tile.step * Vector3(t.position[0], t.position[1], t.position[2]);
+    }
+    static Vector3 LocalNormal(const Texel& t) { return Vector3(t.normal[0], t.normal[1], t.normal[2]) / 127.0f; }
+    static int TexelX(const Tile& tile, const Texel& t) { return tile.x0 + t.offset % kTileSize; }
+    static int TexelY(const Tile& tile, const Texel& t) { return tile.y0 + t.offset / kTileSize; }
+
+private:
+    void Build(const Mesh& mesh);
+
+    int m_Width;
+    int m_Height;
+    std::vector<Tile> m_Tiles;  // only tiles with covered texels
+    std::vector<Texel> m_Texels;
+};
+
+}  // namespace nf

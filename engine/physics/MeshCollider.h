@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace nf {
+
+class Mesh;
+
+// A collider made of a mesh's triangles: its own mesh when one is set, else the MeshFilter's shared
+// mesh on the same object. Rays hit front faces only (the side the triangle faces, see Mesh.h) and
+// report the texture coordinate and triangle index of the hit. Contacts test triangles against
+// the other shape; a shape wholly inside a mesh without touching its surface does not touch it.
+class MeshCollider final : public Collider {
+    NF_COMPONENT(MeshCollider)
+public:
+    void Fields(FieldVisitor& v) override;
+    void OnLoaded() override;
+
+    std::shared_ptr<Mesh> sharedMesh() const { return m_Mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+    // The mesh in use: this collider's own, else the filter's.
+    std::shared_ptr<Mesh> activeMesh() const;
+
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const override;
+    ColliderShape shape() const override;
+    Vector3 ClosestPoint(const Vector3& point) const override;
+
+private:
+    // World-space triangles, rebuilt when the mesh or the transform changes.
+    struct Cache {
+        uint64_t meshId = 0, meshVersion = 0, transformVersion = 0;
+        std::vector<Triangle> triangles;
+        std::vector<uint32_t> corners;  // mesh vertex indices, three per triangle
+        std::vector<int> meshTriangle;  // index among the mesh's triangles
+        Bounds bounds;
+    };
+    const Cache& WorldTriangles() const;
+
+    AssetPath m_MeshPath;
+    std::shared_ptr<Mesh> m_Mesh;
+    mutable Cache m_Cache;
+};
+
+}  // namespace nf

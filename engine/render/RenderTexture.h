@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace nf {
+
+class Texture2D;
+
+// A texture drawn into rather than loaded: paint textures and camera targets. Its CPU pixels are what
+// the engine wrote (painting writes them directly and calls MarkChanged); a renderer drawing a camera
+// into it keeps that picture on the GPU side.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height);
+
+    // A copy of the pixels as a new CPU-readable texture of the same size, without mipmaps.
+    std::shared_ptr<Texture2D> ReadBack() const;
+    // Copies `source`'s pixels, resizing this texture to match.
+    void CopyFrom(const Texture& source);
+
+    // Pooled textures for short-lived work (downsampling); give them back with ReleaseTemporary.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
+    static void ReleaseTemporary(std::shared_ptr<RenderTexture> texture);
+    static std::size_t pooledCount();
+    static void ClearPool();
+};
+
+}  // namespace nf

@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiMath.h"
+#include "engine/ui/UiNode.h"
+
+namespace nf {
+
+class World;
+
+enum class RenderMode {
+    ScreenSpaceOverlay = 0,  // drawn over everything, covering the screen
+    ScreenSpaceCamera = 1,   // drawn by `worldCamera`, covering its pixel rect (an overlay while it has none)
+};
+
+// The root of a UI tree. Its RectTransform is driven: it covers the screen (or its camera's pixel rect)
+// in canvas units, pixel size / scaleFactor, with the pivot in the middle. The scale factor comes from a
+// CanvasScaler on the same object (1 without one).
+//
+// Canvas space is the canvas's local space: canvas units, origin at the middle of the area it covers.
+// Screen pixels (origin bottom-left) = pixelRect().center() + canvas point * scaleFactor().
+// The Transform is placed to match: an overlay canvas puts world x/y in screen pixels; a camera canvas
+// stands planeDistance in front of its camera, facing it and scaled to fill its view, so 3D content
+// under it (particles) lines up with the UI.
+//
+// A Canvas below another canvas is part of that canvas (no sorting of its own).
+class Canvas final : public Component {
+    NF_COMPONENT(Canvas)
+public:
+    void Fields(FieldVisitor& v) override;
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;  // higher draws on top among canvases of the same camera (or among overlays)
+    Ref<Camera> worldCamera;
+    float planeDistance = 100;
+
+    float scaleFactor() const { return m_ScaleFactor; }
+    // The scale used when there is no CanvasScaler.
+    void SetScaleFactor(float scale);
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // The camera drawing a camera-space canvas; null when it is drawn as an overlay.
+    Camera* renderCamera() const;
+    // The screen area it covers, pixels.
+    Rect pixelRect() const;
+
+    Vector2 CanvasToScreen(const Vector2& canvasPoint) const;
+    Vector2 ScreenToCanvas(const Vector2& screenPoint) const;
+    Affine2D screenFromCanvas() const;
+
+    // Scale factor, placement and its RectTransform for the current screen size.
+    void Place();
+    // Place(), then the layout of the whole tree in hierarchy order: content size fitters, rect
+    // positions, layout groups (parents before children). `visit` sees every active element afterwards.
+    void UpdateLayout(const std::function<void(const UiNode&)>& visit = {});
+
+    // Layout of every root canvas (before reading rects that layout groups drive).
+    static void ForceUpdateCanvases(const World& world);
+    // Enabled root canvases of active objects in the order to draw them over the 3D scene: canvases of
+    // cameras by camera depth, then sorting order; overlays last, by sorting order. Ties keep hierarchy
+    // order, so a later screen draws above an earlier one.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world);
+
+private:
+    void PlaceTransform(const Rect& pixels);
+    void Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFromWorld,
+               const std::function<void(const UiNode&)>& visit);
+
+    float m_ScaleFactor = 1;
+};
+
+}  // namespace nf

@@ -1,0 +1,40 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(CanvasGroup)
+
+void CanvasGroup::Fields(FieldVisitor& v) {
+    v.Field("alpha", alpha);
+    v.Field("interactable", interactable);
+    v.Field("blocksRaycasts", blocksRaycasts);
+    v.Field("ignoreParentGroups", ignoreParentGroups);
+}
+
+CanvasGroup::Effect CanvasGroup::Combine(const Effect& above) const {
+    if (!enabled()) return above;
+    float a = std::clamp(alpha, 0.0f, 1.0f);
+    if (ignoreParentGroups) return {a, interactable, blocksRaycasts};
+    return {above.alpha * a, above.interactable && interactable, above.blocksRaycasts && blocksRaycasts};
+}
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& go) {
+    std::vector<const CanvasGroup*> groups;  // nearest first
+    for (const Transform* t = &go.transform(); t; t = t->parent()) {
+        const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>();
+        if (!g || !g->enabled()) continue;
+        groups.push_back(g);
+        if (g->ignoreParentGroups) break;
+    }
+    Effect e;
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) e = (*it)->Combine(e);
+    return e;
+}
+
+}  // namespace nf

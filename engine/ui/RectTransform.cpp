@@ -1,0 +1,173 @@
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(RectTransform)
+
+void RectTransform::Fields(FieldVisitor& v) {
+    m_AnchoredPosition = anchoredPosition();
+    v.Field("anchorMin", m_AnchorMin);
+    v.Field("anchorMax", m_AnchorMax);
+    v.Field("pivot", m_Pivot);
+    v.Field("anchoredPosition", m_AnchoredPosition);
+    v.Field("sizeDelta", m_SizeDelta);
+}
+
+void RectTransform::OnLoaded() {
+    // The loaded anchoredPosition is the truth, whatever the template's transform position says.
+    m_Applied = false;
+    ApplyToTransform();
+}
+
+bool RectTransform::IsCanvasRoot() const {
+    const Canvas* c = GetComponent<Canvas>();
+    return c && c->isRootCanvas();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    if (IsCanvasRoot()) return nullptr;
+    Transform* parent = transform().parent();
+    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Canvas* RectTransform::canvas() const {
+    Canvas* found = nullptr;
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+Vector2 RectTransform::size() const {
+    const RectTransform* parent = parentRect();
+    Vector2 parentSize = parent ? parent->size() : Vector2(0);
+    return (m_AnchorMax - m_AnchorMin) * parentSize + m_SizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 s = size();
+    return Rect(-m_Pivot.x * s.x, -m_Pivot.y * s.y, s.x, s.y);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = parentRect();
+    if (!parent) return Vector2(0);
+    Rect pr = parent->rect();
+    Vector2 anchor = m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot;
+    return pr.min() + anchor * pr.size();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    if (m_Applied && !IsCanvasRoot()) {
+        Vector2 local(transform().localPosition());
+        if (local != m_AppliedLocal) return local - AnchorReference();
+    }
+    return m_AnchoredPosition;
+}
+
+void RectTransform::SyncTransform() {
+    if (m_Applied) m_AnchoredPosition = anchoredPosition();
+    ApplyToTransform();
+}
+
+void RectTransform::ApplyToTransform() {
+    if (IsCanvasRoot()) return;
+    Vector3 local = transform().localPosition();
+    Vector2 wanted = AnchorReference() + m_AnchoredPosition;
+    if (!m_Applied || Vector2(local) != wanted) transform().SetLocalPosition(Vector3(wanted, local.z));
+    m_AppliedLocal = wanted;
+    m_Applied = true;
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) { SetAnchors(v, m_AnchorMax); }
+void RectTransform::SetAnchorMax(const Vector2& v) { SetAnchors(m_AnchorMin, v); }
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    SyncTransform();
+    m_AnchorMin = min;
+    m_AnchorMax = max;
+    ApplyToTransform();
+}
+
+void RectTransform::SetPivot(const Vector2& v) {
+    SyncTransform();
+    m_Pivot = v;
+    ApplyToTransform();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& v) {
+    SyncTransform();
+    m_SizeDelta = v;
+    ApplyToTransform();
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    m_AnchoredPosition = v;
+    ApplyToTransform();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float newSize) {
+    int i = static_cast<int>(axis);
+    const RectTransform* parent = parentRect();
+    float parentSize = parent ? parent->size()[i] : 0;
+    Vector2 delta = m_SizeDelta;
+    delta[i] = newSize - parentSize * (m_AnchorMax[i] - m_AnchorMin[i]);
+    SetSizeDelta(delta);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    SyncAncestors();
+    Corners local = CornersOf(rect());
+    std::array<Vector3, 4> out;
+    for (std::size_t i = 0; i < 4; ++i) out[i] = transform().TransformPoint(Vector3(local[i], 0));
+    return out;
+}
+
+void RectTransform::SyncAncestors() const {
+    std::vector<RectTransform*> chain;
+    for (Transform* t = &transform(); t; t = t->parent()) {
+        RectTransform* r = t->gameObject().GetComponent<RectTransform>();
+        if (!r) break;
+        chain.push_back(r);
+        if (r->IsCanvasRoot()) break;
+    }
+    if (Canvas* c = canvas()) c->Place();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncTransform();
+}
+
+Affine2D RectTransform::canvasFromLocal() const {
+    SyncAncestors();
+    const Canvas* c = canvas();
+    if (!c) return ToAffine2D(transform().localToWorldMatrix());
+    return ToAffine2D(c->transform().worldToLocalMatrix() * transform().localToWorldMatrix());
+}
+
+Corners RectTransform::GetScreenCorners() const {
+    const Canvas* c = canvas();
+    Affine2D m = canvasFromLocal();
+    if (c) m = c->screenFromCanvas() * m;
+    return Apply(m, CornersOf(rect()));
+}
+
+Rect RectTransform::screenRect() const { return BoundsOf(GetScreenCorners()); }
+
+bool RectTransform::ScreenPointToLocalPoint(const Vector2& screen, Vector2& local) const {
+    const Canvas* c = canvas();
+    if (!c) return false;
+    Affine2D m = c->screenFromCanvas() * canvasFromLocal();
+    if (std::abs(glm::determinant(m)) < 1e-12f) return false;
+    local = nf::Apply(glm::inverse(m), screen);
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(const Vector2& screen) const {
+    Vector2 local;
+    return ScreenPointToLocalPoint(screen, local) && rect().Contains(local);
+}
+
+}  // namespace nf

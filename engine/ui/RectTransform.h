@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiMath.h"
+
+namespace nf {
+
+class Canvas;
+
+enum class RectAxis { Horizontal = 0, Vertical = 1 };
+
+// The rectangle of a UI element, a component beside the object's Transform.
+//
+// The rect is anchored to the parent's rect: anchorMin/anchorMax are fractions of the parent's rect,
+// pivot is a fraction of this rect, sizeDelta is the size beyond the anchors' span and anchoredPosition
+// is the pivot's offset from the anchor reference point (the anchors interpolated by the pivot). Units
+// are canvas units (reference pixels; the canvas scales them to screen pixels).
+//
+// The Transform stays the one source of rotation, scale and world position: the RectTransform writes
+// the Transform's local x/y (the pivot in the parent's rect space, whose origin is the parent's pivot)
+// and adopts a local position written directly on the Transform (a position tween, SetParent keeping
+// the world position) as a new anchoredPosition. Local z is left alone.
+class RectTransform final : public Component {
+    NF_COMPONENT(RectTransform)
+public:
+    void Fields(FieldVisitor& v) override;
+    void OnLoaded() override;
+
+    Vector2 anchorMin() const { return m_AnchorMin; }
+    Vector2 anchorMax() const { return m_AnchorMax; }
+    Vector2 pivot() const { return m_Pivot; }
+    Vector2 sizeDelta() const { return m_SizeDelta; }
+    Vector2 anchoredPosition() const;
+    void SetAnchorMin(const Vector2& v);
+    void SetAnchorMax(const Vector2& v);
+    void SetAnchors(const Vector2& min, const Vector2& max);
+    void SetPivot(const Vector2& v);
+    void SetSizeDelta(const Vector2& v);
+    void SetAnchoredPosition(const Vector2& v);
+    // Changes sizeDelta so that the rect has `size` along the axis with the current anchors.
+    void SetSizeWithCurrentAnchors(RectAxis axis, float size);
+
+    // In this element's local space, the pivot at the origin.
+    Rect rect() const;
+    Vector2 size() const;
+    // The parent's RectTransform; null at the root of a canvas and outside any RectTransform parent.
+    RectTransform* parentRect() const;
+    // The root canvas this element belongs to (also for the canvas's own RectTransform).
+    Canvas* canvas() const;
+
+    // Writes the Transform's local position from anchoredPosition, adopting a direct Transform move first.
+    void SyncTransform();
+
+    std::array<Vector3, 4> GetWorldCorners() const;  // bottom-left, top-left, top-right, bottom-right
+    // The map from this element's local space to its canvas's space (ancestors synced first).
+    Affine2D canvasFromLocal() const;
+    // Corners and bounding box in screen pixels, origin at the bottom-left.
+    Corners GetScreenCorners() const;
+    Rect screenRect() const;
+    // The screen point (pixels) in this element's local space; false when the element is not on a
+    // canvas or is degenerate (a zero scale).
+    bool ScreenPointToLocalPoint(const Vector2& screen, Vector2& local) const;
+    bool ContainsScreenPoint(const Vector2& screen) const;
+
+private:
+    bool IsCanvasRoot() const;
+    // Where anchoredPosition is measured from, in the parent's local space.
+    Vector2 AnchorReference() const;
+    void SyncAncestors() const;
+    void ApplyToTransform();
+
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_Pivot{0.5f, 0.5f};
+    Vector2 m_AnchoredPosition{0, 0};
+    Vector2 m_SizeDelta{100, 100};
+    // The local x/y last written to the Transform; a different value there means it was moved directly.
+    Vector2 m_AppliedLocal{0, 0};
+    bool m_Applied = false;
+};
+
+}  // namespace nf

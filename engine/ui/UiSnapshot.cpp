@@ -1,0 +1,60 @@
+#include "engine/ui/UiSnapshot.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace nf {
+
+void UiSnapshot::Capture(const World& world) {
+    m_Layers.clear();
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(world)) {
+        UiCanvasLayer layer;
+        layer.canvas = canvas;
+        canvas->UpdateLayout([&](const UiNode& node) {
+            UiElement e{node, nullptr};
+            for (Graphic* g : node.object->GetComponents<Graphic>())
+                if (g->enabled()) {
+                    e.graphic = g;
+                    break;
+                }
+            layer.elements.push_back(e);
+        });
+        m_Layers.push_back(std::move(layer));
+    }
+}
+
+bool UiSnapshot::ScreenToLocal(const UiElement& e, const Vector2& screen, Vector2& local) {
+    Affine2D m = e.node.canvas->screenFromCanvas() * e.node.canvasFromLocal;
+    if (std::abs(glm::determinant(m)) < 1e-12f) return false;
+    local = Apply(glm::inverse(m), screen);
+    return true;
+}
+
+std::vector<const UiElement*> UiSnapshot::RaycastAll(const Vector2& screen) const {
+    std::vector<const UiElement*> hits;
+    for (auto layer = m_Layers.rbegin(); layer != m_Layers.rend(); ++layer) {
+        if (!layer->canvas->IsAlive() || !layer->canvas->enabled()) continue;
+        Vector2 canvasPoint = layer->canvas->ScreenToCanvas(screen);
+        for (auto e = layer->elements.rbegin(); e != layer->elements.rend(); ++e) {
+            const Graphic* g = e->graphic;
+            if (!g || !g->IsAlive() || !g->enabled() || !g->raycastTarget || !e->node.blocksRaycasts) continue;
+            if (!e->node.object->activeInHierarchy()) continue;
+            if (e->node.clipped && !e->node.clip.Contains(canvasPoint)) continue;
+            Vector2 local;
+            if (ScreenToLocal(*e, screen, local) && e->node.rect->rect().Contains(local)) hits.push_back(&*e);
+        }
+    }
+    return hits;
+}
+
+const UiElement* UiSnapshot::Raycast(const Vector2& screen) const {
+    auto hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+}  // namespace nf

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+
+using namespace nf;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+    return found;
+}
+
+std::string Key(const char* prefix, std::size_t i) {
+    std::string key = prefix;
+    key += std::to_string(i);
+    return key;
+}
+
+bool Logged(uint64_t since, LogLevel level, const std::vector<std::string>& parts) {
+    for (const LogLine& line : Log::LinesSince(since)) {
+        if (line.level != level) continue;
+        bool all = true;
+        for (const std::string& part : parts) all = all && line.text.find(part) != std::string::npos;
+        if (all) return true;
+    }
+    return false;
+}
+
+class PreferencesFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(::testing::TempDir()) / "nf_prefs" / (std::string(info->test_suite_name()) + "." + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "prefs.json";
+        logStart = Log::NextIndex();
+    }
+    fs::path folder;
+    fs::path file;
+    uint64_t logStart = 0;
+};
+
+}  // namespace
+
+TEST_F(PreferencesFile, ValuesReloadWithTheirExactTypeAndBits) {
+    const std::vector<float> floats = {0.1f, -0.0f, 1e-45f, FLT_MAX, -FLT_MIN, 16777217.0f, 1.0f / 3.0f,
+                                       INFINITY, -INFINITY, NAN};
+    const std::vector<int> ints = {0, -1, INT_MIN, INT_MAX};
+    const std::vector<std::string> texts = {"", "quote \" backslash \\ newline \n tab \t", "caf\xC3\xA9 \xE6\x97\xA5",
+                                            std::string(20000, 'x') + "{\"json\":[1,2]}"};
+    {
+        Preferences store(file);
+        for (std::size_t i = 0; i < floats.size(); ++i) store.SetFloat(Key("f", i), floats[i]);
+        for (std::size_t i = 0; i < ints.size(); ++i) store.SetInt(Key("i", i), ints[i]);
+        for (std::size_t i = 0; i < texts.size(); ++i) store.SetString(Key("t", i), texts[i]);
+        ASSERT_TRUE(store.Save());
+    }
+    Preferences loaded(file);
+    ASSERT_EQ(loaded.values().size(), floats.size() + ints.size() + texts.size());
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        const auto& value = loaded.values().at(Key("f", i));
+        ASSERT_TRUE(std::holds_alternative<float>(value)) << i;
+        EXPECT_EQ(std::bit_cast<uint32_t>(std::get<float>(value)), std::bit_cast<uint32_t>(floats[i])) << floats[i];
+    }
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+        const auto& value = loaded.values().at(Key("i", i));
+        ASSERT_TRUE(std::holds_alternative<int>(value)) << i;
+        EXPECT_EQ(std::get<int>(value), ints[i]);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(loaded.GetString(Key("t", i)), texts[i]);
+}
+
+TEST(Preferences, GettersGiveTheDefaultForMissingKeysAndOtherTypes) {
+    Preferences store;
+    store.SetInt("n", 5);
+    store.SetFloat("x", 0.5f);
+    store.SetString("s", "text");
+    EXPECT_EQ(store.GetInt("missing", 7), 7);
+    EXPECT_EQ(store.GetInt("x", -1), -1);
+    EXPECT_EQ(store.GetFloat("n", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("n", "d"), "d");
+    EXPECT_EQ(store.GetInt("n"), 5);
+    // Setting another type replaces the value and its type.
+    store.SetString("n", "now text");
+    EXPECT_EQ(store.GetInt("n", -1), -1);
+    EXPECT_EQ(store.GetString("n"), "now text");
+    EXPECT_TRUE(store.HasKey("n"));
+    store.DeleteKey("n");
+    EXPECT_FALSE(store.HasKey("n"));
+    EXPECT_TRUE(store.Save());  // an in-memory store saves nowhere and succeeds
+}
+
+TEST_F(PreferencesFile, MissingFileGivesAnEmptyStoreAndNoErrors) {
+    Preferences store(file);
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(Logged(logStart, LogLevel::Error, {}));
+}
+
+TEST_F(PreferencesFile, SaveWritesOnlyWhenSomethingChanged) {
+    Preferences store(file);
+    store.SetInt("a", 1);
+    store.SetFloat("z", -0.0f);
+    ASSERT_TRUE(store.Save());
+    fs::remove(file);
+    // Unchanged values, deleting a missing key: nothing to write.
+    store.SetInt("a", 1);
+    store.SetFloat("z", -0.0f);
+    store.DeleteKey("missing");
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(fs::exists(file));
+    store.SetFloat("z", 0.0f);  // +0 is a different value from -0
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(PreferencesFile, DeletionsPersist) {
+    {
+        Preferences store(file);
+        store.SetInt("keep", 1);
+        store.SetInt("drop", 2);
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("drop");
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Preferences(file).values().size(), 1u);
+    {
+        Preferences store(file);
+        store.DeleteAll();
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(Preferences(file).values().empty());
+}
+
+TEST_F(PreferencesFile, BackupHoldsTheFileAsItWasBeforeTheLastSave) {
+    Preferences store(file);
+    store.SetInt("generation", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("generation", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Preferences(file).GetInt("generation"), 2);
+    EXPECT_EQ(Preferences(fs::path(file.string() + ".bak")).GetInt("generation"), 1);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+TEST_F(PreferencesFile, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::vector<std::string> contents = {
+        "",
+        "{not json",
+        "{\"version\":1,\"values\":{\"a\":{\"int\":1}",  // cut short
+        "[]",
+        "{\"version\":2,\"values\":{}}",
+        "{\"version\":1}",
+        "{\"version\":1,\"values\":{\"a\":5}}",
+        "{\"version\":1,\"values\":{\"a\":{\"int\":1.5}}}",
+        "{\"version\":1,\"values\":{\"a\":{\"int\":3000000000}}}",
+        "{\"version\":1,\"values\":{\"a\":{\"int\":1,\"text\":\"x\"}}}",
+        "{\"version\":1,\"values\":{\"a\":{\"float\":\"big\"}}}",
+        "{\"version\":1,\"values\":{\"a\":{\"bool\":true}}}",
+        std::string("\x00\xff\xfe garbage", 11),
+    };
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        SCOPED_TRACE(i);
+        const fs::path caseFile = folder / ("case" + std::to_string(i) + ".json");
+        WriteAll(caseFile, contents[i]);
+        const uint64_t since = Log::NextIndex();
+        Preferences store(caseFile);
+        EXPECT_TRUE(store.values().empty());
+        EXPECT_FALSE(fs::exists(caseFile));
+        const auto aside = FilesStartingWith(folder, caseFile.filename().string() + ".corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadAll(aside[0]), contents[i]);
+        EXPECT_TRUE(Logged(since, LogLevel::Error, {caseFile.string(), aside[0].string()}));
+        // The next save writes a fresh file and leaves the kept copy alone.
+        store.SetInt("b", 2);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(Preferences(caseFile).GetInt("b"), 2);
+        EXPECT_EQ(ReadAll(aside[0]), contents[i]);
+    }
+}
+
+TEST_F(PreferencesFile, SecondUnreadableFileInTheSameSecondGetsItsOwnName) {
+    WriteAll(file, "first bad");
+    { Preferences store(file); }
+    WriteAll(file, "second bad");
+    { Preferences store(file); }
+    const auto aside = FilesStartingWith(folder, "prefs.json.corrupt-");
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> kept = {ReadAll(aside[0]), ReadAll(aside[1])};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first bad", "second bad"}));
+}
+
+TEST_F(PreferencesFile, UnreadableFileIsRestoredFromTheBackup) {
+    {
+        Preferences store(file);
+        store.SetString("USER_DATA", "{\"gems\":10}");
+        ASSERT_TRUE(store.Save());
+        store.SetString("USER_DATA", "{\"gems\":20}");
+        ASSERT_TRUE(store.Save());
+    }
+    WriteAll(file, "{\"version\":1,\"val");
+    Preferences store(file);
+    EXPECT_EQ(store.GetString("USER_DATA"), "{\"gems\":10}");
+    EXPECT_TRUE(Logged(logStart, LogLevel::Error, {file.string(), "kept as"}));
+    EXPECT_EQ(FilesStartingWith(folder, "prefs.json.corrupt-").size(), 1u);
+    // The restored values are on disk again, not only in the backup.
+    EXPECT_EQ(Preferences(file).GetString("USER_DATA"), "{\"gems\":10}");
+}
+
+TEST_F(PreferencesFile, FailedSaveIsReportedAndKeepsTheChangesForTheNextSave) {
+    const fs::path blocker = folder / "data";
+    WriteAll(blocker, "a file where the folder should be");
+    const fs::path nested = blocker / "prefs.json";
+    Preferences store(nested);
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(Logged(logStart, LogLevel::Error, {"Preferences: cannot save", nested.string()}));
+    fs::remove(blocker);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Preferences(nested).GetInt("a"), 1);
+}
+
+TEST(Preferences, FileThatCannotBeMovedAsideIsNeverOverwritten) {
+    // /proc files are readable, are not a store, and cannot be renamed.
+    const fs::path file = "/proc/self/status";
+    const std::string before = ReadAll(file).substr(0, 20);
+    const uint64_t since = Log::NextIndex();
+    Preferences store(file);
+    EXPECT_TRUE(Logged(since, LogLevel::Error, {file.string(), "cannot be moved aside"}));
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(Logged(since, LogLevel::Error, {"not saved", file.string()}));
+    EXPECT_EQ(ReadAll(file).substr(0, 20), before);
+}
+
+TEST(Preferences, InstalledStoreIsTheProcessStore) {
+    auto store = std::make_unique<Preferences>();
+    Preferences* raw = store.get();
+    Preferences::Install(std::move(store));
+    EXPECT_EQ(&Preferences::Instance(), raw);
+    Preferences::Instance().SetInt("k", 3);
+    Preferences::Install(nullptr);
+    EXPECT_FALSE(Preferences::Instance().HasKey("k"));
+}
+
+// A child process saves generation after generation and is killed at random moments. Every time, the
+// file must load and hold one whole generation, never a mixture, never nothing, never older than before.
+namespace {
+
+constexpr int kKeys = 6;
+
+void WriteGeneration(Preferences& store, int generation) {
+    store.SetInt("generation", generation);
+    for (int k = 0; k < kKeys; ++k) store.SetInt("key" + std::to_string(k), generation);
+    store.SetFloat("half", static_cast<float>(generation) + 0.5f);
+    store.SetString("text", std::string(20000, static_cast<char>('a' + generation % 26)) + std::to_string(generation));
+}
+
+// The generation the file holds, or -1 (with a failure reported) when it is not one whole generation.
+int CheckGeneration(const fs::path& file) {
+    if (!fs::exists(file)) {
+        ADD_FAILURE() << "no preferences file after the kill";
+        return -1;
+    }
+    Preferences store(file);
+    const int generation = store.GetInt("generation", -1);
+    Preferences expected;
+    WriteGeneration(expected, generation);
+    EXPECT_EQ(store.values(), expected.values()) << "generation " << generation;
+    return store.values() == expected.values() ? generation : -1;
+}
+
+[[noreturn]] void SaveForever(const fs::path& file, bool sync) {
+    Preferences::SetSyncEnabled(sync);
+    Preferences store(file);
+    for (int generation = store.GetInt("generation") + 1;; ++generation) {
+        WriteGeneration(store, generation);
+        if (!store.Save()) _exit(3);
+    }
+}
+
+}  // namespace
+
+TEST_F(PreferencesFile, KilledWhileSavingLeavesTheOldOrTheNewGeneration) {
+    {
+        Preferences store(file);
+        WriteGeneration(store, 0);
+        ASSERT_TRUE(store.Save());
+    }
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> delayMicros(100, 4000);
+    int previous = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForever(file, round % 2 == 0);
+        usleep(static_cast<useconds_t>(delayMicros(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself in round " << round;
+        const int generation = CheckGeneration(file);
+        ASSERT_GE(generation, previous) << "round " << round;
+        previous = generation;
+    }
+    EXPECT_GT(previous, 200) << "the children saved too little for the kills to mean anything";
+    EXPECT_TRUE(FilesStartingWith(folder, "prefs.json.corrupt-").empty());
+}
