@@ -11,7 +11,8 @@ namespace {
 std::optional<KeyedTable<CharacterPriceData>> s_Table;
 
 const KeyedTable<CharacterPriceData>& Table() {
-    if (!s_Table) s_Table = KeyedTable<CharacterPriceData>::Load(CharacterPrices::FILE_PATH, "id", &CharacterPriceData::id);
+    if (!s_Table)
+        s_Table = KeyedTable<CharacterPriceData>::Load(CharacterPrices::FILE_PATH, "id", &CharacterPriceData::id);
     return *s_Table;
 }
 

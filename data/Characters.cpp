@@ -20,8 +20,10 @@ CharacterTables LoadTables() {
     CharacterTables tables;
     tables.file = KeyedTable<CharacterData>::Load(Characters::FILE_PATH, "id", &CharacterData::id);
     for (const auto& row : tables.file.rawData) {
-        if (row->category == Characters::NORMAL) tables.normal.Add(row->id, row);
-        else if (row->category == Characters::SPECIAL) tables.special.Add(row->id, row);
+        if (row->category == Characters::NORMAL)
+            tables.normal.Add(row->id, row);
+        else if (row->category == Characters::SPECIAL)
+            tables.special.Add(row->id, row);
     }
     // Every progress record starts with this character; the game cannot run without it.
     if (!tables.file.data.ContainsKey(Characters::STARTING_CHARACTER_ID))

@@ -21,7 +21,8 @@ void CollectionProgress::AddCollectionPart(int id) {
 
 int CollectionProgress::GetObtainedPartCount() const {
     const auto data = Data();
-    return static_cast<int>(std::ranges::count_if(data->parts_id, [&](int part) { return HasObtainedCollectionPart(part); }));
+    return static_cast<int>(
+        std::ranges::count_if(data->parts_id, [&](int part) { return HasObtainedCollectionPart(part); }));
 }
 
 bool CollectionProgress::HasObtainedCollectionPart(int id) const {

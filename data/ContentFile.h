@@ -15,7 +15,7 @@ namespace nf {
 // the row and the field.
 class ContentFile {
 public:
-    // The parsed text at `path` (a resource path), which must be a JSON value of `shape`.
+    // The parsed text at `path` (a resource path), which must be a JSON array / a JSON object.
     static Json LoadArray(const std::string& path);
     static Json LoadObject(const std::string& path);
     // A reader error handler that raises ContentError("<path>: <problem>").

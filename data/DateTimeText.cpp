@@ -28,8 +28,11 @@ CivilTime Split(LocalTime time) {
     const auto day = floor<days>(time);
     const year_month_day date{day};
     const hh_mm_ss<seconds> clock{time - day};
-    return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-            static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+    return {static_cast<int>(date.year()),
+            static_cast<unsigned>(date.month()),
+            static_cast<unsigned>(date.day()),
+            static_cast<int>(clock.hours().count()),
+            static_cast<int>(clock.minutes().count()),
             static_cast<int>(clock.seconds().count())};
 }
 
@@ -46,16 +49,14 @@ std::string DateTimeText::Format(LocalTime time) {
 std::string DateTimeText::FormatCompact(LocalTime time) {
     const CivilTime t = Split(time);
     char text[40];
-    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return text;
 }
 
 std::optional<LocalTime> DateTimeText::Parse(std::string_view text) {
     using namespace std::chrono;
     // MM/dd/yyyy HH:mm:ss
-    if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' ||
-        text[16] != ':')
+    if (text.size() != 19 || text[2] != '/' || text[5] != '/' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
         return std::nullopt;
     const int month = Digits(text, 0, 2), day = Digits(text, 3, 2), yearNumber = Digits(text, 6, 4);
     const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);

@@ -27,8 +27,8 @@ inline constexpr bool IsOrderedDictionary<OrderedDictionary<K, V>> = true;
 
 // Indexable sequences the helpers accept: lists, fixed arrays (std::array or built-in).
 template <class L>
-concept IndexableList = std::ranges::random_access_range<L> && std::ranges::sized_range<L> &&
-                        !IsOrderedDictionary<std::remove_cvref_t<L>>;
+concept IndexableList =
+    std::ranges::random_access_range<L> && std::ranges::sized_range<L> && !IsOrderedDictionary<std::remove_cvref_t<L>>;
 
 // Generators the list shuffle can draw from: Next(minInclusive, maxExclusive).
 template <class G>
@@ -45,7 +45,7 @@ public:
     // negative index and the last one for an index at or past the end.
     template <IndexableList List>
     static std::ranges::range_value_t<List> GetIndexOrHighest(const List& list, int index, bool showError,
-                                                             std::ranges::range_value_t<List> p_Default) {
+                                                              std::ranges::range_value_t<List> p_Default) {
         const auto count = static_cast<long long>(std::ranges::size(list));
         if (index >= 0 && index < count) return std::ranges::begin(list)[index];
         if (showError) Log::Error("Error: array out of bound, index " + std::to_string(index));
@@ -62,19 +62,19 @@ public:
     // The value under `index`, or the type's default value (logging "Error: dictionary does not
     // contain index {key}" when showError).
     template <class Dict>
-    static typename Dict::mapped_type GetDict(const Dict& dict, const typename Dict::key_type& index,
-                                              bool showError) {
+    static typename Dict::mapped_type GetDict(const Dict& dict, const typename Dict::key_type& index, bool showError) {
         auto it = dict.find(index);
         if (it != dict.end()) return it->second;
         if (showError) Log::Error("Error: dictionary does not contain index " + ToText(index));
         return typename Dict::mapped_type{};
     }
 
-    // A uniformly drawn element from the engine's random source; the list must not be empty.
+    // A uniformly drawn element from the engine's random source. Callers pass a non-empty list; an
+    // empty one logs like an out-of-range index and gives the type's default value instead of failing.
     template <IndexableList List>
     static std::ranges::range_value_t<List> GetRandom(const List& list) {
         const int count = static_cast<int>(std::ranges::size(list));
-        return std::ranges::begin(list)[Random::Range(0, count)];
+        return GetIndexOrHighest(list, Random::Range(0, count), true, std::ranges::range_value_t<List>{});
     }
 
     // Forward Fisher–Yates in place: for i = 0 .. count - 2, swap i with a position drawn from [i, count).
@@ -104,8 +104,7 @@ public:
         std::vector<std::pair<int, const std::pair<K, V>*>> order;
         order.reserve(dictionary.size());
         for (const auto& entry : dictionary) order.emplace_back(rnd.Next(), &entry);
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         OrderedDictionary<K, V> shuffled;
         for (const auto& [draw, entry] : order) shuffled.Add(entry->first, entry->second);
         return shuffled;

@@ -1,5 +1,6 @@
 #include "data/JsonFieldReader.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "data/DateTimeText.h"
@@ -11,13 +12,14 @@ JsonFieldReader::JsonFieldReader(const Json& object, std::string path, ErrorHand
 
 std::string JsonFieldReader::Expected(const char* what, const Json& found) {
     std::string type = found.type_name();
-    if (found.is_number_float()) type = "a non-integer number";
-    else if (found.is_number_integer()) type = "an integer out of range";
+    if (found.is_number_float())
+        type = "a non-integer number";
+    else if (found.is_number_integer())
+        type = "an integer";
     return std::string("expected ") + what + ", found " + type;
 }
 
-const Json* JsonFieldReader::Member(const char* name, bool (Json::*isType)() const noexcept,
-                                    const char* expected) {
+const Json* JsonFieldReader::Member(const char* name, bool (Json::*isType)() const noexcept, const char* expected) {
     auto it = m_Object.find(name);
     if (it == m_Object.end()) return nullptr;
     if (!((*it).*isType)()) {
@@ -46,7 +48,12 @@ bool JsonFieldReader::ToInt(const Json& value, int& out) {
 void JsonFieldReader::operator()(const char* name, int& value) {
     auto it = m_Object.find(name);
     if (it == m_Object.end()) return;
-    if (!ToInt(*it, value)) Report(ChildPath(name), Expected("an integer", *it));
+    if (!ToInt(*it, value)) Report(ChildPath(name), IntegerProblem(*it));
+}
+
+std::string JsonFieldReader::IntegerProblem(const Json& found) {
+    if (found.is_number_integer()) return "expected a 32-bit integer, found " + found.dump();
+    return Expected("an integer", found);
 }
 
 void JsonFieldReader::operator()(const char* name, bool& value) {
@@ -64,8 +71,10 @@ void JsonFieldReader::operator()(const char* name, std::vector<int>& value) {
     fresh.reserve(member->size());
     for (std::size_t i = 0; i < member->size(); ++i) {
         int element = 0;
-        if (ToInt((*member)[i], element)) fresh.push_back(element);
-        else Report(ChildPath(name) + "[" + std::to_string(i) + "]", Expected("an integer", (*member)[i]));
+        if (ToInt((*member)[i], element))
+            fresh.push_back(element);
+        else
+            Report(ChildPath(name) + "[" + std::to_string(i) + "]", IntegerProblem((*member)[i]));
     }
     value = std::move(fresh);
 }
@@ -76,7 +85,7 @@ bool JsonFieldReader::ReadEnum(const char* name, int count, int& value) {
     int read = 0;
     if (!ToInt(*it, read) || read < 0 || read >= count) {
         const std::string what = "an integer from 0 to " + std::to_string(count - 1);
-        if (it->is_number_integer() && !it->is_number_float())
+        if (it->is_number_integer())
             Report(ChildPath(name), "expected " + what + ", found " + it->dump());
         else
             Report(ChildPath(name), Expected(what.c_str(), *it));
@@ -100,8 +109,10 @@ void JsonFieldReader::operator()(const char* name, LocalTime& value) {
     const Json* member = Member(name, &Json::is_string, "a date text MM/dd/yyyy HH:mm:ss");
     if (!member) return;
     const auto& text = member->get_ref<const std::string&>();
-    if (auto parsed = DateTimeText::Parse(text)) value = *parsed;
-    else Report(ChildPath(name), "expected a date text MM/dd/yyyy HH:mm:ss, found \"" + text + "\"");
+    if (auto parsed = DateTimeText::Parse(text))
+        value = *parsed;
+    else
+        Report(ChildPath(name), "expected a date text MM/dd/yyyy HH:mm:ss, found \"" + text + "\"");
 }
 
 std::string JsonFieldReader::ChildPath(const char* name) const {

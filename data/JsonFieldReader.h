@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "data/Json.h"
 #include "data/OrderedDictionary.h"
 #include "data/SawMaterialType.h"
 #include "data/SeriesType.h"
@@ -12,12 +12,12 @@
 
 namespace nf {
 
-using Json = nlohmann::ordered_json;
-
 class JsonFieldReader;
 
 template <class R>
-concept ReadableRecord = requires(R& record, JsonFieldReader& reader) { record.Fields(reader); };
+concept ReadableRecord = requires(R& record, JsonFieldReader& reader) {
+    record.Fields(reader);
+};
 
 // Fills a record from a JSON object by field name: records declare `template <class V> void Fields(V&)`
 // and call `v("name", field)` for each field. Absent members keep the record's value; members the
@@ -80,8 +80,9 @@ private:
     bool ReadEnum(const char* name, int count, int& value);
     std::string ChildPath(const char* name) const;
     void Report(const std::string& path, const std::string& problem) const;
-    // A JSON integer that fits an int, else nullopt-like false.
+    // True (and `out` set) for a JSON integer that fits an int.
     static bool ToInt(const Json& value, int& out);
+    static std::string IntegerProblem(const Json& found);
 
     const Json& m_Object;
     std::string m_Path;

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "data/Json.h"
 #include "data/OrderedDictionary.h"
 #include "data/SawMaterialType.h"
 #include "data/SeriesType.h"
@@ -11,12 +11,12 @@
 
 namespace nf {
 
-using Json = nlohmann::ordered_json;
-
 class JsonFieldWriter;
 
 template <class R>
-concept WritableRecord = requires(R& record, JsonFieldWriter& writer) { record.Fields(writer); };
+concept WritableRecord = requires(R& record, JsonFieldWriter& writer) {
+    record.Fields(writer);
+};
 
 // Writes a record's fields (see JsonFieldReader) into a JSON object, members in declaration order;
 // enumerations as their integers, date-times in DateTimeText's form.

@@ -11,9 +11,12 @@ inline constexpr int SeriesTypeCount = 3;
 // The enumeration's name ("Unset", "Main", "Daily"), as log lines and resource paths write it.
 constexpr std::string_view SeriesTypeName(SeriesType type) {
     switch (type) {
-        case SeriesType::Unset: return "Unset";
-        case SeriesType::Main: return "Main";
-        case SeriesType::Daily: return "Daily";
+        case SeriesType::Unset:
+            return "Unset";
+        case SeriesType::Main:
+            return "Main";
+        case SeriesType::Daily:
+            return "Daily";
     }
     return "Unset";
 }

@@ -87,7 +87,8 @@ void User::Load() {
     for (const std::string& problem : problems) Log::Error("User data: " + problem + "; the default was kept");
     Log::Error("User data: " + std::to_string(problems.size()) +
                " stored value(s) could not be read and kept their defaults; the original document was kept "
-               "under preferences key \"" + key + "\"");
+               "under preferences key \"" +
+               key + "\"");
     preferences.Save();
 }
 

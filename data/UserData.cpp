@@ -61,7 +61,8 @@ int UserData::GetCurrentStageId(const CollectionProgress& prog) const {
 bool UserData::HasCompletedAllStages(SeriesType seriesType) {
     const SeriesProgress& series = GetSeries(seriesType);
     if (series.collection_progress.size() < Collections::GetCollections(seriesType).size()) return false;
-    return std::ranges::all_of(series.collection_progress, [](const auto& entry) { return entry.second->HasCompleted(); });
+    return std::ranges::all_of(series.collection_progress,
+                               [](const auto& entry) { return entry.second->HasCompleted(); });
 }
 
 bool UserData::HasCompletedAllMainStages() {

@@ -32,6 +32,9 @@ public:
 
     // nextDailyOpenTime is two days before now on the local clock.
     UserData();
+    // The record is shared, never copied: its collection entries would be shared by the copy.
+    UserData(const UserData&) = delete;
+    UserData& operator=(const UserData&) = delete;
 
     // The stored document's members, in its order.
     template <class V>

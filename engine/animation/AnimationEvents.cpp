@@ -37,8 +37,10 @@ bool AnimationEvents::Add(const std::string& name, std::type_index type, Accept 
 
 void AnimationEvents::WarnMismatch(const std::string& name, const Component& c, const char* expected,
                                    const AnimationEventArg& arg) {
+    std::string got = AnimationEventArg::TypeName(arg.type());
+    if (auto* component = dynamic_cast<const Component*>(arg.objectValue())) got += std::string(" ") + component->TypeName();
     Log::Warning("Animation event " + name + " on " + c.TypeName() + " of " + c.gameObject().name + ": expects " +
-                 expected + ", got " + AnimationEventArg::TypeName(arg.type()));
+                 expected + ", got " + got);
 }
 
 int AnimationEvents::Send(GameObject& target, const std::string& name, const AnimationEventArg& arg) {

@@ -37,6 +37,11 @@ bool AssetJsonReader::Fail(const std::string& path, const std::string& reason) {
     return false;
 }
 
+bool AssetJsonReader::FailLocated(const std::string& located) {
+    if (m_Error.empty()) m_Error = m_File + ": " + located;
+    return false;
+}
+
 bool AssetJsonReader::Object(const TemplateJson& j, const std::string& path, std::initializer_list<const char*> allowed) {
     if (!ok()) return false;
     if (!j.is_object()) return Fail(path, "expected object, got " + FieldCodec::Describe(j));

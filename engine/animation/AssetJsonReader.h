@@ -26,6 +26,8 @@ public:
     const std::string& error() const { return m_Error; }
     const std::string& file() const { return m_File; }
     bool Fail(const std::string& path, const std::string& reason);
+    // A fault already written as "<JSON path>: <reason>".
+    bool FailLocated(const std::string& located);
 
     // `j` is an object whose members are all among `allowed`.
     bool Object(const TemplateJson& j, const std::string& path, std::initializer_list<const char*> allowed);

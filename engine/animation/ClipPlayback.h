@@ -46,9 +46,9 @@ private:
     };
     bool FireEvents(double from, double to, bool includeFrom, const std::function<bool()>& stillCurrent);
     // Fires events with time in [lo, hi] (bounds included as asked), ascending or descending.
-    bool FireRange(float lo, bool includeLo, float hi, bool includeHi, bool descending,
+    bool FireRange(double lo, bool includeLo, double hi, bool includeHi, bool descending,
                    const std::function<bool()>& stillCurrent);
-    bool Fire(const AnimationEvent& e);
+    void Fire(const AnimationEvent& e);
 
     std::shared_ptr<const AnimationClip> m_Clip;
     Ref<GameObject> m_Root;

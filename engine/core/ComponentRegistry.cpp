@@ -28,7 +28,7 @@ bool ComponentRegistry::Register(const std::string& typeName, Factory factory) {
         std::lock_guard lock(state.mutex);
         added = factory && state.factories.emplace(typeName, std::move(factory)).second;
     }
-    if (!added) Log::Error("ComponentRegistry: " + typeName + " is already registered or has no factory; kept the first");
+    if (!added) Log::Error("ComponentRegistry: " + typeName + " has no factory or is already registered; kept the first");
     return added;
 }
 

@@ -86,7 +86,8 @@ LocalTime MakeLocalTime(int year, int month, int day, int hour, int minute, int 
     const int monthIndex = month - 1;
     const int yearCarry = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
     const int monthInYear = monthIndex - yearCarry * 12 + 1;
-    const local_days firstOfMonth{std::chrono::year{year + yearCarry} / std::chrono::month{static_cast<unsigned>(monthInYear)} / 1};
+    const local_days firstOfMonth{std::chrono::year{year + yearCarry} /
+                                  std::chrono::month{static_cast<unsigned>(monthInYear)} / 1};
     return LocalTime{firstOfMonth + days{day - 1}} + hours{hour} + minutes{minute} + seconds{second};
 }
 

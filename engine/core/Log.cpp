@@ -78,7 +78,7 @@ public:
         std::lock_guard lock(m_Mutex);
         // The ring holds consecutive indices ending at m_NextIndex - 1.
         const uint64_t first = m_NextIndex - m_Memory.size();
-        const std::size_t skip = index <= first ? 0 : static_cast<std::size_t>(std::min<uint64_t>(index - first, m_Memory.size()));
+        const uint64_t skip = index <= first ? 0 : std::min<uint64_t>(index - first, m_Memory.size());
         return {m_Memory.begin() + static_cast<std::ptrdiff_t>(skip), m_Memory.end()};
     }
 

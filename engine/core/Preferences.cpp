@@ -299,8 +299,9 @@ void Preferences::Set(const std::string& key, Value value) {
         const float* oldFloat = std::get_if<float>(&it->second);
         const float* newFloat = std::get_if<float>(&value);
         // Floats compare by their bits: 0 and -0 differ, and a NaN equals itself.
-        const bool same = oldFloat && newFloat ? std::bit_cast<uint32_t>(*oldFloat) == std::bit_cast<uint32_t>(*newFloat)
-                                               : it->second == value;
+        const bool same = oldFloat && newFloat
+                              ? std::bit_cast<uint32_t>(*oldFloat) == std::bit_cast<uint32_t>(*newFloat)
+                              : it->second == value;
         if (same) return;
         it->second = std::move(value);
     } else {

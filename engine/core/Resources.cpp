@@ -35,8 +35,8 @@ struct ResourceState {
 
 bool IsAbsoluteResourcePath(std::string_view path) {
     if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return true;
-    const bool driveLetter = path.size() >= 2 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-    return driveLetter && path[1] == ':';
+    const bool letter = path.size() >= 2 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return letter && path[1] == ':';  // a drive letter
 }
 
 std::vector<std::string> Segments(std::string_view path) {
@@ -55,8 +55,8 @@ std::vector<std::string> Segments(std::string_view path) {
 }
 
 bool HasExtension(const std::string& path, const std::string& extension) {
-    return path.size() > extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0 &&
-           path[path.size() - extension.size() - 1] != '/';
+    const std::size_t stem = path.size() - extension.size();
+    return path.size() > extension.size() && path.compare(stem, extension.size(), extension) == 0 && path[stem - 1] != '/';
 }
 
 // The relative paths to try for `normalized`, in order.
@@ -88,13 +88,19 @@ void LogFailure(std::string_view path, const std::string& reason) {
 
 }  // namespace
 
+// An empty root unsets it: every path then fails to resolve.
 void Resources::SetRoot(const std::filesystem::path& root) {
     ResourceState& state = ResourceState::Get();
-    std::error_code ec;
-    fs::path canonical = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    fs::path canonical;
+    if (!root.empty()) {
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(root, ec);
+        if (!ec) canonical = fs::weakly_canonical(absolute, ec);
+        if (ec) canonical = absolute.lexically_normal();
+    }
     std::lock_guard lock(state.mutex);
     state.root = root;
-    state.canonicalRoot = ec ? fs::absolute(root).lexically_normal() : std::move(canonical);
+    state.canonicalRoot = std::move(canonical);
     state.cache.clear();
 }
 

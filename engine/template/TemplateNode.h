@@ -29,7 +29,7 @@ struct TemplateNode {
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
     std::shared_ptr<const Template> placed;
-    std::string jsonPath;
+    std::string transformPath;  // JSON path of "transform", for errors
 
     // Through placements: the node whose components and children this object gets.
     const TemplateNode& Content() const;

@@ -12,10 +12,10 @@ namespace nf {
 
 namespace {
 
-const std::vector<std::string> kNodeMembers = {"name", "tag", "layer", "active", "transform", "components", "children"};
-const std::vector<std::string> kPlacementMembers = {"template", "name", "active", "transform"};
-const std::vector<std::string> kTransformMembers = {"position", "rotation", "scale"};
-const std::vector<std::string> kComponentMembers = {"type", "enabled", "fields"};
+constexpr std::string_view kNodeMembers[] = {"name", "tag", "layer", "active", "transform", "components", "children"};
+constexpr std::string_view kPlacementMembers[] = {"template", "name", "active", "transform"};
+constexpr std::string_view kTransformMembers[] = {"position", "rotation", "scale"};
+constexpr std::string_view kComponentMembers[] = {"type", "enabled", "fields"};
 
 // The first child with each name along a slash-separated path; empty parts are skipped, as
 // Transform::Find does when the placed tree is searched.
@@ -60,7 +60,7 @@ TemplateResult<std::shared_ptr<Template>> TemplateParser::Parse(const TemplateJs
 }
 
 bool TemplateParser::CheckMembers(const TemplateJson& j, const std::string& path,
-                                  const std::vector<std::string>& allowed, const char* hint) {
+                                  std::span<const std::string_view> allowed, const char* hint) {
     for (auto it = j.begin(); it != j.end(); ++it)
         if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
             return Fail(JsonPath::Member(path, it.key()), "unknown member \"" + it.key() + "\"" + hint);
@@ -86,8 +86,8 @@ bool TemplateParser::ParseActive(const TemplateJson& j, const std::string& path,
 
 bool TemplateParser::ParseNode(const TemplateJson& j, const std::string& path, TemplateNode& out) {
     if (!j.is_object()) return Fail(path, "expected object, got " + FieldCodec::Describe(j));
+    out.transformPath = JsonPath::Member(path, "transform");
     if (j.contains("template")) return ParsePlacement(j, path, out);
-    out.jsonPath = path;
     if (!CheckMembers(j, path, kNodeMembers, "") || !ParseName(j, path, out) || !ParseActive(j, path, out))
         return false;
     if (auto it = j.find("tag"); it != j.end()) {
@@ -99,7 +99,7 @@ bool TemplateParser::ParseNode(const TemplateJson& j, const std::string& path, T
         if (!reason.empty()) return Fail(JsonPath::Member(path, "layer"), reason);
     }
     if (auto it = j.find("transform"); it != j.end())
-        if (!ParseTransform(*it, JsonPath::Member(path, "transform"), out.transform)) return false;
+        if (!ParseTransform(*it, out.transformPath, out.transform)) return false;
     if (auto it = j.find("components"); it != j.end()) {
         std::string listPath = JsonPath::Member(path, "components");
         if (!it->is_array()) return Fail(listPath, "expected array, got " + FieldCodec::Describe(*it));
@@ -118,7 +118,6 @@ bool TemplateParser::ParseNode(const TemplateJson& j, const std::string& path, T
 }
 
 bool TemplateParser::ParsePlacement(const TemplateJson& j, const std::string& path, TemplateNode& out) {
-    out.jsonPath = path;
     if (!CheckMembers(j, path, kPlacementMembers, " (a template placement takes template, name, active and transform)") ||
         !ParseName(j, path, out) || !ParseActive(j, path, out))
         return false;
@@ -129,7 +128,7 @@ bool TemplateParser::ParsePlacement(const TemplateJson& j, const std::string& pa
     out.placed = Resources::Load<Template>(ref.get<std::string>(), &error);
     if (!out.placed) return Fail(refPath, "cannot load template \"" + ref.get<std::string>() + "\": " + error);
     if (auto it = j.find("transform"); it != j.end())
-        return ParseTransform(*it, JsonPath::Member(path, "transform"), out.transform);
+        return ParseTransform(*it, out.transformPath, out.transform);
     return true;
 }
 
@@ -139,8 +138,8 @@ bool TemplateParser::ParseTransform(const TemplateJson& j, const std::string& pa
     out = j;
     if (auto it = j.find("rotation"); it != j.end())
         if (!ParseRotation(*it, JsonPath::Member(path, "rotation"), out["rotation"])) return false;
-    JsonFieldReader::Outcome outcome;
-    JsonFieldReader::Read(*TypeProbe(Transform::StaticTypeName()), out, path, outcome);
+    TemplateFieldReader::Outcome outcome;
+    TemplateFieldReader::Read(*TypeProbe(Transform::StaticTypeName()), out, path, outcome);
     return outcome.error.empty() || FailWith(outcome.error);
 }
 
@@ -181,8 +180,8 @@ bool TemplateParser::ParseComponent(const TemplateJson& j, const std::string& pa
     }
     out.jsonPath = JsonPath::Member(path, "fields");
     if (auto it = j.find("fields"); it != j.end()) out.fields = *it;
-    JsonFieldReader::Outcome outcome;
-    JsonFieldReader::Read(*probe, out.fields, out.jsonPath, outcome);
+    TemplateFieldReader::Outcome outcome;
+    TemplateFieldReader::Read(*probe, out.fields, out.jsonPath, outcome);
     if (!outcome.error.empty()) return FailWith(outcome.error);
     for (PendingRef& ref : outcome.refs) m_Refs.push_back(std::move(ref));
     m_FieldProbes.push_back(std::move(probe));
@@ -196,7 +195,7 @@ bool TemplateParser::CheckReference(const TemplateNode& root, PendingRef& ref) {
     std::vector<std::string> types = {Transform::StaticTypeName()};
     for (const TemplateComponent& c : target->Content().components) types.push_back(c.type);
     for (const std::string& type : types)
-        if (ref.field.set(TypeProbe(type))) return true;
+        if (Component* probe = TypeProbe(type); probe && ref.field.set(probe)) return true;
     std::string where = ref.path.empty() ? "the root object" : "object \"" + ref.path + "\"";
     return Fail(ref.jsonPath, where + " has no component of type " + ref.field.typeName);
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/template/JsonFieldReader.h"
+#include "engine/template/TemplateFieldReader.h"
 #include "engine/template/Template.h"
 
 namespace nf {
@@ -26,7 +28,7 @@ private:
     bool ParseTransform(const TemplateJson& j, const std::string& path, TemplateJson& out);
     bool ParseRotation(const TemplateJson& j, const std::string& path, TemplateJson& out);
     bool ParseComponent(const TemplateJson& j, const std::string& path, TemplateComponent& out);
-    bool CheckMembers(const TemplateJson& j, const std::string& path, const std::vector<std::string>& allowed,
+    bool CheckMembers(const TemplateJson& j, const std::string& path, std::span<const std::string_view> allowed,
                       const char* hint);
     bool CheckReference(const TemplateNode& root, PendingRef& ref);
     Component* TypeProbe(const std::string& type);

@@ -1,7 +1,5 @@
 #include "engine/template/TemplatePlacer.h"
 
-#include "engine/template/JsonPath.h"
-
 namespace nf {
 
 GameObject* TemplatePlacer::Place(const Template& tmpl, Transform* parent, std::string& error) {
@@ -24,7 +22,7 @@ GameObject* TemplatePlacer::PlaceNode(const TemplateNode& node, Transform* paren
         if (!go) return nullptr;
         go->name = node.name;
         if (node.active) go->SetActive(*node.active);
-        if (!ApplyFields(go->transform(), node.transform, JsonPath::Member(node.jsonPath, "transform"), scope, error)) {
+        if (!ApplyFields(go->transform(), node.transform, node.transformPath, scope, error)) {
             m_World.DestroyImmediate(go);
             return nullptr;
         }
@@ -35,7 +33,7 @@ GameObject* TemplatePlacer::PlaceNode(const TemplateNode& node, Transform* paren
     go->tag = node.tag;
     go->layer = node.layer;
     go->SetActive(node.active.value_or(true));
-    bool ok = ApplyFields(go->transform(), node.transform, JsonPath::Member(node.jsonPath, "transform"), scope, error);
+    bool ok = ApplyFields(go->transform(), node.transform, node.transformPath, scope, error);
     for (std::size_t i = 0; ok && i < node.components.size(); ++i) {
         const TemplateComponent& tc = node.components[i];
         Component* c = go->AddComponent(tc.type);
@@ -56,8 +54,9 @@ GameObject* TemplatePlacer::PlaceNode(const TemplateNode& node, Transform* paren
 
 bool TemplatePlacer::ApplyFields(Component& component, const TemplateJson& fields, const std::string& jsonPath,
                                  GameObject* scope, std::string& error) {
-    JsonFieldReader::Outcome outcome;
-    JsonFieldReader::Read(component, fields, jsonPath, outcome);
+    TemplateFieldReader::Outcome outcome;
+    outcome.refPaths = false;  // the template was checked when it loaded
+    TemplateFieldReader::Read(component, fields, jsonPath, outcome);
     if (!outcome.error.empty()) {
         error = outcome.error;
         return false;
@@ -77,7 +76,7 @@ bool TemplatePlacer::Resolve(const ScopedRef& scoped, std::string& error) {
                 if (ref.field.set(c.get())) return true;
         }
     }
-    error = ref.jsonPath + ": cannot resolve reference \"" + ref.path + "\"";
+    error = "cannot resolve reference \"" + ref.path + "\" from " + scoped.scope->name;
     return false;
 }
 

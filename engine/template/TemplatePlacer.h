@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/template/JsonFieldReader.h"
+#include "engine/template/TemplateFieldReader.h"
 #include "engine/template/Template.h"
 
 namespace nf {

@@ -1,5 +1,6 @@
 #include "engine/template/TemplateWriter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -60,14 +61,14 @@ TemplateResult<TemplateJson> TemplateWriter::Write(GameObject& root) {
     });
 }
 
-TemplateResult<TemplateJson> TemplateWriter::Write(GameObject& root, const JsonFieldWriter::RefEncoder& refs) {
+TemplateResult<TemplateJson> TemplateWriter::Write(GameObject& root, const TemplateFieldWriter::RefEncoder& refs) {
     std::string error;
     TemplateJson document = WriteNode(root, refs, "", error);
     if (!error.empty()) return TemplateError{root.name + ": " + error};
     return document;
 }
 
-TemplateJson TemplateWriter::WriteNode(GameObject& go, const JsonFieldWriter::RefEncoder& refs,
+TemplateJson TemplateWriter::WriteNode(GameObject& go, const TemplateFieldWriter::RefEncoder& refs,
                                        const std::string& path, std::string& error) {
     TemplateJson node = TemplateJson::object();
     node["name"] = go.name;
@@ -76,7 +77,7 @@ TemplateJson TemplateWriter::WriteNode(GameObject& go, const JsonFieldWriter::Re
     if (!go.activeSelf()) node["active"] = false;
 
     Transform& t = go.transform();
-    TemplateJson transform = JsonFieldWriter::Write(t, refs, JsonPath::Member(path, "transform"), error);
+    TemplateJson transform = TemplateFieldWriter::Write(t, refs, JsonPath::Member(path, "transform"), error);
     if (t.localPosition() == Vector3(0)) transform.erase("position");
     if (t.localRotation() == Quaternion(1, 0, 0, 0)) transform.erase("rotation");
     if (t.localScale() == Vector3(1)) transform.erase("scale");
@@ -91,7 +92,7 @@ TemplateJson TemplateWriter::WriteNode(GameObject& go, const JsonFieldWriter::Re
         TemplateJson entry = TemplateJson::object();
         entry["type"] = c->TypeName();
         if (!c->enabled()) entry["enabled"] = false;
-        TemplateJson fields = JsonFieldWriter::Write(*c, refs, JsonPath::Member(componentPath, "fields"), error);
+        TemplateJson fields = TemplateFieldWriter::Write(*c, refs, JsonPath::Member(componentPath, "fields"), error);
         if (!fields.empty()) entry["fields"] = std::move(fields);
         components.push_back(std::move(entry));
     }
@@ -106,14 +107,52 @@ TemplateJson TemplateWriter::WriteNode(GameObject& go, const JsonFieldWriter::Re
     return node;
 }
 
+std::string TemplateWriter::Format(const TemplateJson& document) {
+    std::string out;
+    FormatValue(document, 0, out);
+    out += '\n';
+    return out;
+}
+
+void TemplateWriter::FormatValue(const TemplateJson& value, int depth, std::string& out) {
+    if (!value.is_structured() || value.empty()) {
+        out += value.dump();
+        return;
+    }
+    if (value.is_array() &&
+        std::none_of(value.begin(), value.end(), [](const TemplateJson& e) { return e.is_structured(); })) {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) out += (i ? ", " : "") + value[i].dump();
+        out += ']';
+        return;
+    }
+    const std::string indent(static_cast<std::size_t>(depth + 1) * 2, ' ');
+    out += value.is_object() ? "{\n" : "[\n";
+    bool first = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        if (!first) out += ",\n";
+        first = false;
+        out += indent;
+        if (value.is_object()) out += TemplateJson(it.key()).dump() + ": ";
+        FormatValue(*it, depth + 1, out);
+    }
+    out += '\n' + std::string(static_cast<std::size_t>(depth) * 2, ' ') + (value.is_object() ? '}' : ']');
+}
+
 std::optional<TemplateError> TemplateWriter::Save(GameObject& root, const std::filesystem::path& file) {
     auto document = Write(root);
     if (!document) return document.error();
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     {
+        std::string text;
+        try {
+            text = Format(document.value());
+        } catch (const TemplateJson::type_error& e) {
+            return TemplateError{file.string() + ": " + e.what()};
+        }
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.value().dump(2) << '\n';
+        out << text;
         out.flush();
         if (!out) {
             std::error_code ignored;

@@ -55,23 +55,29 @@ Rect Canvas::pixelRect() const {
     return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 
-Vector2 Canvas::CanvasToScreen(const Vector2& p) const { return pixelRect().center() + p * m_ScaleFactor; }
-Vector2 Canvas::ScreenToCanvas(const Vector2& p) const { return (p - pixelRect().center()) / m_ScaleFactor; }
+float Canvas::scaleFactor() const {
+    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        return scaler->ComputeScaleFactor(pixelRect().size());
+    return m_ScaleFactor;
+}
+
+Vector2 Canvas::size() const { return pixelRect().size() / scaleFactor(); }
+
+Vector2 Canvas::CanvasToScreen(const Vector2& p) const { return pixelRect().center() + p * scaleFactor(); }
+Vector2 Canvas::ScreenToCanvas(const Vector2& p) const { return (p - pixelRect().center()) / scaleFactor(); }
 
 Affine2D Canvas::screenFromCanvas() const {
     Vector2 c = pixelRect().center();
-    return Affine2D(m_ScaleFactor, 0, 0, 0, m_ScaleFactor, 0, c.x, c.y, 1);
+    float s = scaleFactor();
+    return Affine2D(s, 0, 0, 0, s, 0, c.x, c.y, 1);
 }
 
 void Canvas::Place() {
     if (!isRootCanvas()) return;
     Rect pixels = pixelRect();
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-        m_ScaleFactor = scaler->ComputeScaleFactor(pixels.size());
     if (RectTransform* rt = GetComponent<RectTransform>()) {
-        Vector2 size = pixels.size() / m_ScaleFactor;
         if (rt->pivot() != Vector2(0.5f)) rt->SetPivot(Vector2(0.5f));
-        if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+        if (rt->sizeDelta() != size()) rt->SetSizeDelta(size());
     }
     PlaceTransform(pixels);
 }
@@ -79,7 +85,7 @@ void Canvas::Place() {
 void Canvas::PlaceTransform(const Rect& pixels) {
     Vector3 position(pixels.center(), 0);
     Quaternion rotation(1, 0, 0, 0);
-    float worldScale = m_ScaleFactor;
+    float worldScale = scaleFactor();
     if (const Camera* cam = renderCamera()) {
         const Transform& ct = cam->transform();
         rotation = ct.rotation();
@@ -87,7 +93,7 @@ void Canvas::PlaceTransform(const Rect& pixels) {
         float viewHeight = cam->orthographic()
                                ? 2 * cam->orthographicSize
                                : 2 * planeDistance * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
-        worldScale = m_ScaleFactor * viewHeight / std::max(pixels.height, 1.0f);
+        worldScale *= viewHeight / std::max(pixels.height, 1.0f);
     }
     Transform& t = transform();
     Vector3 localPosition = position;

@@ -39,9 +39,11 @@ public:
     Ref<Camera> worldCamera;
     float planeDistance = 100;
 
-    float scaleFactor() const { return m_ScaleFactor; }
-    // The scale used when there is no CanvasScaler.
+    // From the CanvasScaler on this object for the current pixel rect, else the one set here (1).
+    float scaleFactor() const;
     void SetScaleFactor(float scale);
+    // The size of its rect in canvas units: pixel size / scale factor.
+    Vector2 size() const;
     bool isRootCanvas() const;
     Canvas* rootCanvas();
     // The camera drawing a camera-space canvas; null when it is drawn as an overlay.
@@ -53,7 +55,7 @@ public:
     Vector2 ScreenToCanvas(const Vector2& screenPoint) const;
     Affine2D screenFromCanvas() const;
 
-    // Scale factor, placement and its RectTransform for the current screen size.
+    // Places the Transform (and sizes its RectTransform) for the current screen size.
     void Place();
     // Place(), then the layout of the whole tree in hierarchy order: content size fitters, rect
     // positions, layout groups (parents before children). `visit` sees every active element afterwards.

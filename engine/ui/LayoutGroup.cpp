@@ -10,6 +10,8 @@ void LayoutGroup::Fields(FieldVisitor& v) {
     v.Field("childAlignment", childAlignment);
 }
 
+RectTransform* LayoutGroup::ownRect() const { return GetComponent<RectTransform>(); }
+
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* child : transform().children()) {

@@ -25,7 +25,7 @@ public:
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;
-    RectTransform* ownRect() const { return GetComponent<RectTransform>(); }
+    RectTransform* ownRect() const;
     float PaddingTotal(RectAxis axis) const;
     float PaddingStart(RectAxis axis) const;  // left or top
     float AlignmentOnAxis(RectAxis axis) const;  // 0 at the start (left/top) .. 1 at the end

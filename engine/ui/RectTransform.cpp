@@ -44,6 +44,7 @@ Canvas* RectTransform::canvas() const {
 }
 
 Vector2 RectTransform::size() const {
+    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
     const RectTransform* parent = parentRect();
     Vector2 parentSize = parent ? parent->size() : Vector2(0);
     return (m_AnchorMax - m_AnchorMin) * parentSize + m_SizeDelta;

@@ -22,7 +22,8 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 // The Transform stays the one source of rotation, scale and world position: the RectTransform writes
 // the Transform's local x/y (the pivot in the parent's rect space, whose origin is the parent's pivot)
 // and adopts a local position written directly on the Transform (a position tween, SetParent keeping
-// the world position) as a new anchoredPosition. Local z is left alone.
+// the world position) as a new anchoredPosition, measured from the parent's rect as it is when next
+// synced (at the latest in the next canvas layout pass). Local z is left alone.
 class RectTransform final : public Component {
     NF_COMPONENT(RectTransform)
 public:

@@ -35,25 +35,32 @@ bool UiSnapshot::ScreenToLocal(const UiElement& e, const Vector2& screen, Vector
     return true;
 }
 
-std::vector<const UiElement*> UiSnapshot::RaycastAll(const Vector2& screen) const {
-    std::vector<const UiElement*> hits;
+void UiSnapshot::CollectHits(const Vector2& screen, bool firstOnly, std::vector<const UiElement*>& hits) const {
     for (auto layer = m_Layers.rbegin(); layer != m_Layers.rend(); ++layer) {
-        if (!layer->canvas->IsAlive() || !layer->canvas->enabled()) continue;
+        if (!layer->canvas->enabled()) continue;
         Vector2 canvasPoint = layer->canvas->ScreenToCanvas(screen);
         for (auto e = layer->elements.rbegin(); e != layer->elements.rend(); ++e) {
             const Graphic* g = e->graphic;
-            if (!g || !g->IsAlive() || !g->enabled() || !g->raycastTarget || !e->node.blocksRaycasts) continue;
+            if (!g || !g->enabled() || !g->raycastTarget || !e->node.blocksRaycasts) continue;
             if (!e->node.object->activeInHierarchy()) continue;
             if (e->node.clipped && !e->node.clip.Contains(canvasPoint)) continue;
             Vector2 local;
-            if (ScreenToLocal(*e, screen, local) && e->node.rect->rect().Contains(local)) hits.push_back(&*e);
+            if (!ScreenToLocal(*e, screen, local) || !e->node.rect->rect().Contains(local)) continue;
+            hits.push_back(&*e);
+            if (firstOnly) return;
         }
     }
+}
+
+std::vector<const UiElement*> UiSnapshot::RaycastAll(const Vector2& screen) const {
+    std::vector<const UiElement*> hits;
+    CollectHits(screen, false, hits);
     return hits;
 }
 
 const UiElement* UiSnapshot::Raycast(const Vector2& screen) const {
-    auto hits = RaycastAll(screen);
+    std::vector<const UiElement*> hits;
+    CollectHits(screen, true, hits);
     return hits.empty() ? nullptr : hits.front();
 }
 

@@ -37,6 +37,8 @@ public:
     const UiElement* Raycast(const Vector2& screen) const;
 
 private:
+    void CollectHits(const Vector2& screen, bool firstOnly, std::vector<const UiElement*>& hits) const;
+
     std::vector<UiCanvasLayer> m_Layers;
 };
 

@@ -17,8 +17,9 @@ namespace nf::test {
 namespace {
 
 std::string CollectionRow(int id, int parts, int material = 0) {
-    return "{\"id\":" + std::to_string(id) + ",\"name\":\"Toy " + std::to_string(id) + "\",\"parts_count\":" +
-           std::to_string(parts) + ",\"material\":\"wood\",\"material_id\":" + std::to_string(material) + "}";
+    return "{\"id\":" + std::to_string(id) + ",\"name\":\"Toy " + std::to_string(id) +
+           "\",\"parts_count\":" + std::to_string(parts) +
+           ",\"material\":\"wood\",\"material_id\":" + std::to_string(material) + "}";
 }
 
 class ContentTablesTest : public DataTest {
@@ -26,9 +27,9 @@ protected:
     // Main collections of 3, 4 and 5 parts (and one with none); daily ones of 2 and 3.
     void UseSmallCollections() {
         UseContent({
-            {"Data/Collection.json",
-             "[" + CollectionRow(1, 3) + "," + CollectionRow(2, 4, 1) + "," + CollectionRow(3, 5, 2) + "," +
-                 CollectionRow(4, 0) + "," + CollectionRow(5, 2) + "]"},
+            {"Data/Collection.json", "[" + CollectionRow(1, 3) + "," + CollectionRow(2, 4, 1) + "," +
+                                         CollectionRow(3, 5, 2) + "," + CollectionRow(4, 0) + "," +
+                                         CollectionRow(5, 2) + "]"},
             {"Data/DailyCollection.json", "[" + CollectionRow(1, 2) + "," + CollectionRow(2, 3) + "]"},
         });
     }
@@ -43,9 +44,9 @@ TEST_F(ContentTablesTest, PrepareDataNumbersStagesPerSeries) {
         std::vector<int> parts;
     };
     const std::vector<Expected> expected = {
-        {SeriesType::Main, 1, 1, {1, 2, 3}},     {SeriesType::Main, 2, 4, {1, 2, 3, 4}},
+        {SeriesType::Main, 1, 1, {1, 2, 3}},       {SeriesType::Main, 2, 4, {1, 2, 3, 4}},
         {SeriesType::Main, 3, 8, {1, 2, 3, 4, 5}}, {SeriesType::Main, 4, 13, {}},
-        {SeriesType::Main, 5, 13, {1, 2}},       {SeriesType::Daily, 1, 1, {1, 2}},
+        {SeriesType::Main, 5, 13, {1, 2}},         {SeriesType::Daily, 1, 1, {1, 2}},
         {SeriesType::Daily, 2, 3, {1, 2, 3}},
     };
     for (const Expected& e : expected) {
@@ -128,8 +129,8 @@ TEST_F(ContentTablesTest, PricesGiftsAndKeysAreKeyedTables) {
 
 struct BadFileCase {
     std::string name;
-    std::string text;          // empty: the file is absent
-    std::string messagePart;   // the ContentError names file, row and field
+    std::string text;         // empty: the file is absent
+    std::string messagePart;  // the ContentError names file, row and field
 };
 
 class UnusableContentTest : public DataTest, public ::testing::WithParamInterface<BadFileCase> {};
@@ -170,9 +171,11 @@ TEST_F(ContentTablesTest, CollectionFilesMustBeUsableAndNotEmpty) {
     };
     const std::vector<Case> cases = {
         {"[" + CollectionRow(1, 3) + "]", "[]", "Data/DailyCollection.json: has no collections"},
-        {R"([{"id":1,"material_id":3}])", "[]", "Data/Collection.json [0].material_id: expected an integer from 0 to 2"},
-        {"[" + CollectionRow(1, 3) + "," + CollectionRow(1, 4) + "]", "[]", "Data/Collection.json [1].id: duplicate key 1"},
-        {R"([{"id":1,"name":7}])", "[]", "Data/Collection.json [0].name: expected a string, found number"},
+        {R"([{"id":1,"material_id":3}])", "[]",
+         "Data/Collection.json [0].material_id: expected an integer from 0 to 2"},
+        {"[" + CollectionRow(1, 3) + "," + CollectionRow(1, 4) + "]", "[]",
+         "Data/Collection.json [1].id: duplicate key 1"},
+        {R"([{"id":1,"name":7}])", "[]", "Data/Collection.json [0].name: expected a string, found an integer"},
     };
     for (const Case& c : cases) {
         UseContent({{"Data/Collection.json", c.main}, {"Data/DailyCollection.json", c.daily}});

@@ -53,9 +53,9 @@ TEST_F(FunctionHelperTest, GetIndexOrHighestWorksOnFixedArrays) {
     EXPECT_EQ(FunctionHelper::GetIndexOrHighest(raw, -4, true, -1), 7);
     EXPECT_EQ(FunctionHelper::GetIndexOrHighest(Const::SERIES_NAME, 2, true, "?"), "DAILY");
     EXPECT_EQ(FunctionHelper::GetIndexOrHighest(Const::SERIES_NAME, 7, true, "?"), "DAILY");
-    EXPECT_EQ(Logged(LogLevel::Error), (std::vector<std::string>{"Error: array out of bound, index 9",
-                                                                 "Error: array out of bound, index -4",
-                                                                 "Error: array out of bound, index 7"}));
+    EXPECT_EQ(Logged(LogLevel::Error),
+              (std::vector<std::string>{"Error: array out of bound, index 9", "Error: array out of bound, index -4",
+                                        "Error: array out of bound, index 7"}));
 }
 
 TEST_F(FunctionHelperTest, GetArrayStartAtOneIsOneBased) {
@@ -65,8 +65,8 @@ TEST_F(FunctionHelperTest, GetArrayStartAtOneIsOneBased) {
     EXPECT_TRUE(Logged(LogLevel::Error).empty());
     EXPECT_EQ(FunctionHelper::GetArrayStartAtOne(list, 0), "a");
     EXPECT_EQ(FunctionHelper::GetArrayStartAtOne(std::vector<int>{}, 1), 0);
-    EXPECT_EQ(Logged(LogLevel::Error), (std::vector<std::string>{"Error: array out of bound, index -1",
-                                                                 "Error: array out of bound, index 0"}));
+    EXPECT_EQ(Logged(LogLevel::Error),
+              (std::vector<std::string>{"Error: array out of bound, index -1", "Error: array out of bound, index 0"}));
 }
 
 TEST_F(FunctionHelperTest, GetDictReturnsTheValueOrTheDefaultWithAnOptionalLog) {
@@ -97,6 +97,10 @@ TEST_F(FunctionHelperTest, GetRandomDrawsEveryElementFromTheEngineSource) {
     const char first = FunctionHelper::GetRandom(list);
     Random::Seed(99);
     EXPECT_EQ(FunctionHelper::GetRandom(list), first);
+    EXPECT_TRUE(Logged(LogLevel::Error).empty());
+
+    EXPECT_EQ(FunctionHelper::GetRandom(std::vector<int>{}), 0) << "an empty list does not read out of bounds";
+    EXPECT_EQ(Logged(LogLevel::Error), std::vector<std::string>{"Error: array out of bound, index 0"});
 }
 
 // Returns scripted positions and records every draw asked for.
@@ -149,8 +153,8 @@ TEST_F(FunctionHelperTest, ShuffleWithoutGeneratorIsSeededFromTheEngineSource) {
 }
 
 TEST_F(FunctionHelperTest, DictionaryShuffleReturnsTheSamePairsInANewOrder) {
-    OrderedDictionary<int, std::string> dictionary;
-    for (int i = 0; i < 10; ++i) dictionary.Add(i, "v" + std::to_string(i));
+    OrderedDictionary<int, int> dictionary;
+    for (int i = 0; i < 10; ++i) dictionary.Add(i, i * 10);
     std::vector<int> originalOrder;
     for (const auto& [key, value] : dictionary) originalOrder.push_back(key);
 
@@ -160,7 +164,7 @@ TEST_F(FunctionHelperTest, DictionaryShuffleReturnsTheSamePairsInANewOrder) {
         ASSERT_EQ(shuffled.size(), dictionary.size());
         std::vector<int> order;
         for (const auto& [key, value] : shuffled) {
-            EXPECT_EQ(value, "v" + std::to_string(key));
+            EXPECT_EQ(value, key * 10);
             order.push_back(key);
         }
         EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), originalOrder.begin()));
@@ -189,10 +193,8 @@ TEST_F(FunctionHelperTest, GetAngle360MeasuresPastHalfTurnWhenTargetFacesAwayFro
         float degrees;
     };
     const std::vector<Case> cases = {
-        {{1, 0, 0}, {0, 0, 1}, 90.0f},
-        {{1, 0, 0}, {-1, 0, -0.1f}, 360.0f - 174.2894f},
-        {{1, 0, 0}, {2, 0, 0}, 0.0f},
-        {{0, 0, 1}, {-1, 0, 0}, 270.0f},
+        {{1, 0, 0}, {0, 0, 1}, 90.0f}, {{1, 0, 0}, {-1, 0, -0.1f}, 360.0f - 174.2894f},
+        {{1, 0, 0}, {2, 0, 0}, 0.0f},  {{0, 0, 1}, {-1, 0, 0}, 270.0f},
         {{1, 0, 0}, {0, 0, 0}, 0.0f},
     };
     for (const Case& c : cases)

@@ -12,7 +12,9 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/navigation/ScreenNavigator.h"
 
 namespace nf {
@@ -161,16 +163,18 @@ json AutomationDriver::Finger(const json& request) {
 json AutomationDriver::Tap(const json& request) {
     const std::string name = StringMember(request, "name");
     if (m_FingerDown) throw RequestError{"the finger is down; lift it before a tap"};
-    UiInspector inspector(m_Host.world(), &m_Host.navigator());
-    const std::optional<UiElement> target = inspector.FindTappable(name);
+    UiInspector inspector(m_Host.events(), Screens());
+    const std::optional<UiInspector::Element> target = inspector.FindTappable(name);
     if (!target) throw RequestError{"no visible, interactable UI element named \"" + name + "\""};
-    const Vector2 centre = target->rect.center();
+    const Vector2 centre = target->info.rect.center();
+    const GameObject* hit = m_Host.events().FindElementUnder(centre);
     m_Host.input().InjectTouch(kFingerIndex, TouchPhase::Began, centre);
     RunFrames(1);
     m_Host.input().InjectTouch(kFingerIndex, TouchPhase::Ended, centre);
     RunFrames(1);
     json answer = FrameInfo();
-    answer["screen"] = target->screen;
+    answer["screen"] = target->screen.empty() ? json(nullptr) : json(target->screen);
+    answer["hit"] = hit ? json(hit->name) : json(nullptr);  // what the press reached (a cover may be above it)
     answer["x"] = centre.x;
     answer["y"] = centre.y;
     return Ok(answer);
@@ -225,9 +229,9 @@ json AutomationDriver::State() {
     state["screens"] = m_Host.navigator().ScreenNames();
     state["paused"] = m_Host.world().applicationPaused();
 
-    UiInspector inspector(m_Host.world(), &m_Host.navigator());
+    UiInspector inspector(m_Host.events(), Screens());
     json ui = json::array();
-    for (const UiElement& e : inspector.Elements()) ui.push_back(UiInspector::ToJson(e));
+    for (const UiInspector::Element& e : inspector.elements()) ui.push_back(UiInspector::ToJson(e));
     state["ui"] = std::move(ui);
 
     json prefs = json::object();

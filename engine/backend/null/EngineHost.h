@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace nf {
 
-class AudioBackend;
 class AudioSystem;
+class EventSystem;
 class Input;
 class ManualLocalClock;
 class ScreenNavigator;
@@ -53,6 +54,7 @@ public:
     World& world() { return *m_World; }
     Input& input() { return *m_Input; }
     AudioSystem& audio() { return *m_Audio; }
+    EventSystem& events() { return *m_Events; }
     ScreenNavigator& navigator() { return *m_Navigator; }
     // The settable clock, or null when the system clock runs.
     ManualLocalClock* settableClock() const { return m_Clock.get(); }
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<World> m_World;
     Input* m_Input = nullptr;
     AudioSystem* m_Audio = nullptr;
+    EventSystem* m_Events = nullptr;
     ScreenNavigator* m_Navigator = nullptr;
     std::shared_ptr<ManualLocalClock> m_Clock;
     uint64_t m_Seed = 0;

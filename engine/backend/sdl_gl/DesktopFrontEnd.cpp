@@ -50,34 +50,33 @@ void DesktopFrontEnd::Attach(EngineHost& host) {
     m_Events = std::make_unique<SdlEventPump>(*m_Window, host.world(), host.input());
 }
 
-void DesktopFrontEnd::Render() {
-    m_Renderer->Render(m_Host->world(), Screen::width(), Screen::height());
-}
-
-bool DesktopFrontEnd::Frame() {
+bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {
     if (!m_Events->Pump()) return false;
     m_Host->Frame();
-    Render();
+    m_Renderer->Render(m_Host->world(), Screen::width(), Screen::height());
+    if (beforeSwap) beforeSwap();
     m_Window->Swap();
     return true;
 }
 
+bool DesktopFrontEnd::Frame() { return RunFrame({}); }
+
 int DesktopFrontEnd::Run(std::optional<int> frames, const std::optional<std::filesystem::path>& screenshot) {
-    for (int frame = 1; !frames || frame <= *frames; ++frame) {
-        if (!m_Events->Pump()) return 0;
-        m_Host->Frame();
-        Render();
-        if (frames && frame == *frames && screenshot) {
-            std::string error;
-            if (!Screenshot::Capture(Screen::width(), Screen::height()).WritePng(*screenshot, error)) {
-                Log::Error(error);
-                return 1;
-            }
+    int exitCode = 0;
+    auto capture = [&] {
+        std::string error;
+        if (Screenshot::Capture(Screen::width(), Screen::height()).WritePng(*screenshot, error)) {
             Log::Info("Screenshot written to " + screenshot->string());
+        } else {
+            Log::Error(error);
+            exitCode = 1;
         }
-        m_Window->Swap();
+    };
+    for (int frame = 1; !frames || frame <= *frames; ++frame) {
+        const bool last = frames && frame == *frames;
+        if (!RunFrame(last && screenshot ? std::function<void()>(capture) : std::function<void()>())) break;
     }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace nf

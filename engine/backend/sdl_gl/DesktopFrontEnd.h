@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +46,7 @@ public:
 
 private:
     DesktopFrontEnd() = default;
-    void Render();
+    bool RunFrame(const std::function<void()>& beforeSwap);
 
     std::unique_ptr<SdlWindow> m_Window;
     std::shared_ptr<TtfFontCache> m_Fonts;

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace nf {
 
@@ -33,7 +33,7 @@ void GlRenderer::Render(World& world, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const RenderScene& scene = RenderScene::Of(world);
-    const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder(world);
+    const std::vector<UiCanvasDraw> canvases = UiDrawList::Build(world);
     for (Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture) {
             if (m_ReportedTargetCameras.insert(camera->InstanceId()).second)
@@ -54,15 +54,15 @@ void GlRenderer::Render(World& world, int width, int height) {
         m_Stats.meshDraws += m_Scene.stats().meshDraws;
         m_Stats.lineRenderers += m_Scene.stats().lineRenderers;
         m_Stats.particles += m_Scene.stats().particles;
-        for (Canvas* canvas : canvases)
-            if (canvas->renderCamera() == camera) {
-                m_Ui.Draw(*canvas, width, height);
+        for (const UiCanvasDraw& canvas : canvases)
+            if (canvas.camera == camera) {
+                m_Ui.Draw(canvas, width, height);
                 ++m_Stats.canvases;
             }
     }
-    for (Canvas* canvas : canvases)
-        if (!canvas->renderCamera()) {
-            m_Ui.Draw(*canvas, width, height);
+    for (const UiCanvasDraw& canvas : canvases)
+        if (!canvas.camera) {
+            m_Ui.Draw(canvas, width, height);
             ++m_Stats.canvases;
         }
     m_Stats.images = m_Ui.stats().images;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl_gl/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -98,30 +99,34 @@ void GlSceneRenderer::DrawMesh(const MeshDraw& draw, const GlSurfaceProgram::Lig
 }
 
 void GlSceneRenderer::DrawLine(const LineRenderer& line, const Vector3& cameraPosition) {
-    const std::vector<Vector3> points = line.WorldPositions();
+    std::vector<Vector3> points = line.WorldPositions();
+    std::erase_if(points, [&, previous = std::optional<Vector3>()](const Vector3& p) mutable {
+        const bool repeat = previous && glm::length(p - *previous) < 1e-6f;
+        previous = p;
+        return repeat;
+    });
     if (points.size() < 2) return;
     std::vector<float> along(points.size(), 0.0f);
     for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
     const float total = along.back() > 0 ? along.back() : 1.0f;
 
-    m_Vertices.clear();
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vector3 a = points[i], b = points[i + 1];
-        const Vector3 dir = b - a;
-        if (glm::length(dir) < 1e-6f) continue;
-        GlVertex corners[4];
-        for (int end = 0; end < 2; ++end) {
-            const Vector3 p = end ? b : a;
-            const float t = along[i + static_cast<std::size_t>(end)] / total;
-            const float width = line.startWidth + (line.endWidth - line.startWidth) * t;
-            const Color color = Lerp(line.startColor, line.endColor, t);
-            Vector3 side = glm::cross(dir, cameraPosition - p);
-            side = glm::length(side) > 1e-6f ? glm::normalize(side) * (width * 0.5f) : Vector3(0);
-            corners[end * 2] = GlVertex{p - side, {0, 0, -1}, {t, 0}, color};
-            corners[end * 2 + 1] = GlVertex{p + side, {0, 0, -1}, {t, 1}, color};
-        }
-        m_Vertices.insert(m_Vertices.end(), {corners[0], corners[1], corners[3], corners[0], corners[3], corners[2]});
+    // One pair of corners per point, across the mean direction of its two segments, so joints close.
+    std::vector<GlVertex> left(points.size()), right(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector3 p = points[i];
+        const Vector3 tangent = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        const float t = along[i] / total;
+        const float width = line.startWidth + (line.endWidth - line.startWidth) * t;
+        const Color color = Lerp(line.startColor, line.endColor, t);
+        Vector3 side = glm::cross(tangent, cameraPosition - p);
+        side = glm::length(side) > 1e-6f ? glm::normalize(side) * (width * 0.5f) : Vector3(0);
+        left[i] = GlVertex{p - side, {0, 0, -1}, {t, 0}, color};
+        right[i] = GlVertex{p + side, {0, 0, -1}, {t, 1}, color};
     }
+    m_Vertices.clear();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        m_Vertices.insert(m_Vertices.end(), {left[i], right[i], right[i + 1], left[i], right[i + 1], left[i + 1]});
+
     const auto material = line.sharedMaterial();
     SetBlending(true);
     m_Program.SetModel(Matrix4(1.0f));

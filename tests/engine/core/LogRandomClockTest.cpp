@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -75,7 +77,7 @@ TEST(Log, ConcurrentWritersLoseNoLine) {
 }
 
 TEST(Log, FileSinkCreatesItsFolderAndStopsOnEmptyPath) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "nf_log_test" / "nested";
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("nf_log_" + std::to_string(getpid())) / "nested";
     std::filesystem::remove_all(folder.parent_path());
     const auto file = folder / "game.log";
     Log::SetFile(file);
@@ -87,6 +89,7 @@ TEST(Log, FileSinkCreatesItsFolderAndStopsOnEmptyPath) {
     content << in.rdbuf();
     EXPECT_NE(content.str().find("[error] written to the file"), std::string::npos) << content.str();
     EXPECT_EQ(content.str().find("not in the file"), std::string::npos);
+    std::filesystem::remove_all(folder.parent_path());
 }
 
 TEST(Log, UnwritableFileIsReportedNotFatal) {
@@ -212,7 +215,8 @@ TEST(LocalClock, SystemClockFollowsTheTimeZone) {
     const char* saved = std::getenv("TZ");
     const std::string savedZone = saved ? saved : "";
     // POSIX zone strings: "UTC-3" is three hours ahead of UTC.
-    for (auto [zone, offset] : {std::pair<const char*, std::chrono::minutes>{"UTC0", 0h}, {"UTC-3", 3h}, {"UTC+5:30", -5h - 30min}}) {
+    using Zone = std::pair<const char*, std::chrono::minutes>;
+    for (auto [zone, offset] : {Zone{"UTC0", 0h}, Zone{"UTC-3", 3h}, Zone{"UTC+5:30", -5h - 30min}}) {
         SCOPED_TRACE(zone);
         setenv("TZ", zone, 1);
         tzset();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -63,12 +64,15 @@ class PreferencesFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(::testing::TempDir()) / "nf_prefs" / (std::string(info->test_suite_name()) + "." + info->name());
+        base = fs::path(::testing::TempDir()) / ("nf_prefs_" + std::to_string(getpid()));
+        folder = base / info->test_suite_name() / info->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "prefs.json";
         logStart = Log::NextIndex();
     }
+    void TearDown() override { fs::remove_all(base); }
+    fs::path base;
     fs::path folder;
     fs::path file;
     uint64_t logStart = 0;
@@ -305,9 +309,12 @@ int CheckGeneration(const fs::path& file) {
     return store.values() == expected.values() ? generation : -1;
 }
 
-[[noreturn]] void SaveForever(const fs::path& file, bool sync) {
+// Tells `ready` once loaded, then saves until killed.
+[[noreturn]] void SaveForever(const fs::path& file, bool sync, int ready) {
     Preferences::SetSyncEnabled(sync);
     Preferences store(file);
+    const char started = 1;
+    if (write(ready, &started, 1) != 1) _exit(4);
     for (int generation = store.GetInt("generation") + 1;; ++generation) {
         WriteGeneration(store, generation);
         if (!store.Save()) _exit(3);
@@ -317,27 +324,49 @@ int CheckGeneration(const fs::path& file) {
 }  // namespace
 
 TEST_F(PreferencesFile, KilledWhileSavingLeavesTheOldOrTheNewGeneration) {
+    // Kill delays span a few saves of this build (without waiting for the disk, whose time varies a
+    // lot), so they land in every step of a save.
+    std::chrono::microseconds saveTime{0};
     {
+        Preferences::SetSyncEnabled(false);
         Preferences store(file);
-        WriteGeneration(store, 0);
-        ASSERT_TRUE(store.Save());
+        for (int generation = 3; generation >= 0; --generation) {
+            WriteGeneration(store, generation);
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_TRUE(store.Save());
+            saveTime = std::max(saveTime, std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::steady_clock::now() - start));
+        }
+        Preferences::SetSyncEnabled(true);
     }
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> delayMicros(100, 4000);
+    std::uniform_int_distribution<int64_t> delayMicros(0, 4 * saveTime.count() + 500);
     int previous = 0;
+    int roundsThatSaved = 0;
     for (int round = 0; round < 200; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(file, round % 2 == 0);
-        usleep(static_cast<useconds_t>(delayMicros(rng)));
+        if (child == 0) {
+            close(ready[0]);
+            SaveForever(file, round % 2 == 0, ready[1]);
+        }
+        close(ready[1]);
+        char started = 0;
+        const bool childStarted = read(ready[0], &started, 1) == 1;
+        close(ready[0]);
+        if (childStarted) usleep(static_cast<useconds_t>(delayMicros(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself in round " << round;
+        ASSERT_TRUE(childStarted && WIFSIGNALED(status)) << "the saving child stopped by itself in round " << round;
         const int generation = CheckGeneration(file);
         ASSERT_GE(generation, previous) << "round " << round;
+        if (generation > previous) ++roundsThatSaved;
         previous = generation;
     }
-    EXPECT_GT(previous, 200) << "the children saved too little for the kills to mean anything";
+    // Most rounds are killed after some saves; a few are enough to show the kills hit saves under way.
+    EXPECT_GE(roundsThatSaved, 20) << "the children saved too little for the kills to mean anything";
     EXPECT_TRUE(FilesStartingWith(folder, "prefs.json.corrupt-").empty());
 }

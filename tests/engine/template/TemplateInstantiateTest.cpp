@@ -176,6 +176,17 @@ TEST_F(TemplateFilesTest, NestedPlacementsKeepTheirReferencesInsideEachCopy) {
     EXPECT_EQ(std::count(Recorder::events.begin(), Recorder::events.end(), "awake key"), 1);
 }
 
+TEST_F(TemplateFilesTest, AFileMayItselfPlaceAnotherTemplate) {
+    WriteKeyPrefab();
+    Write("Prefabs/BigKey.json", R"({"template":"Prefabs/Key","name":"BigKey","transform":{"scale":[2,2,2]}})");
+    GameObject* key = Instantiate("Prefabs/BigKey");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->name, "BigKey");
+    EXPECT_EQ(key->transform().localScale(), Vector3(2));
+    EXPECT_EQ(key->GetComponent<Recorder>()->watched.Get(),
+              key->transform().Find("Body")->gameObject().GetComponent<Gauge>());
+}
+
 TEST_F(TemplateFilesTest, TemplatesAreCachedByPath) {
     WriteKeyPrefab();
     auto first = Resources::Load<Template>("Prefabs/Key");

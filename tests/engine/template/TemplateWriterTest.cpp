@@ -9,7 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/template/Instantiate.h"
-#include "engine/template/JsonFieldWriter.h"
+#include "engine/template/TemplateFieldWriter.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateWriter.h"
 
@@ -56,7 +56,7 @@ struct SampleTree {
         f->numbers = {3, 1, 2};
         f->gauges = {bGauge, nullptr};
         f->waypoint = Waypoint{"start", Vector3(1, 2, 3), {7}, Ref<GameObject>(c)};
-        f->route = {Waypoint{"one", Vector3(0), {}, Ref<GameObject>(root)}, Waypoint{"two", Vector3(5), {1, 2}, {}}};
+        f->route = {Waypoint{"one, [two]", Vector3(0), {}, Ref<GameObject>(root)}, Waypoint{"two", Vector3(5), {1, 2}, {}}};
         f->grid = {{1.5f, 2}, {}, {3}};
     }
     GameObject *root, *a, *b, *c;
@@ -69,8 +69,7 @@ TEST(TemplateWriterTest, RoundTripKeepsEveryFieldAndReference) {
     SampleTree tree(world);
     auto written = TemplateWriter::Write(*tree.root);
     ASSERT_TRUE(written.ok()) << written.error().message;
-    std::cerr << written.value().dump(2) << "\n";
-    auto tmpl = Template::ParseText(written.value().dump(2), "RoundTrip.json");
+    auto tmpl = Template::ParseText(TemplateWriter::Format(written.value()), "RoundTrip.json");
     ASSERT_TRUE(tmpl.ok()) << tmpl.error().message;
 
     World other;
@@ -129,15 +128,34 @@ TEST(TemplateWriterTest, RoundTripKeepsEveryFieldAndReference) {
     EXPECT_EQ(f.grid, o.grid);
 }
 
-TEST(TemplateWriterTest, DefaultsAreLeftOutAndFloatsWrittenShort) {
+TEST(TemplateWriterTest, DefaultsAreLeftOutFloatsWrittenShortAndVectorsOnOneLine) {
     World world;
     GameObject* root = world.CreateGameObject("Plain");
-    Gauge* g = root->AddComponent<Gauge>();
-    g->level = 0.1f;
+    root->AddComponent<Gauge>()->level = 0.1f;
+    world.CreateGameObject("Moved", &root->transform())->transform().SetLocalPosition(Vector3(1, 0.5f, 0));
     auto written = TemplateWriter::Write(*root);
     ASSERT_TRUE(written.ok()) << written.error().message;
-    EXPECT_EQ(written.value().dump(),
-              R"({"name":"Plain","components":[{"type":"Gauge","fields":{"level":0.1,"ticks":3}}]})");
+    EXPECT_EQ(TemplateWriter::Format(written.value()), R"({
+  "name": "Plain",
+  "components": [
+    {
+      "type": "Gauge",
+      "fields": {
+        "level": 0.1,
+        "ticks": 3
+      }
+    }
+  ],
+  "children": [
+    {
+      "name": "Moved",
+      "transform": {
+        "position": [1.0, 0.5, 0.0]
+      }
+    }
+  ]
+}
+)");
 }
 
 struct WriterErrorCase {
@@ -212,11 +230,11 @@ TEST(TemplateWriterTest, SaveWritesALoadableFile) {
     fs::remove_all(dir);
 }
 
-TEST(JsonFieldWriterTest, DumpShowsReferencesAsHierarchyPaths) {
+TEST(TemplateFieldWriterTest, DumpShowsReferencesAsHierarchyPaths) {
     World world;
     SampleTree tree(world);
     tree.f->speed = INFINITY;
-    nlohmann::json dump = JsonFieldWriter::Dump(*tree.f);
+    nlohmann::json dump = TemplateFieldWriter::Dump(*tree.f);
     EXPECT_EQ(dump["target"], "Root/B");
     EXPECT_EQ(dump["gauge"], "Root/B");
     EXPECT_EQ(dump["gauges"], nlohmann::json::array({"Root/B", nullptr}));

@@ -11,7 +11,7 @@ namespace nf {
 
 // Writes the fields a component declares as a JSON object, in declaration order, with the encoding
 // templates are read with. How references are written is up to the caller.
-class JsonFieldWriter final : public FieldVisitor {
+class TemplateFieldWriter final : public FieldVisitor {
 public:
     // The JSON for a reference field (field.get() is its target, null when empty). Sets `error`
     // when it cannot be written.
@@ -41,7 +41,7 @@ public:
     using FieldVisitor::Field;
 
 private:
-    JsonFieldWriter(const RefEncoder& refs, std::string jsonPath, bool element, std::string& error);
+    TemplateFieldWriter(const RefEncoder& refs, std::string jsonPath, bool element, std::string& error);
     std::string PathOf(const char* name) const;
     void Put(const char* name, TemplateJson value);
     void Fail(const char* name, const std::string& reason);

@@ -12,17 +12,18 @@ namespace nf {
 struct PendingRef {
     RefField field;
     std::string path;      // of the target object, relative to the template root ("" = the root)
-    std::string jsonPath;  // where it was written, for errors
+    std::string jsonPath;  // where it was written, for errors (empty when not asked for)
 };
 
 // Applies a JSON object of field values to the fields a component declares. Fields absent from the
 // JSON keep their C++ defaults; a member that names no field, or a value of the wrong JSON type, is an
 // error naming its JSON path. References are collected, not resolved.
-class JsonFieldReader final : public FieldVisitor {
+class TemplateFieldReader final : public FieldVisitor {
 public:
     struct Outcome {
         std::vector<PendingRef> refs;
         std::string error;  // "<JSON path>: <reason>" of the first fault, empty when all fit
+        bool refPaths = true;  // fill PendingRef::jsonPath (off where the document is known valid)
     };
 
     // `fields` must be a JSON object; `jsonPath` is where it sits in the document.
@@ -45,9 +46,13 @@ public:
     using FieldVisitor::Field;
 
 private:
+    static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
     // Object mode reads members by field name; element mode reads the one value (a list element).
-    JsonFieldReader(Outcome& out, const TemplateJson& value, std::string jsonPath, bool element);
+    // A nested reader's JSON path is only spelled out when an error needs it.
+    TemplateFieldReader(Outcome& out, const TemplateJson& value, const std::string& basePath);
+    TemplateFieldReader(const TemplateFieldReader& parent, const TemplateJson& value, const char* member, std::size_t index);
     const TemplateJson* Lookup(const char* name);
+    std::string Path() const;
     std::string PathOf(const char* name) const;
     void Fail(const std::string& path, const std::string& reason);
     void CheckUnknown(const char* owner);
@@ -61,9 +66,12 @@ private:
 
     Outcome& m_Out;
     const TemplateJson& m_Value;
-    std::string m_Path;
-    bool m_Element;
-    std::vector<std::string> m_Seen;  // object mode: members matched to a field
+    const std::string* m_BasePath = nullptr;  // the outermost reader's
+    const TemplateFieldReader* m_Parent = nullptr;
+    const char* m_Member = nullptr;  // in the parent (null: the parent's own path)
+    std::size_t m_Index = kNoIndex;  // list element index, element mode only
+    bool m_Element = false;
+    std::vector<const TemplateJson*> m_Seen;  // object mode: members matched to a field
 };
 
 }  // namespace nf

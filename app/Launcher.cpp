@@ -1,0 +1,130 @@
+#include "app/Launcher.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+#include "app/ProgressStateSection.h"
+#include "engine/backend/null/AutomationDriver.h"
+#include "engine/backend/sdl_gl/DesktopFrontEnd.h"
+#include "engine/core/Log.h"
+
+namespace nf {
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::cerr << "nimbus-fold: " << message << "\n";
+    return 1;
+}
+
+// Logs the frame rate of a run of `frames` frames.
+class FrameRateReport {
+public:
+    FrameRateReport() : m_Start(std::chrono::steady_clock::now()) {}
+    void Log(int frames) const {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
+        char text[128];
+        std::snprintf(text, sizeof text, "%d frames in %.3f s (%.1f frames per second)", frames, seconds,
+                      seconds > 0 ? frames / seconds : 0.0);
+        Log::Info(text);
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_Start;
+};
+
+}  // namespace
+
+std::filesystem::path Launcher::ExecutableDir() const {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(m_Argv0, ec);
+    return self.parent_path();
+}
+
+std::optional<std::string> Launcher::StartScene(const LaunchOptions& options) const {
+    if (options.scene) return options.scene;
+    if (!EngineHost::StartScene().empty()) return EngineHost::StartScene();
+    return std::string(kFallbackScene);
+}
+
+bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& settings) const {
+    settings.contentDir = ResolveContentDir(options.contentDir, ExecutableDir(), NF_CONTENT_DIR);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(settings.contentDir, ec)) {
+        Fail("the content folder " + settings.contentDir.string() + " does not exist (see --content)");
+        return false;
+    }
+    settings.dataDir = options.dataDir ? options.dataDir : DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!settings.dataDir) {
+        Fail("no folder for the player's data: set HOME or XDG_DATA_HOME, or give --data-dir");
+        return false;
+    }
+    settings.seed = options.seed;
+    settings.clockStart = options.clock;
+    settings.settableClock = options.driver || options.clock.has_value();
+    return true;
+}
+
+int Launcher::Run(const LaunchOptions& options) {
+    if (options.help) {
+        std::cout << LaunchOptions::Usage();
+        return 0;
+    }
+    if (options.autoplay) return Fail("--autoplay is not available yet");
+    EngineHostSettings settings;
+    if (!BaseSettings(options, settings)) return 1;
+    RegisterProgressStateSection();
+    return options.headless ? RunHeadless(options, std::move(settings)) : RunDesktop(options, std::move(settings));
+}
+
+int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings settings) {
+    if (!options.driver && !options.frames) return Fail("--headless needs --driver or --frames N");
+    settings.screenWidth = options.width.value_or(kHeadlessWidth);
+    settings.screenHeight = options.height.value_or(kHeadlessHeight);
+    EngineHost host(std::move(settings));
+    const bool started = host.Start(StartScene(options));
+    if (options.driver) {
+        // A failed start is in the log the first state answer reports; the session still runs.
+        AutomationDriver driver(host, [&host] { host.Frame(); });
+        return driver.Run(std::cin, std::cout);
+    }
+    if (!started) return 1;
+    FrameRateReport report;
+    for (int i = 0; i < *options.frames; ++i) host.Frame();
+    report.Log(*options.frames);
+    return 0;
+}
+
+int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settings) {
+    DesktopFrontEnd::Settings window;
+    window.width = options.width.value_or(kWindowWidth);
+    window.height = options.height.value_or(kWindowHeight);
+    // Measured and scripted runs go as fast as they can, with fixed frames so pictures repeat.
+    const bool fixedFrames = options.frames || options.driver;
+    window.vsync = !fixedFrames;
+    std::string error;
+    std::unique_ptr<DesktopFrontEnd> desktop = DesktopFrontEnd::Open(window, error);
+    if (!desktop) return Fail(error);
+    desktop->DrawableSize(settings.screenWidth, settings.screenHeight);
+    if (!fixedFrames) settings.frameClock = std::make_unique<RealFrameClock>();
+    settings.audioBackend = DesktopFrontEnd::OpenAudio();
+
+    EngineHost host(std::move(settings));
+    desktop->Attach(host);
+    const bool started = host.Start(StartScene(options));
+    if (options.driver) {
+        AutomationDriver driver(host, [&desktop] { desktop->Frame(); });
+        return driver.Run(std::cin, std::cout);
+    }
+    if (!started) return 1;
+    FrameRateReport report;
+    const int code = desktop->Run(options.frames, options.screenshot);
+    if (options.frames) report.Log(*options.frames);
+    return code;
+}
+
+}  // namespace nf

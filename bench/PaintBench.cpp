@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/paint/PaintCoverage.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/paint/SpherePainter.h"
+#include "engine/paint/SurfaceMap.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace nf {
+namespace {
+
+// Fails the benchmark when the mean time per iteration is over `budgetSeconds`.
+void CheckBudget(benchmark::State& state, double totalSeconds, double budgetSeconds, const char* what) {
+    if (state.iterations() > 0 && totalSeconds / static_cast<double>(state.iterations()) > budgetSeconds)
+        state.SkipWithError(what);
+}
+
+// A collection part as the paint phase has it: a UV-mapped curved mesh of unit size with a 512 × 512
+// spray layer, and a spray painter whose dab covers about a hundredth of the part's surface.
+struct PaintScene {
+    World world;
+    PaintableTexture* part = nullptr;
+    SpherePainter* painter = nullptr;
+    PaintScene() {
+        GameObject* go = world.CreateGameObject("Part");
+        go->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::UvSphere(0.5f, 48, 24));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Lit"));
+        part = go->AddComponent<PaintableTexture>();
+        part->width = part->height = 512;
+        part->Activate();
+        painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
+        painter->radius = 0.1f;
+        painter->hardness = 0.5f;
+        painter->blend = PaintBlend::LowerAlpha;
+        painter->color = Color(1, 1, 1, 0.3f);
+    }
+};
+
+// One spray dab: finding the textures in reach, stamping, notifying. Budget 50 µs.
+void BM_SphereDab512(benchmark::State& state) {
+    PaintScene scene;
+    std::vector<Vector3> points;
+    for (int i = 0; i < 64; ++i) {
+        float a = i * 0.7f, b = std::sin(i * 1.3f) * 1.2f;
+        points.push_back(0.5f * Vector3(std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b)));
+    }
+    scene.painter->HandleHit(points[0], glm::normalize(points[0]), false, 1);  // builds the surface map
+    std::size_t i = 0;
+    double total = 0;
+    for (auto _ : state) {
+        const Vector3& p = points[i++ % points.size()];
+        const auto start = std::chrono::steady_clock::now();
+        scene.painter->HandleHit(p, glm::normalize(p), false, 1);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    CheckBudget(state, total, 50e-6, "one sphere dab is over its 50 us budget");
+}
+
+// Building the per-texel surface map of that part (once per mesh and texture size).
+void BM_SurfaceMapBuild512(benchmark::State& state) {
+    auto mesh = MeshPrimitives::UvSphere(0.5f, 48, 24);
+    for (auto _ : state) benchmark::DoNotOptimize(SurfaceMap(*mesh, 512, 512).coveredTexelCount());
+}
+
+// One coverage measurement: downsample a 1024 × 1024 layer 3 steps, read it back, count cleared
+// texels, give the temporary back. Budget 1 ms.
+void BM_DownsampleAndCount1024(benchmark::State& state) {
+    auto layer = std::make_shared<RenderTexture>(1024, 1024);
+    auto& px = layer->pixelData();
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = {180, 120, 60, static_cast<uint8_t>((i * 2654435761u) >> 24)};
+    double total = 0;
+    int cleared = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::shared_ptr<RenderTexture> small;
+        PaintCoverage::Downsample(layer, 3, small);
+        auto readable = PaintCoverage::ReadBack(*small);
+        cleared = PaintCoverage::CountAlphaBelow(*readable, 128);
+        RenderTexture::ReleaseTemporary(std::move(small));
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["cleared_texels"] = cleared;
+    CheckBudget(state, total, 1e-3, "one coverage measurement is over its 1 ms budget");
+}
+
+}  // namespace
+}  // namespace nf
+
+BENCHMARK(nf::BM_SphereDab512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(nf::BM_SurfaceMapBuild512)->Unit(benchmark::kMillisecond);
+BENCHMARK(nf::BM_DownsampleAndCount1024)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,108 @@
+#include "engine/backend/null/EngineHost.h"
+
+#include <random>
+#include <system_error>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/null/NullAudioBackend.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+
+namespace nf {
+
+namespace {
+
+struct GameRegistration {
+    std::string startScene;
+    std::vector<std::function<void(EngineHost&)>> startupHooks;
+};
+
+GameRegistration& Registration() {
+    static GameRegistration registration;
+    return registration;
+}
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+void EngineHost::SetStartScene(std::string name) { Registration().startScene = std::move(name); }
+const std::string& EngineHost::StartScene() { return Registration().startScene; }
+void EngineHost::AddStartupHook(std::function<void(EngineHost&)> hook) {
+    Registration().startupHooks.push_back(std::move(hook));
+}
+void EngineHost::ClearGameRegistration() { Registration() = GameRegistration{}; }
+
+EngineHost::EngineHost(EngineHostSettings settings) {
+    m_FirstLogIndex = Log::NextIndex();
+    if (settings.dataDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*settings.dataDir, ec);
+        if (ec) Log::Error("Data folder " + settings.dataDir->string() + " cannot be created: " + ec.message());
+        Log::SetFile(*settings.dataDir / kLogFile);
+        m_LogFile = true;
+        Preferences::Install(std::make_unique<Preferences>(*settings.dataDir / kPreferencesFile));
+    } else {
+        Preferences::Install(std::make_unique<Preferences>());
+    }
+    Resources::SetRoot(settings.contentDir);
+    Resources::ClearCache();
+
+    m_Seed = settings.seed ? *settings.seed : FreshSeed();
+    Random::Seed(m_Seed);
+    if (!settings.seed) Log::Info("Random seed " + std::to_string(m_Seed) + " (repeat the run with --seed)");
+
+    if (settings.settableClock || settings.clockStart) {
+        m_Clock = std::make_shared<ManualLocalClock>(settings.clockStart.value_or(SystemLocalClock().NowLocal()));
+        LocalClock::Install(m_Clock);
+    } else {
+        LocalClock::Install(nullptr);
+    }
+    Screen::SetSize(settings.screenWidth, settings.screenHeight);
+
+    // Systems in frame order; within a phase they run in the order added.
+    m_World = std::make_unique<World>(settings.frameClock ? std::move(settings.frameClock)
+                                                          : std::make_unique<FixedStepClock>());
+    m_Input = &m_World->AddSystem<Input>();
+    m_World->AddSystem<MainThreadDispatcher>();
+    m_Events = &m_World->AddSystem<EventSystem>(*m_World);
+    Physics::Of(*m_World);
+    RenderScene::Of(*m_World);
+    std::unique_ptr<AudioBackend> backend = std::move(settings.audioBackend);
+    if (!backend) backend = std::make_unique<NullAudioBackend>();
+    m_Audio = &m_World->AddSystem<AudioSystem>(std::move(backend));
+}
+
+EngineHost::~EngineHost() {
+    m_World.reset();
+    Flush();
+    if (m_LogFile) Log::SetFile({});
+    LocalClock::Install(nullptr);
+}
+
+void EngineHost::Flush() { Preferences::Instance().Save(); }
+
+bool EngineHost::Start(const std::optional<std::string>& scene) {
+    for (const auto& hook : Registration().startupHooks) hook(*this);
+    const std::string name = scene ? *scene : StartScene();
+    if (name.empty()) {
+        Log::Error("EngineHost: no start scene (the game registers one with EngineHost::SetStartScene)");
+        return false;
+    }
+    return false;
+}
+
+}  // namespace nf

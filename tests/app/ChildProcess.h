@@ -1,0 +1,41 @@
+#pragma once
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nf::test {
+
+// A program run with pipes on its standard input and output (standard error goes to a file), for tests
+// that drive the real game binary.
+class ChildProcess {
+public:
+    ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& stderrFile);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return m_Pid > 0; }
+    void WriteLine(const std::string& line);
+    void CloseInput();
+    // The next line of standard output, or nullopt at its end or after `timeoutSeconds`.
+    std::optional<std::string> ReadLine(double timeoutSeconds = 30);
+    // Waits for the exit (killing the program after `timeoutSeconds`); the exit code, or -1 when it
+    // did not exit normally.
+    int Wait(double timeoutSeconds = 30);
+
+    // The path of a program built next to the test binary: <build>/app/nimbus-fold.
+    static std::filesystem::path BuiltProgram(const std::string& relative);
+
+private:
+    pid_t m_Pid = -1;
+    int m_In = -1;
+    int m_Out = -1;
+    std::string m_Buffer;
+    std::optional<int> m_ExitCode;
+};
+
+}  // namespace nf::test

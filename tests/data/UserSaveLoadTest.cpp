@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DataTest.h"
+#include "data/DateTimeText.h"
+#include "data/User.h"
+#include "data/UserData.h"
+
+namespace nf::test {
+namespace {
+
+const std::string kNewRecordDocument =
+    R"({"unlocked_characters":[1],"current_character_id":1,"obtained_keys":[],"obtained_stage_reward":[],)"
+    R"("obtained_misterious_gift":[],"current_stage":1,"keys":0,"gems":0,"hasNewSpecialCharacter":false,)"
+    R"("nextDailyOpenTime":"03/08/2020 15:00:00","available_daily_collection":0,)"
+    R"("main_series_progress":{"type":1,"current_collection_id":1,"collection_progress":{}},)"
+    R"("daily_series_progress":{"type":2,"current_collection_id":1,"collection_progress":{}},)"
+    R"("last_played_series":1})";
+
+const std::string kCorruptKey = "USER_DATA_CORRUPT_20200310T150000";
+
+void ExpectSameSeries(const SeriesProgress& a, const SeriesProgress& b) {
+    EXPECT_EQ(a.type, b.type);
+    EXPECT_EQ(a.current_collection_id, b.current_collection_id);
+    ASSERT_EQ(a.collection_progress.size(), b.collection_progress.size());
+    auto other = b.collection_progress.begin();
+    for (const auto& [key, entry] : a.collection_progress) {
+        EXPECT_EQ(key, other->first) << "creation order";
+        EXPECT_EQ(entry->collection_id, other->second->collection_id);
+        EXPECT_EQ(entry->series_type, other->second->series_type);
+        EXPECT_EQ(entry->is_paint_complete, other->second->is_paint_complete);
+        EXPECT_EQ(entry->obtained_parts, other->second->obtained_parts);
+        ++other;
+    }
+}
+
+void ExpectSameRecord(const UserData& a, const UserData& b) {
+    EXPECT_EQ(a.unlocked_characters, b.unlocked_characters);
+    EXPECT_EQ(a.current_character_id, b.current_character_id);
+    EXPECT_EQ(a.obtained_keys, b.obtained_keys);
+    EXPECT_EQ(a.obtained_stage_reward, b.obtained_stage_reward);
+    EXPECT_EQ(a.obtained_misterious_gift, b.obtained_misterious_gift);
+    EXPECT_EQ(a.current_stage, b.current_stage);
+    EXPECT_EQ(a.keys, b.keys);
+    EXPECT_EQ(a.gems, b.gems);
+    EXPECT_EQ(a.hasNewSpecialCharacter, b.hasNewSpecialCharacter);
+    EXPECT_EQ(a.nextDailyOpenTime, b.nextDailyOpenTime);
+    EXPECT_EQ(a.available_daily_collection, b.available_daily_collection);
+    ExpectSameSeries(a.main_series_progress, b.main_series_progress);
+    ExpectSameSeries(a.daily_series_progress, b.daily_series_progress);
+    EXPECT_EQ(a.last_played_series, b.last_played_series);
+}
+
+// A value other than the default in every field; entries created out of id order.
+void FillEveryField(UserData& d) {
+    d.unlocked_characters = {1, 3, 12};
+    d.current_character_id = 3;
+    d.obtained_keys = {2, 5};
+    d.obtained_stage_reward = {4};
+    d.obtained_misterious_gift = {3, 6};
+    d.current_stage = 9;
+    d.keys = 2;
+    d.gems = 1234;
+    d.hasNewSpecialCharacter = true;
+    d.nextDailyOpenTime = MakeLocalTime(2021, 12, 31, 23, 59, 58);
+    d.available_daily_collection = 3;
+    d.last_played_series = SeriesType::Daily;
+    d.main_series_progress.current_collection_id = 3;
+    d.main_series_progress.GetCollection(3)->AddCollectionPart(2);
+    d.main_series_progress.GetCollection(1)->AddCollectionPart(1);
+    d.main_series_progress.GetCollection(1)->SetPaintComplete();
+    d.daily_series_progress.current_collection_id = 2;
+    d.daily_series_progress.GetCollection(2)->AddCollectionPart(1);
+}
+
+class UserSaveLoadTest : public DataTest {
+protected:
+    // Loads the record from this stored document.
+    UserData& LoadDocument(const std::string& text) {
+        prefs().SetString(User::USER_DATA, text);
+        User::ResetForTests();
+        return User::data();
+    }
+};
+
+TEST_F(UserSaveLoadTest, FirstRunStoresTheNewRecordDocumentByteForByte) {
+    EXPECT_FALSE(prefs().HasKey(User::USER_DATA));
+    User::data();
+    EXPECT_EQ(prefs().GetString(User::USER_DATA), kNewRecordDocument);
+}
+
+TEST_F(UserSaveLoadTest, SaveThenLoadKeepsEveryFieldThroughTheStoreFile) {
+    const auto dir = std::filesystem::temp_directory_path() / "nf-data-user-roundtrip";
+    std::filesystem::remove_all(dir);
+    const auto file = dir / "prefs.json";
+    Preferences::Install(std::make_unique<Preferences>(file));
+
+    FillEveryField(User::data());
+    ASSERT_TRUE(User::Save());
+    const std::string document = prefs().GetString(User::USER_DATA);
+    EXPECT_NE(document.find(R"("nextDailyOpenTime":"12/31/2021 23:59:58")"), std::string::npos);
+    const std::string entriesInCreationOrder =
+        R"("collection_progress":{"3":{"collection_id":3,"series_type":1,"is_paint_complete":false,)"
+        R"("obtained_parts":[2]},"1":)";
+    EXPECT_NE(document.find(entriesInCreationOrder), std::string::npos);
+
+    UserData expected;
+    FillEveryField(expected);
+    User::ResetForTests();
+    Preferences::Install(std::make_unique<Preferences>(file));  // read back from disk
+    const UserData& loaded = User::data();
+    ExpectSameRecord(loaded, expected);
+    EXPECT_TRUE(Logged(LogLevel::Error).empty());
+    User::Save();
+    EXPECT_EQ(prefs().GetString(User::USER_DATA), document);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(UserSaveLoadTest, MissingMembersKeepTheirDefaults) {
+    const UserData& d = LoadDocument(R"({"gems":5,"main_series_progress":{"current_collection_id":4}})");
+    EXPECT_EQ(d.gems, 5);
+    EXPECT_EQ(d.current_character_id, 1);
+    EXPECT_TRUE(d.unlocked_characters.empty()) << "a stored record is not initialised again";
+    EXPECT_EQ(d.nextDailyOpenTime, MakeLocalTime(2020, 3, 8, 15, 0, 0));
+    EXPECT_EQ(d.main_series_progress.type, SeriesType::Unset) << "a series object read without its type";
+    EXPECT_EQ(d.main_series_progress.current_collection_id, 4);
+    EXPECT_EQ(d.daily_series_progress.type, SeriesType::Daily) << "an absent series is a fresh daily one";
+    EXPECT_TRUE(Logged(LogLevel::Error).empty());
+    EXPECT_FALSE(prefs().HasKey(kCorruptKey));
+}
+
+TEST_F(UserSaveLoadTest, ExtraMembersAreIgnoredAndDroppedAtTheNextSave) {
+    const std::string original = R"({"gems":5,"pet":{"name":"Rex"},"main_series_progress":{"type":1,"skin":3}})";
+    LoadDocument(original);
+    EXPECT_EQ(User::data().gems, 5);
+    EXPECT_EQ(prefs().GetString(User::USER_DATA), original) << "loading alone does not rewrite";
+    User::Save();
+    const std::string saved = prefs().GetString(User::USER_DATA);
+    EXPECT_EQ(saved.find("pet"), std::string::npos);
+    EXPECT_EQ(saved.find("skin"), std::string::npos);
+    EXPECT_FALSE(prefs().HasKey(kCorruptKey));
+}
+
+TEST_F(UserSaveLoadTest, WrongTypesKeepDefaultsEverythingReadableIsKeptAndTheOriginalIsSetAside) {
+    const std::string original =
+        R"({"gems":"5","keys":2,"unlocked_characters":[1,"x",3],"hasNewSpecialCharacter":1,)"
+        R"("nextDailyOpenTime":"2020-03-11","last_played_series":7,"available_daily_collection":2.5,)"
+        R"("main_series_progress":{"type":1,"current_collection_id":null,"collection_progress":)"
+        R"({"1":{"collection_id":1,"series_type":1,"obtained_parts":[1,2]},"2":5,)"
+        R"("3":{"collection_id":3,"series_type":9}}},)"
+        R"("daily_series_progress":[]})";
+    const UserData& d = LoadDocument(original);
+
+    EXPECT_EQ(d.gems, 0);
+    EXPECT_EQ(d.keys, 2);
+    EXPECT_EQ(d.unlocked_characters, (std::vector<int>{1, 3}));
+    EXPECT_FALSE(d.hasNewSpecialCharacter);
+    EXPECT_EQ(d.nextDailyOpenTime, MakeLocalTime(2020, 3, 8, 15, 0, 0));
+    EXPECT_EQ(d.last_played_series, SeriesType::Main);
+    EXPECT_EQ(d.available_daily_collection, 0);
+    EXPECT_EQ(d.main_series_progress.type, SeriesType::Main);
+    EXPECT_EQ(d.main_series_progress.current_collection_id, 1);
+    ASSERT_EQ(d.main_series_progress.collection_progress.Count(), 2);
+    EXPECT_EQ(d.main_series_progress.collection_progress.at("1")->obtained_parts, (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.main_series_progress.collection_progress.at("3")->series_type, SeriesType::Unset);
+    EXPECT_EQ(d.daily_series_progress.type, SeriesType::Daily);
+
+    EXPECT_EQ(prefs().GetString(kCorruptKey), original);
+    const auto errors = Logged(LogLevel::Error);
+    const std::vector<std::string> paths = {
+        "USER_DATA.gems: expected an integer, found string",
+        "USER_DATA.unlocked_characters[1]: expected an integer, found string",
+        "USER_DATA.hasNewSpecialCharacter: expected true or false, found an integer",
+        "USER_DATA.nextDailyOpenTime: expected a date text MM/dd/yyyy HH:mm:ss, found \"2020-03-11\"",
+        "USER_DATA.last_played_series: expected an integer from 0 to 2, found 7",
+        "USER_DATA.available_daily_collection: expected an integer, found a non-integer number",
+        "USER_DATA.main_series_progress.current_collection_id: expected an integer, found null",
+        "USER_DATA.main_series_progress.collection_progress.\"2\": expected an object, found",
+        "USER_DATA.main_series_progress.collection_progress.\"3\".series_type: expected an integer from 0 to 2, found "
+        "9",
+        "USER_DATA.daily_series_progress: expected an object, found array",
+    };
+    for (const std::string& path : paths) {
+        const bool found = std::any_of(errors.begin(), errors.end(),
+                                       [&](const std::string& e) { return e.find(path) != std::string::npos; });
+        EXPECT_TRUE(found) << path;
+    }
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find(kCorruptKey), std::string::npos) << "the log says where the original is";
+}
+
+TEST_F(UserSaveLoadTest, TextThatIsNotAJsonObjectIsSetAsideAndANewRecordStarts) {
+    for (const char* original : {"not json{", "[1,2]", "\"text\""}) {
+        SCOPED_TRACE(original);
+        prefs().DeleteAll();
+        MarkLog();
+        const UserData& d = LoadDocument(original);
+        EXPECT_EQ(d.unlocked_characters, std::vector<int>{1}) << "a new, initialised record";
+        EXPECT_EQ(prefs().GetString(kCorruptKey), original);
+        EXPECT_EQ(prefs().GetString(User::USER_DATA), kNewRecordDocument);
+        const auto errors = Logged(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(kCorruptKey), std::string::npos);
+    }
+}
+
+TEST_F(UserSaveLoadTest, AnEarlierSetAsideCopyIsNeverOverwritten) {
+    prefs().SetString(kCorruptKey, "older");
+    LoadDocument("garbage");
+    EXPECT_EQ(prefs().GetString(kCorruptKey), "older");
+    EXPECT_EQ(prefs().GetString(kCorruptKey + "_2"), "garbage");
+}
+
+TEST_F(UserSaveLoadTest, OneTimeWipeRunsOnlyForMarkersZeroAndOne) {
+    struct Case {
+        bool markerStored;
+        int marker;
+        bool wipes;
+    };
+    for (const Case& c : std::vector<Case>{{false, 0, true},
+                                           {true, 0, true},
+                                           {true, 1, true},
+                                           {true, 2, false},
+                                           {true, 5, false},
+                                           {true, -1, false}}) {
+        SCOPED_TRACE(c.markerStored ? std::to_string(c.marker) : "absent");
+        prefs().DeleteAll();
+        if (c.markerStored) prefs().SetInt(User::CLEARED_DATA, c.marker);
+        prefs().SetString(User::USER_DATA, R"({"gems":999})");
+        prefs().SetFloat("SFX_VOLUME", 0.5f);
+        User::ResetForTests();
+
+        User::ClearDataOnce();
+        EXPECT_EQ(prefs().HasKey(User::USER_DATA), !c.wipes);
+        EXPECT_EQ(prefs().HasKey("SFX_VOLUME"), !c.wipes);
+        EXPECT_EQ(prefs().GetInt(User::CLEARED_DATA, 0), c.wipes ? 2 : c.marker);
+        EXPECT_EQ(User::data().gems, c.wipes ? 0 : 999) << "the next use loads what is left";
+    }
+}
+
+TEST(DateTimeTextTest, FormatsAndParsesTheStoredForm) {
+    EXPECT_EQ(DateTimeText::Format(MakeLocalTime(2020, 1, 13, 9, 30, 0)), "01/13/2020 09:30:00");
+    EXPECT_EQ(DateTimeText::Parse("01/13/2020 09:30:00"), MakeLocalTime(2020, 1, 13, 9, 30, 0));
+    EXPECT_EQ(DateTimeText::Parse("02/29/2024 23:59:59"), MakeLocalTime(2024, 2, 29, 23, 59, 59));
+    for (const char* bad : {"02/30/2021 10:00:00", "13/01/2020 10:00:00", "01/13/2020 24:00:00", "1/13/2020 09:30:00",
+                            "01/13/2020T09:30:00", "01/13/2020 09:30:0x", ""})
+        EXPECT_FALSE(DateTimeText::Parse(bad).has_value()) << bad;
+    EXPECT_EQ(DateTimeText::FormatCompact(MakeLocalTime(2020, 3, 10, 15, 0, 7)), "20200310T150007");
+}
+
+}  // namespace
+}  // namespace nf::test

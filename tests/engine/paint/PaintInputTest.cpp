@@ -1,0 +1,55 @@
+#include "engine/paint/PaintInput.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/paint/LinkedBehaviour.h"
+#include "engine/render/Camera.h"
+
+namespace nf {
+namespace {
+
+TEST(PaintInput, FingersComeFromTheWorldsInputLeavingOutUi) {
+    World world;
+    EXPECT_TRUE(PaintInput::GetFingers(world).empty());  // no input system yet
+    Input& input = world.AddSystem<Input>();
+    input.SetOverUiQuery([](Vector2 p) { return p.y > 1800; });
+    input.InjectMouse(TouchPhase::Began, {100, 100});
+    input.InjectTouch(1, TouchPhase::Began, {100, 1900});
+    world.Frame();
+    auto fingers = PaintInput::GetFingers(world);
+    ASSERT_EQ(fingers.size(), 1u);
+    EXPECT_EQ(fingers[0].index, -1);
+}
+
+TEST(PaintInput, CameraIsTheGivenOneElseTheMainCamera) {
+    World world;
+    world.Frame();
+    EXPECT_EQ(PaintInput::GetCamera(), nullptr);
+    GameObject* main = world.CreateGameObject("Main Camera");
+    main->tag = "MainCamera";
+    Camera* mainCamera = main->AddComponent<Camera>();
+    Camera* other = world.CreateGameObject("Other")->AddComponent<Camera>();
+    EXPECT_EQ(PaintInput::GetCamera(), mainCamera);
+    EXPECT_EQ(PaintInput::GetCamera(other), other);
+}
+
+class Counter final : public LinkedBehaviour<Counter> {
+    NF_COMPONENT(Counter)
+};
+
+TEST(LinkedBehaviour, ListsEnabledInstancesOnly) {
+    World world;
+    Counter* a = world.CreateGameObject("A")->AddComponent<Counter>();
+    Counter* b = world.CreateGameObject("B")->AddComponent<Counter>();
+    EXPECT_EQ(Counter::Instances(), (std::vector<Counter*>{a, b}));
+    a->SetEnabled(false);
+    EXPECT_EQ(Counter::Instances(), (std::vector<Counter*>{b}));
+    a->SetEnabled(true);
+    world.Destroy(&b->gameObject());
+    world.Frame();
+    EXPECT_EQ(Counter::Instances(), (std::vector<Counter*>{a}));
+}
+
+}  // namespace
+}  // namespace nf

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PaintFixture.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/paint/DecalPainter.h"
+#include "engine/paint/IPaintHandler.h"
+#include "engine/paint/SpherePainter.h"
+#include "engine/paint/SurfaceMap.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/Texture2D.h"
+
+namespace nf {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// The surface point of MeshPrimitives::UvSphere(1) at texture coordinate (u, v), worked out from the
+// sphere's mapping rather than from its triangles.
+Vector3 SpherePoint(float u, float v) {
+    float theta = v * kPi, phi = u * 2 * kPi;
+    return {std::sin(theta) * std::cos(phi), -std::cos(theta), std::sin(theta) * std::sin(phi)};
+}
+
+TEST_F(PaintFixture, SpherePaintLowersAlphaOnlyWithinItsRadiusOnACurvedMesh) {
+    constexpr int kSize = 256;
+    PaintableTexture* ball = Paintable("Ball", MeshPrimitives::UvSphere(1, 64, 32), kSize, kSize);
+    ball->transform().SetPosition({2, 1, 0});
+    ball->transform().SetEulerAngles({0, 30, 20});
+    SpherePainter* painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
+    painter->radius = 0.35f;
+    painter->blend = PaintBlend::LowerAlpha;
+
+    // Aim at two places: the side of the ball and across the texture's u seam.
+    for (Vector2 uv : {Vector2(0.3f, 0.45f), Vector2(0.0f, 0.6f)}) {
+        Vector3 hit = ball->transform().TransformPoint(SpherePoint(uv.x, uv.y));
+        painter->HandleHit(hit, glm::normalize(hit - ball->transform().position()), false, 1);
+    }
+    // Tessellation and the seam border put a texel at most this far from its true surface point.
+    constexpr float kMargin = 0.05f;
+    int lowered = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            Vector3 p = ball->transform().TransformPoint(SpherePoint((x + 0.5f) / kSize, (y + 0.5f) / kSize));
+            float nearest = std::numeric_limits<float>::infinity();
+            for (Vector2 uv : {Vector2(0.3f, 0.45f), Vector2(0.0f, 0.6f)})
+                nearest = std::min(nearest, glm::length(p - ball->transform().TransformPoint(SpherePoint(uv.x, uv.y))));
+            uint8_t a = Texel(*ball, x, y).a;
+            if (nearest < painter->radius - kMargin) {
+                EXPECT_EQ(a, 0) << x << "," << y;
+                ++lowered;
+            } else if (nearest > painter->radius + kMargin) {
+                ASSERT_EQ(a, 255) << x << "," << y;
+            }
+        }
+    EXPECT_GT(lowered, 1000);
+}
+
+TEST_F(PaintFixture, SoftBrushFadesTowardsItsEdge) {
+    PaintableTexture* board = Paintable("Board", MeshPrimitives::Plane(2), 64, 64, Color::Black());
+    PaintBrush brush;
+    brush.radius = 0.5f;
+    brush.hardness = 0.5f;
+    brush.color = Color(1, 0, 0, 1);
+    EXPECT_GT(board->Paint(brush), 0);
+    // Texel 32 is 1/64 of a unit from the centre; texel 45 is about 0.42 out (between 0.25 and 0.5).
+    EXPECT_EQ(Texel(*board, 32, 32).r, 255);
+    uint8_t mid = Texel(*board, 45, 32).r;
+    EXPECT_GT(mid, 20);
+    EXPECT_LT(mid, 120);
+    EXPECT_EQ(Texel(*board, 50, 32), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(PaintFixture, DecalPaintsTheFacingSurfaceAroundTheHitEvenAtPressureZero) {
+    PaintableTexture* board = Paintable("Ground", MeshPrimitives::Plane(10), 200, 200);
+    DecalPainter* decal = world.CreateGameObject("Edges")->AddComponent<DecalPainter>();
+    decal->color = Color(0, 0, 1, 1);
+    decal->radius = 0.25f;
+    decal->HandleHit({1, 0, 1}, {0, 1, 0}, false, 0);
+    // World (1, 0, 1) is texel (120, 120); 0.25 units are 5 texels.
+    EXPECT_EQ(Texel(*board, 120, 120), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Texel(*board, 124, 120), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Texel(*board, 126, 120), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Texel(*board, 80, 80), (Color32{255, 255, 255, 255}));
+
+    // From below, the upward-facing board is not painted; out of depth range neither.
+    decal->color = Color(1, 0, 0, 1);
+    decal->HandleHit({-1, 0, -1}, {0, -1, 0}, false, 1);
+    decal->depth = 0.1f;
+    decal->HandleHit({-1, 0.5f, -1}, {0, 1, 0}, false, 1);
+    EXPECT_EQ(Texel(*board, 80, 80), (Color32{255, 255, 255, 255}));
+}
+
+TEST_F(PaintFixture, PressureCanScaleOpacityAndPreviewPaintsNothing) {
+    PaintableTexture* board = Paintable("Board", MeshPrimitives::Plane(2), 16, 16, Color::Black());
+    SpherePainter* painter = world.CreateGameObject("P")->AddComponent<SpherePainter>();
+    painter->radius = 2;
+    painter->HandleHit({0, 0, 0}, {0, 1, 0}, true, 1);
+    EXPECT_EQ(Texel(*board, 8, 8), (Color32{0, 0, 0, 255}));
+    painter->pressureScalesOpacity = true;
+    painter->HandleHit({0, 0, 0}, {0, 1, 0}, false, 0.5f);
+    EXPECT_EQ(Texel(*board, 8, 8).r, 128);
+}
+
+TEST_F(PaintFixture, PaintersSkipOtherLayersAndFarObjects) {
+    PaintableTexture* near = Paintable("Near", MeshPrimitives::Plane(2), 16, 16, Color::Black());
+    PaintableTexture* far = Paintable("Far", MeshPrimitives::Plane(2), 16, 16, Color::Black());
+    far->transform().SetPosition({10, 0, 0});
+    PaintableTexture* other = Paintable("Other", MeshPrimitives::Plane(2), 16, 16, Color::Black());
+    other->gameObject().layer = 3;
+    SpherePainter* painter = world.CreateGameObject("P")->AddComponent<SpherePainter>();
+    painter->radius = 0.5f;
+    painter->layers = ~(1 << 3);
+    painter->HandleHit({0, 0, 0}, {0, 1, 0}, false, 1);
+    EXPECT_EQ(Texel(*near, 8, 8), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(Texel(*far, 8, 8), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(Texel(*other, 8, 8), (Color32{0, 0, 0, 255}));
+}
+
+// Records the notifications it gets, in a log shared by the test.
+class NotificationLog final : public Component, public IPaintHandler {
+    NF_COMPONENT(NotificationLog)
+public:
+    std::vector<std::string>* log = nullptr;
+    void HandlePaint(PaintableTexture& texture, bool preview) override {
+        log->push_back(gameObject().name + (preview ? " preview " : " ") + texture.gameObject().name);
+    }
+};
+
+TEST_F(PaintFixture, NotificationsReachThePaintedObjectAndItsAncestorsOnly) {
+    std::vector<std::string> log;
+    auto listen = [&](GameObject* go) { go->AddComponent<NotificationLog>()->log = &log; };
+    GameObject* model = world.CreateGameObject("Model");
+    GameObject* group = world.CreateGameObject("Group", &model->transform());
+    PaintableTexture* part = Paintable("Part", MeshPrimitives::Plane(2), 16, 16, Color::White(), &group->transform());
+    GameObject* sibling = world.CreateGameObject("Sibling", &group->transform());
+    listen(model);
+    listen(group);
+    listen(&part->gameObject());
+    listen(sibling);
+    GameObject* muted = world.CreateGameObject("Muted", &model->transform());
+    group->transform().SetParent(&muted->transform());
+    listen(muted);
+    muted->GetComponent<NotificationLog>()->SetEnabled(false);
+
+    SpherePainter* painter = world.CreateGameObject("P")->AddComponent<SpherePainter>();
+    painter->HandleHit({0, 0, 0}, {0, 1, 0}, false, 1);
+    painter->HandleHit({0, 0, 0}, {0, 1, 0}, true, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Part Part", "Group Part", "Model Part", "Part preview Part",
+                                             "Group preview Part", "Model preview Part"}));
+}
+
+TEST_F(PaintFixture, ActivationStartsFromTheSlotTextureTintedAndSetsThePropertyBlock) {
+    GameObject* go = world.CreateGameObject("Part");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Plane(1));
+    auto material = std::make_shared<Material>("Lit");
+    material->mainTexture = std::make_shared<Texture2D>(8, 4, Color(1, 1, 1, 1));
+    MeshRenderer* renderer = go->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    PaintableTexture* p = go->AddComponent<PaintableTexture>();
+    p->color = Color(1, 0.5f, 0, 1);
+    EXPECT_FALSE(p->activated());
+    world.Frame();  // Start
+    ASSERT_TRUE(p->activated());
+    EXPECT_EQ(p->current()->width(), 8);
+    EXPECT_EQ(p->current()->Texel(3, 3), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(renderer->ResolveMainTexture(0), p->current());
+    EXPECT_EQ(material->mainTexture->width(), 8);  // the material is untouched
+
+    // A new source starts the layer over, at its size.
+    p->SetTexture(std::make_shared<Texture2D>(2, 2, Color(0, 0, 1, 1)));
+    EXPECT_EQ(p->current()->width(), 2);
+    EXPECT_EQ(p->current()->Texel(1, 1), (Color32{0, 0, 0, 255}));
+    // A material swap keeps the layer.
+    renderer->SetSharedMaterial(std::make_shared<Material>("Unlit"));
+    EXPECT_EQ(renderer->ResolveMainTexture(0), p->current());
+}
+
+TEST_F(PaintFixture, PaintingBeforeStartActivatesFirst) {
+    GameObject* go = world.CreateGameObject("Ground");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Plane(1));
+    go->AddComponent<MeshRenderer>();
+    PaintableTexture* p = go->AddComponent<PaintableTexture>();
+    p->width = p->height = 8;
+    PaintBrush brush;
+    brush.radius = 1;
+    brush.color = Color(0, 1, 0, 1);
+    EXPECT_EQ(p->Paint(brush), 64);
+    EXPECT_TRUE(p->activated());
+    world.Frame();  // Start must not start the layer over
+    EXPECT_EQ(p->current()->Texel(0, 0), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(PaintFixture, WithoutARendererThereIsNothingToPaint) {
+    GameObject* go = world.CreateGameObject("Bare");
+    PaintableTexture* p = go->AddComponent<PaintableTexture>();
+    uint64_t since = Log::NextIndex();
+    EXPECT_FALSE(p->Activate());
+    EXPECT_EQ(p->Paint(PaintBrush()), 0);
+    auto lines = Log::LinesSince(since);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].text, "PaintableTexture on \"Bare\": no renderer to paint");
+}
+
+TEST_F(PaintFixture, UnusedTexelsCanStartCleared) {
+    // One triangle covering the lower-right half of the texture.
+    auto half = std::make_shared<Mesh>();
+    half->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}});
+    half->SetUVs({{0, 0}, {1, 0}, {1, 1}});
+    half->SetTriangles({0, 2, 1});
+    GameObject* go = world.CreateGameObject("Half");
+    go->AddComponent<MeshFilter>()->SetSharedMesh(half);
+    go->AddComponent<MeshRenderer>();
+    PaintableTexture* p = go->AddComponent<PaintableTexture>();
+    p->width = p->height = 64;
+    p->clearUnusedTexels = true;
+    ASSERT_TRUE(p->Activate());
+    EXPECT_EQ(p->current()->Texel(60, 3).a, 255);  // covered
+    EXPECT_EQ(p->current()->Texel(3, 60).a, 0);    // far from the triangle
+    EXPECT_EQ(p->current()->Texel(33, 31).a, 255);  // just over the diagonal: the seam border
+}
+
+TEST(SurfaceMap, CoversEveryTexelOfAFullQuadAtItsSurfacePosition) {
+    auto plane = MeshPrimitives::Plane(4);
+    SurfaceMap map(*plane, 40, 20);
+    EXPECT_EQ(map.coveredTexelCount(), 800u);
+    for (const auto& tile : map.tiles())
+        for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
+            const auto& t = map.texels()[i];
+            int x = SurfaceMap::TexelX(tile, t), y = SurfaceMap::TexelY(tile, t);
+            Vector3 expected((x + 0.5f) / 40 * 4 - 2, 0, (y + 0.5f) / 20 * 4 - 2);
+            Vector3 p = map.LocalPosition(tile, t);
+            ASSERT_NEAR(glm::length(p - expected), 0, 1e-4f) << x << "," << y;
+            ASSERT_NEAR(SurfaceMap::LocalNormal(t).y, 1, 0.01f);
+        }
+    EXPECT_EQ(SurfaceMap::For(*plane, 40, 20), SurfaceMap::For(*plane, 40, 20));  // shared while held
+}
+
+TEST(SurfaceMap, MeshWithoutUvsHasNoTexels) {
+    auto mesh = MeshPrimitives::Plane(1);
+    mesh->SetUVs({});
+    EXPECT_EQ(SurfaceMap(*mesh, 16, 16).coveredTexelCount(), 0u);
+}
+
+}  // namespace
+}  // namespace nf
