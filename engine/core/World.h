@@ -180,7 +180,6 @@ private:
     Sequence::Handle m_Resuming;  // the sequence whose code is running now
     bool m_StopResuming = false;  // it asked to be stopped
     int m_PlacementDepth = 0;
-    std::vector<Ref<Component>> m_HeldAwake;
     bool m_Paused = false;
 };
 

@@ -25,7 +25,12 @@ struct PaintBrush {
     Color color = Color::White();
     PaintBlend blend = PaintBlend::AlphaBlend;
 
-    float Falloff(float distanceOverRadius) const;
+    float Falloff(float distanceOverRadius) const {
+        const float h = hardness < 0 ? 0 : (hardness > 1 ? 1 : hardness);
+        if (distanceOverRadius <= h) return opacity;
+        if (distanceOverRadius >= 1) return 0;
+        return opacity * (1 - distanceOverRadius) / (1 - h);
+    }
 };
 
 }  // namespace nf

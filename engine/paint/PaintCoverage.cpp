@@ -1,6 +1,7 @@
 #include "engine/paint/PaintCoverage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -8,20 +9,44 @@
 namespace nf {
 
 namespace {
-// One halving step from `src` into `dst` (already sized).
+// Rounded mean of four bytes.
+inline uint8_t Mean4(unsigned a, unsigned b, unsigned c, unsigned d) { return static_cast<uint8_t>((a + b + c + d + 2) >> 2); }
+
+inline uint32_t Word(const Color32& c) {
+    uint32_t w;
+    std::memcpy(&w, &c, sizeof w);
+    return w;
+}
+
+// Rounded mean of four RGBA8 texels, two channels at a time in 16-bit lanes of a 32-bit word.
+inline uint32_t MeanTexel(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    constexpr uint32_t kLanes = 0x00FF00FFu, kHalf = 0x00020002u;
+    uint32_t even = (a & kLanes) + (b & kLanes) + (c & kLanes) + (d & kLanes) + kHalf;
+    uint32_t odd = ((a >> 8) & kLanes) + ((b >> 8) & kLanes) + ((c >> 8) & kLanes) + ((d >> 8) & kLanes) + kHalf;
+    return ((even >> 2) & kLanes) | (((odd >> 2) & kLanes) << 8);
+}
+
+// One halving step from `src` into `dst` (already sized). Texels past an odd edge repeat the last row
+// or column.
 void Halve(const Texture& src, RenderTexture& dst) {
+    static_assert(sizeof(Color32) == sizeof(uint32_t));
     const int sw = src.width(), sh = src.height(), dw = dst.width(), dh = dst.height();
-    const uint8_t* in = reinterpret_cast<const uint8_t*>(src.pixels().data());
-    uint8_t* out = reinterpret_cast<uint8_t*>(dst.pixelData().data());
+    const Color32* in = src.pixels().data();
+    Color32* out = dst.pixelData().data();
+    // Columns whose 2 × 2 block lies inside the source; the rest clamp.
+    const int inner = std::min(dw, sw / 2);
     for (int y = 0; y < dh; ++y) {
-        const int y0 = std::min(2 * y, sh - 1), y1 = std::min(2 * y + 1, sh - 1);
-        const uint8_t* row0 = in + static_cast<std::size_t>(y0) * sw * 4;
-        const uint8_t* row1 = in + static_cast<std::size_t>(y1) * sw * 4;
-        uint8_t* o = out + static_cast<std::size_t>(y) * dw * 4;
-        for (int x = 0; x < dw; ++x) {
-            const int x0 = std::min(2 * x, sw - 1) * 4, x1 = std::min(2 * x + 1, sw - 1) * 4;
-            for (int c = 0; c < 4; ++c)
-                o[x * 4 + c] = static_cast<uint8_t>((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) >> 2);
+        const Color32* r0 = in + static_cast<std::size_t>(std::min(2 * y, sh - 1)) * sw;
+        const Color32* r1 = in + static_cast<std::size_t>(std::min(2 * y + 1, sh - 1)) * sw;
+        Color32* o = out + static_cast<std::size_t>(y) * dw;
+        for (int x = 0; x < inner; ++x) {
+            uint32_t m = MeanTexel(Word(r0[2 * x]), Word(r0[2 * x + 1]), Word(r1[2 * x]), Word(r1[2 * x + 1]));
+            std::memcpy(static_cast<void*>(&o[x]), &m, sizeof m);
+        }
+        for (int x = inner; x < dw; ++x) {
+            const int x0 = std::min(2 * x, sw - 1), x1 = std::min(2 * x + 1, sw - 1);
+            o[x] = {Mean4(r0[x0].r, r0[x1].r, r1[x0].r, r1[x1].r), Mean4(r0[x0].g, r0[x1].g, r1[x0].g, r1[x1].g),
+                    Mean4(r0[x0].b, r0[x1].b, r1[x0].b, r1[x1].b), Mean4(r0[x0].a, r0[x1].a, r1[x0].a, r1[x1].a)};
         }
     }
     dst.MarkChanged();

@@ -108,10 +108,8 @@ void PaintableTexture::FillStart() {
         std::vector<uint8_t> used(m_Current->pixels().size(), 0);
         if (auto map = surfaceMap())
             for (const auto& tile : map->tiles())
-                for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
-                    const auto& t = map->texels()[i];
-                    used[static_cast<std::size_t>(SurfaceMap::TexelY(tile, t)) * m_Current->width() + SurfaceMap::TexelX(tile, t)] = 1;
-                }
+                for (uint32_t i = tile.first; i < tile.first + tile.count; ++i)
+                    used[static_cast<std::size_t>(map->TexelY(tile, i)) * m_Current->width() + map->TexelX(tile, i)] = 1;
         auto& px = m_Current->pixelData();
         for (std::size_t i = 0; i < px.size(); ++i)
             if (!used[i]) px[i].a = 0;
@@ -157,25 +155,39 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
 
     auto& px = m_Current->pixelData();
     const int w = m_Current->width();
-    const auto& texels = map->texels();
+    const uint16_t* qx = map->quantized(0);
+    const uint16_t* qy = map->quantized(1);
+    const uint16_t* qz = map->quantized(2);
+    constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
+    float dist2[kTileTexels], along[kTileTexels];
     int changed = 0;
     for (const SurfaceMap::Tile& tile : map->tiles()) {
         if (!Overlaps(tile.min, tile.max, lo, hi)) continue;
-        for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
-            const SurfaceMap::Texel& t = texels[i];
-            Vector3 d = linear * map->LocalPosition(tile, t) + offset - c;
-            float d2 = glm::dot(d, d), spread2 = d2;
+        // A texel's offset from the brush centre in world space is base + Σ axis[i] × quantized[i];
+        // computed for the whole tile first, in a loop the compiler can vectorise.
+        const Vector3 base = linear * tile.min + offset - c;
+        const Vector3 ax = linear[0] * tile.step.x, ay = linear[1] * tile.step.y, az = linear[2] * tile.step.z;
+        const uint32_t first = tile.first, count = tile.count;
+        for (uint32_t k = 0; k < count; ++k) {
+            const float fx = qx[first + k], fy = qy[first + k], fz = qz[first + k];
+            const float dx = base.x + ax.x * fx + ay.x * fy + az.x * fz;
+            const float dy = base.y + ax.y * fx + ay.y * fy + az.y * fz;
+            const float dz = base.z + ax.z * fx + ay.z * fy + az.z * fz;
+            dist2[k] = dx * dx + dy * dy + dz * dz;
+            along[k] = dx * n.x + dy * n.y + dz * n.z;
+        }
+        for (uint32_t k = 0; k < count; ++k) {
+            float spread2 = dist2[k];
             if (decal) {
-                float along = glm::dot(d, n);
-                if (std::abs(along) > depth) continue;
-                spread2 = d2 - along * along;
-                if (spread2 > r2 || glm::dot(normalMatrix * SurfaceMap::LocalNormal(t), n) <= 0) continue;
-            } else if (d2 > r2) {
+                if (std::abs(along[k]) > depth) continue;
+                spread2 -= along[k] * along[k];
+                if (spread2 > r2 || glm::dot(normalMatrix * map->LocalNormal(first + k), n) <= 0) continue;
+            } else if (spread2 > r2) {
                 continue;
             }
-            float s = brush.Falloff(r > 0 ? std::sqrt(std::max(spread2, 0.0f)) / r : 0.0f);
+            const float s = brush.Falloff(r > 0 ? std::sqrt(std::max(spread2, 0.0f)) / r : 0.0f);
             if (s <= 0) continue;
-            Blend(px[static_cast<std::size_t>(SurfaceMap::TexelY(tile, t)) * w + SurfaceMap::TexelX(tile, t)], brush.color,
+            Blend(px[static_cast<std::size_t>(map->TexelY(tile, first + k)) * w + map->TexelX(tile, first + k)], brush.color,
                   brush.blend, s);
             ++changed;
         }

@@ -157,26 +157,26 @@ void SurfaceMap::Build(const Mesh& mesh) {
                 }
             if (!any) continue;
             tile.step = (tile.max - tile.min) / 65535.0f;
-            tile.first = static_cast<uint32_t>(m_Texels.size());
+            tile.first = static_cast<uint32_t>(m_Offset.size());
             for (int y = kBorder; y < kBorder + kTileSize; ++y)
                 for (int x = kBorder; x < kBorder + kTileSize; ++x) {
                     int k = y * kSpan + x;
                     if (!valid[k] || ox + x >= m_Width || oy + y >= m_Height) continue;
-                    Texel t;
-                    t.offset = static_cast<uint8_t>((x - kBorder) + (y - kBorder) * kTileSize);
+                    m_Offset.push_back(static_cast<uint8_t>((x - kBorder) + (y - kBorder) * kTileSize));
                     for (int a = 0; a < 3; ++a) {
                         float range = tile.max[a] - tile.min[a];
                         float q = range > 0 ? (pos[k][a] - tile.min[a]) / range * 65535.0f : 0.0f;
-                        t.position[a] = static_cast<uint16_t>(std::lround(std::clamp(q, 0.0f, 65535.0f)));
-                        t.normal[a] = QuantizeNormal(nrm[k][a]);
+                        m_Position[a].push_back(static_cast<uint16_t>(std::lround(std::clamp(q, 0.0f, 65535.0f))));
+                        m_Normal.push_back(QuantizeNormal(nrm[k][a]));
                     }
-                    m_Texels.push_back(t);
                 }
-            tile.count = static_cast<uint32_t>(m_Texels.size()) - tile.first;
+            tile.count = static_cast<uint32_t>(m_Offset.size()) - tile.first;
             m_Tiles.push_back(tile);
         }
     }
-    m_Texels.shrink_to_fit();
+    m_Offset.shrink_to_fit();
+    m_Normal.shrink_to_fit();
+    for (auto& axis : m_Position) axis.shrink_to_fit();
 }
 
 }  // namespace nf

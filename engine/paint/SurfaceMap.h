@@ -24,17 +24,12 @@ public:
     static constexpr int kTileSize = 16;
     static constexpr int kBorder = 2;
 
-    struct Texel {
-        uint8_t offset;      // x + y * kTileSize within the tile
-        int8_t normal[3];    // unit normal × 127
-        uint16_t position[3];  // within the tile's bounds
-    };
     struct Tile {
         int x0, y0;          // first texel
         Vector3 min;         // local bounds
         Vector3 max;
         Vector3 step;        // (max − min) / 65535
-        uint32_t first = 0;  // range in texels()
+        uint32_t first = 0;  // range of covered texels
         uint32_t count = 0;
     };
 
@@ -45,15 +40,16 @@ public:
     int width() const { return m_Width; }
     int height() const { return m_Height; }
     const std::vector<Tile>& tiles() const { return m_Tiles; }
-    const std::vector<Texel>& texels() const { return m_Texels; }
-    std::size_t coveredTexelCount() const { return m_Texels.size(); }
+    std::size_t coveredTexelCount() const { return m_Offset.size(); }
 
-    Vector3 LocalPosition(const Tile& tile, const Texel& t) const {
-        return tile.min + tile.step * Vector3(t.position[0], t.position[1], t.position[2]);
+    // Covered texel i (of a tile's range), stored as separate arrays so brushes can test many at once.
+    const uint16_t* quantized(int axis) const { return m_Position[axis].data(); }
+    Vector3 LocalPosition(const Tile& tile, uint32_t i) const {
+        return tile.min + tile.step * Vector3(m_Position[0][i], m_Position[1][i], m_Position[2][i]);
     }
-    static Vector3 LocalNormal(const Texel& t) { return Vector3(t.normal[0], t.normal[1], t.normal[2]) / 127.0f; }
-    static int TexelX(const Tile& tile, const Texel& t) { return tile.x0 + t.offset % kTileSize; }
-    static int TexelY(const Tile& tile, const Texel& t) { return tile.y0 + t.offset / kTileSize; }
+    Vector3 LocalNormal(uint32_t i) const { return Vector3(m_Normal[i * 3], m_Normal[i * 3 + 1], m_Normal[i * 3 + 2]) / 127.0f; }
+    int TexelX(const Tile& tile, uint32_t i) const { return tile.x0 + m_Offset[i] % kTileSize; }
+    int TexelY(const Tile& tile, uint32_t i) const { return tile.y0 + m_Offset[i] / kTileSize; }
 
 private:
     void Build(const Mesh& mesh);
@@ -61,7 +57,9 @@ private:
     int m_Width;
     int m_Height;
     std::vector<Tile> m_Tiles;  // only tiles with covered texels
-    std::vector<Texel> m_Texels;
+    std::vector<uint8_t> m_Offset;           // x + y × kTileSize within the tile
+    std::vector<uint16_t> m_Position[3];     // within the tile's bounds
+    std::vector<int8_t> m_Normal;            // unit normal × 127, three per texel
 };
 
 }  // namespace nf

@@ -27,6 +27,7 @@ public:
     static TemplateResult<std::shared_ptr<Template>> Parse(const TemplateJson& document, const std::string& file);
     static TemplateResult<std::shared_ptr<Template>> ParseText(std::string_view text, const std::string& file);
 
+    // The file it was read from, as errors name it ("Prefabs/Key.json").
     const std::string& path() const { return m_Path; }
     const TemplateNode& root() const { return m_Root; }
 

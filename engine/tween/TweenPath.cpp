@@ -41,6 +41,7 @@ TweenPath TweenPath::Punch(const Vector3& punch, float duration, int vibrato, fl
     float strength = glm::length(punch);
     const float decay = strength / static_cast<float>(count);
     TweenPath path;
+    path.m_Duration = std::max(duration, 0.0f);
     for (int i = 0; i < count; ++i) {
         Vector3 offset(0);
         if (i == 0)
@@ -61,6 +62,7 @@ TweenPath TweenPath::Shake(float duration, float strength, int vibrato, float ra
     float amplitude = strength;
     float angle = Random::Range(0.0f, 360.0f);
     TweenPath path;
+    path.m_Duration = std::max(duration, 0.0f);
     for (int i = 0; i < count; ++i) {
         Vector3 offset(0);
         if (i < count - 1) {
@@ -78,21 +80,17 @@ TweenPath TweenPath::Shake(float duration, float strength, int vibrato, float ra
     return path;
 }
 
-float TweenPath::Duration() const {
-    float sum = 0;
-    for (const Point& p : m_Points) sum += p.seconds;
-    return sum;
-}
-
 Vector3 TweenPath::At(float seconds, Ease ease) const {
     Vector3 from(0);
     float legStart = 0;
     for (std::size_t i = 0; i < m_Points.size(); ++i) {
         const Point& p = m_Points[i];
+        // The last leg ends at the duration itself, whatever the rounding of the leg times.
         const bool last = i + 1 == m_Points.size();
-        if (last && seconds >= legStart + p.seconds) return p.offset;
-        if (seconds < legStart + p.seconds) {
-            const float t = p.seconds > 0 ? (seconds - legStart) / p.seconds : 1.0f;
+        const float legEnd = last ? m_Duration : legStart + p.seconds;
+        if (last && seconds >= legEnd) return p.offset;
+        if (seconds < legEnd) {
+            const float t = legEnd > legStart ? (seconds - legStart) / (legEnd - legStart) : 1.0f;
             return from + (p.offset - from) * EaseValue(ease, t);
         }
         from = p.offset;

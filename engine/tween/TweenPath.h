@@ -28,7 +28,8 @@ public:
                            bool planar);
 
     const std::vector<Point>& points() const { return m_Points; }
-    float Duration() const;
+    // The duration asked for (the leg times add up to it, but for rounding).
+    float Duration() const { return m_Duration; }
     // The offset `seconds` into the path; exactly zero at and after the end.
     Vector3 At(float seconds, Ease ease) const;
 
@@ -37,6 +38,7 @@ private:
     static std::vector<float> LegTimes(int count, float duration, bool rising);
 
     std::vector<Point> m_Points;
+    float m_Duration = 0;
 };
 
 }  // namespace nf

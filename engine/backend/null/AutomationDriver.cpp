@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"
 
 namespace nf {
@@ -108,6 +109,26 @@ json AutomationDriver::Dispatch(const json& request) {
     if (op == "state") return Ok(State());
     if (op == "quit") return Quit();
     throw RequestError{"unknown op \"" + op + "\""};
+}
+
+std::vector<UiInspector::Screen> AutomationDriver::Screens() const {
+    // Each screen's root carries its controller; screens of one scene are placed in stack order.
+    std::vector<UiInspector::Screen> screens;
+    std::vector<Controller*> controllers;
+    for (GameObject* root : m_Host.world().Roots())
+        if (Controller* c = root->GetComponent<Controller>()) controllers.push_back(c);
+    std::size_t next = 0;
+    for (const std::string& name : m_Host.navigator().stack()) {
+        UiInspector::Screen screen{name, nullptr};
+        for (std::size_t i = next; i < controllers.size(); ++i)
+            if (controllers[i]->SceneName() == name) {
+                screen.root = &controllers[i]->gameObject();
+                next = i + 1;
+                break;
+            }
+        screens.push_back(screen);
+    }
+    return screens;
 }
 
 json AutomationDriver::FrameInfo() const {
@@ -226,7 +247,7 @@ json AutomationDriver::Quit() {
 json AutomationDriver::State() {
     json state = FrameInfo();
     state["now"] = FormatIsoLocalTime(LocalClock::Now());
-    state["screens"] = m_Host.navigator().ScreenNames();
+    state["screens"] = m_Host.navigator().stack();
     state["paused"] = m_Host.world().applicationPaused();
 
     UiInspector inspector(m_Host.events(), Screens());

@@ -3,8 +3,11 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/backend/null/UiInspector.h"
 
 namespace nf {
 
@@ -48,6 +51,7 @@ private:
     nlohmann::json App(const nlohmann::json& request);
     nlohmann::json Quit();
     nlohmann::json FrameInfo() const;
+    std::vector<UiInspector::Screen> Screens() const;
     void RunFrames(int frames);
 
     EngineHost& m_Host;

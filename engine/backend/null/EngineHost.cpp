@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/null/NullAudioBackend.h"
 #include "engine/core/LocalClock.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/ScreenNavigator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Screen.h"
@@ -81,9 +83,11 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     m_Events = &m_World->AddSystem<EventSystem>(*m_World);
     Physics::Of(*m_World);
     RenderScene::Of(*m_World);
+    AnimationSystem::Of(*m_World);
     std::unique_ptr<AudioBackend> backend = std::move(settings.audioBackend);
     if (!backend) backend = std::make_unique<NullAudioBackend>();
     m_Audio = &m_World->AddSystem<AudioSystem>(std::move(backend));
+    m_Navigator = &ScreenNavigator::Of(*m_World);
 }
 
 EngineHost::~EngineHost() {
@@ -102,7 +106,13 @@ bool EngineHost::Start(const std::optional<std::string>& scene) {
         Log::Error("EngineHost: no start scene (the game registers one with EngineHost::SetStartScene)");
         return false;
     }
-    return false;
+    std::string error;
+    if (!Resources::Resolve("Scenes/" + name, {".json"}, &error)) {
+        Log::Error("Scene not found: Scenes/" + name + ".json (" + error + ")");
+        return false;
+    }
+    m_Navigator->Load(name);  // placed in the first frame's navigation step
+    return true;
 }
 
 }  // namespace nf

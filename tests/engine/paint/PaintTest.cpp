@@ -228,12 +228,11 @@ TEST(SurfaceMap, CoversEveryTexelOfAFullQuadAtItsSurfacePosition) {
     EXPECT_EQ(map.coveredTexelCount(), 800u);
     for (const auto& tile : map.tiles())
         for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
-            const auto& t = map.texels()[i];
-            int x = SurfaceMap::TexelX(tile, t), y = SurfaceMap::TexelY(tile, t);
+            int x = map.TexelX(tile, i), y = map.TexelY(tile, i);
             Vector3 expected((x + 0.5f) / 40 * 4 - 2, 0, (y + 0.5f) / 20 * 4 - 2);
-            Vector3 p = map.LocalPosition(tile, t);
+            Vector3 p = map.LocalPosition(tile, i);
             ASSERT_NEAR(glm::length(p - expected), 0, 1e-4f) << x << "," << y;
-            ASSERT_NEAR(SurfaceMap::LocalNormal(t).y, 1, 0.01f);
+            ASSERT_NEAR(map.LocalNormal(i).y, 1, 0.01f);
         }
     EXPECT_EQ(SurfaceMap::For(*plane, 40, 20), SurfaceMap::For(*plane, 40, 20));  // shared while held
 }

@@ -1,0 +1,239 @@
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "tests/engine/tween/TweenFixture.h"
+
+namespace nf::test {
+namespace {
+
+using TweenTimelineTest = TweenFixture;
+
+TEST_F(TweenTimelineTest, ReachesTheEndExactlyAfterItsDurationWithTheDefaultEase) {
+    value = 2;
+    int completions = 0;
+    Tween tween = TweenValue(10, 1).OnComplete([&] { ++completions; });
+    Frames(4);
+    EXPECT_FLOAT_EQ(value, 2 + 8 * 0.75f);  // out-quadratic at half time
+    Frames(3);
+    EXPECT_LT(value, 10);
+    EXPECT_TRUE(tween.IsActive());
+    Frames(1);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween.IsActive());
+    Frames(8);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(manager.ActiveCount(), 0u);
+}
+
+TEST_F(TweenTimelineTest, StartsMovingInTheFrameAfterItsCreation) {
+    world.Frame();
+    Tween tween;
+    world.AddPhaseHook(FramePhase::Update, [&] {
+        if (world.time().frameCount == 2) tween = TweenValue(1, 0.5f).SetEase(Ease::Linear);
+    });
+    world.Frame();
+    EXPECT_EQ(value, 0);
+    world.Frame();
+    EXPECT_FLOAT_EQ(value, 0.25f);
+}
+
+TEST_F(TweenTimelineTest, DelayPostponesTheStartAndTheReadingOfTheStartValue) {
+    int starts = 0;
+    TweenValue(10, 1).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { ++starts; });
+    Frames(2);
+    value = 4;  // changed during the delay: the tween starts from here
+    Frames(2);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FLOAT_EQ(value, 4);
+    Frames(4);
+    EXPECT_FLOAT_EQ(value, 7);
+    Frames(4);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(TweenTimelineTest, RelativeEndIsAnOffsetFromTheStart) {
+    value = 3;
+    TweenValue(2, 0.5f).SetRelative();
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(value, 5);
+}
+
+TEST_F(TweenTimelineTest, LoopTypes) {
+    struct Case {
+        LoopType type;
+        int loops;
+        std::vector<float> expected;  // after each quarter second, starting at 0 toward 4 in 0.5 s
+    };
+    const Case cases[] = {
+        {LoopType::Restart, 3, {2, 0, 2, 0, 2, 4, 4}},
+        {LoopType::Yoyo, 3, {2, 4, 2, 0, 2, 4, 4}},
+        {LoopType::Incremental, 3, {2, 4, 6, 8, 10, 12, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        value = 0;
+        int completions = 0;
+        TweenValue(4, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
+        std::vector<float> seen;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            Seconds(0.25f);
+            seen.push_back(value);
+        }
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(TweenTimelineTest, EndlessIncrementalKeepsAdding) {
+    Tween tween = TweenValue(1, 0.25f).SetEase(Ease::Linear).SetLoops(TweenCore::kEndless, LoopType::Incremental);
+    bool completed = false;
+    tween.OnComplete([&] { completed = true; });
+    Seconds(25);
+    EXPECT_FLOAT_EQ(value, 100);
+    EXPECT_TRUE(tween.IsActive());
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(TweenTimelineTest, KillStopsWithoutCompletion) {
+    int completions = 0;
+    Tween tween = TweenValue(10, 1).OnComplete([&] { ++completions; });
+    Frames(2);
+    const float stopped = value;
+    tween.Kill();
+    Frames(10);
+    EXPECT_EQ(value, stopped);
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTimelineTest, KillWithCompleteAndCompleteJumpToTheEnd) {
+    for (const bool viaKill : {true, false}) {
+        value = 0;
+        int completions = 0;
+        Tween tween = TweenValue(10, 1).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completions; });
+        Frames(1);
+        if (viaKill)
+            tween.Kill(true);
+        else
+            tween.Complete();
+        EXPECT_EQ(value, 0);  // the end of an even yoyo is its start
+        EXPECT_EQ(completions, 1);
+        tween.Complete();
+        Frames(20);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(TweenTimelineTest, CompletingAnEndlessTweenFinishesTheLoopBeingPlayed) {
+    int completions = 0;
+    Tween tween = TweenValue(1, 1).SetLoops(TweenCore::kEndless, LoopType::Incremental).OnComplete([&] {
+        ++completions;
+    });
+    Seconds(2.5f);
+    tween.Complete();
+    EXPECT_FLOAT_EQ(value, 3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTimelineTest, PauseHoldsTheTimeline) {
+    Tween tween = TweenValue(1, 0.5f).SetEase(Ease::Linear);
+    Frames(2);
+    tween.Pause();
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_TRUE(tween.IsActive());
+    Frames(5);
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    tween.Play();
+    Frames(2);
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(TweenTimelineTest, IgnoringTheTimeScaleRunsWhileGameTimeStands) {
+    world.time().timeScale = 0;
+    float unscaled = 0;
+    Tween scaled = TweenValue(1, 0.5f);
+    Tween real = Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 0.5f).SetUpdate(true);
+    Frames(4);
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(scaled.IsActive());
+    EXPECT_EQ(unscaled, 1);
+    EXPECT_FALSE(real.IsActive());
+    world.time().timeScale = 2;
+    Frames(2);
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(TweenTimelineTest, HandlesStaySafeAfterTheTweenEnds) {
+    Tween empty;
+    EXPECT_FALSE(empty.IsActive());
+    empty.SetEase(Ease::Linear).SetLoops(3).Kill();
+    empty.Complete();
+
+    Tween tween = TweenValue(1, 0.25f);
+    Frames(2);
+    EXPECT_FALSE(tween.IsActive());
+    tween.SetLoops(5).OnComplete([] { FAIL() << "an ended tween never calls back"; });
+    tween.Play();
+    tween.Complete();
+    tween.Kill(true);
+    Frames(4);
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(TweenTimelineTest, HandleOutlivesItsWorld) {
+    Tween tween;
+    {
+        World other(std::make_unique<FixedStepClock>(kStep));
+        float v = 0;
+        tween = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+        other.Frame();
+        EXPECT_TRUE(tween.IsActive());
+    }
+    EXPECT_FALSE(tween.IsActive());
+    tween.Complete();  // would write through a dangling setter if the tween were still alive
+}
+
+TEST_F(TweenTimelineTest, CallbacksMayStartAndKillTweens) {
+    float second = 0;
+    Tween other = TweenValue(100, 5);
+    Tween chained;
+    TweenValue(1, 0.25f).OnComplete([&] {
+        other.Kill();
+        chained = Tweens::To([&] { return second; }, [&](float v) { second = v; }, 2.0f, 0.25f);
+    });
+    Frames(2);
+    EXPECT_FALSE(other.IsActive());
+    EXPECT_TRUE(chained.IsActive());
+    EXPECT_EQ(second, 0);
+    Frames(2);
+    EXPECT_EQ(second, 2);
+}
+
+TEST_F(TweenTimelineTest, ATweenKilledInItsUpdateDoesNotComplete) {
+    bool completed = false;
+    Tween tween = TweenValue(1, 0.125f);
+    tween.OnUpdate([&] { tween.Kill(); }).OnComplete([&] { completed = true; });
+    Frames(2);
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(TweenTimelineTest, ZeroDurationCompletesAtItsFirstStep) {
+    int completions = 0;
+    TweenValue(5, 0).SetLoops(TweenCore::kEndless).OnComplete([&] { ++completions; });
+    Frames(3);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTimelineTest, TweenWithoutASetterIsEmptyAndLogged) {
+    const uint64_t mark = Log::NextIndex();
+    Tween noSetter = Tweens::To([] { return 0.0f; }, std::function<void(float)>(), 1.0f, 1.0f);
+    EXPECT_TRUE(noSetter.IsEmpty());
+    EXPECT_FALSE(Log::LinesSince(mark).empty());
+}
+
+}  // namespace
+}  // namespace nf::test
