@@ -67,9 +67,14 @@ void BM_SphereDab512(benchmark::State& state) {
     CheckBudget(state, total, 50e-6, "one sphere dab is over its 50 us budget");
 }
 
-// Building the per-texel surface map of that part (once per mesh and texture size).
-void BM_SurfaceMapBuild512(benchmark::State& state) {
+// Building the per-texel surface map (once per mesh and texture size, at the first dab): of that part,
+// and of a flat board.
+void BM_SurfaceMapBuildPart512(benchmark::State& state) {
     auto mesh = MeshPrimitives::UvSphere(0.5f, 48, 24);
+    for (auto _ : state) benchmark::DoNotOptimize(SurfaceMap(*mesh, 512, 512).coveredTexelCount());
+}
+void BM_SurfaceMapBuildBoard512(benchmark::State& state) {
+    auto mesh = MeshPrimitives::Plane(10);
     for (auto _ : state) benchmark::DoNotOptimize(SurfaceMap(*mesh, 512, 512).coveredTexelCount());
 }
 
@@ -98,5 +103,6 @@ void BM_DownsampleAndCount1024(benchmark::State& state) {
 }  // namespace nf
 
 BENCHMARK(nf::BM_SphereDab512)->Unit(benchmark::kMicrosecond);
-BENCHMARK(nf::BM_SurfaceMapBuild512)->Unit(benchmark::kMillisecond);
+BENCHMARK(nf::BM_SurfaceMapBuildPart512)->Unit(benchmark::kMillisecond);
+BENCHMARK(nf::BM_SurfaceMapBuildBoard512)->Unit(benchmark::kMillisecond);
 BENCHMARK(nf::BM_DownsampleAndCount1024)->Unit(benchmark::kMicrosecond);

@@ -167,9 +167,11 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
         // computed for the whole tile first, in a loop the compiler can vectorise.
         const Vector3 base = linear * tile.min + offset - c;
         const Vector3 ax = linear[0] * tile.step.x, ay = linear[1] * tile.step.y, az = linear[2] * tile.step.z;
-        const uint32_t first = tile.first, count = tile.count;
-        for (uint32_t k = 0; k < count; ++k) {
-            const float fx = qx[first + k], fy = qy[first + k], fz = qz[first + k];
+        const uint32_t first = tile.first;
+        const std::size_t count = tile.count;
+        const uint16_t *tx = qx + first, *ty = qy + first, *tz = qz + first;
+        for (std::size_t k = 0; k < count; ++k) {
+            const float fx = tx[k], fy = ty[k], fz = tz[k];
             const float dx = base.x + ax.x * fx + ay.x * fy + az.x * fz;
             const float dy = base.y + ax.y * fx + ay.y * fy + az.y * fz;
             const float dz = base.z + ax.z * fx + ay.z * fy + az.z * fz;

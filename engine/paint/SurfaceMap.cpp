@@ -17,7 +17,10 @@ struct UvTriangle {
     float inverseArea;  // 1 / (2 × signed area)
 };
 
-int8_t QuantizeNormal(float v) { return static_cast<int8_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f)); }
+int8_t QuantizeNormal(float v) {
+    float q = std::clamp(v, -1.0f, 1.0f) * 127.0f;
+    return static_cast<int8_t>(q + (q >= 0 ? 0.5f : -0.5f));
+}
 
 using CacheKey = std::tuple<uint64_t, uint64_t, int, int>;
 std::map<CacheKey, std::weak_ptr<const SurfaceMap>>& Cache() {
@@ -103,16 +106,17 @@ void SurfaceMap::Build(const Mesh& mesh) {
                 int y0 = std::max({oy, 0, static_cast<int>(std::floor(lo.y - 0.5f))});
                 int x1 = std::min({ox + kSpan - 1, m_Width - 1, static_cast<int>(std::ceil(hi.x - 0.5f))});
                 int y1 = std::min({oy + kSpan - 1, m_Height - 1, static_cast<int>(std::ceil(hi.y - 0.5f))});
+                // Barycentric weights of b and c at texel centres, stepped along each row.
+                const float dw1 = (tri.c.y - tri.a.y) * tri.inverseArea, dw2 = -(tri.b.y - tri.a.y) * tri.inverseArea;
                 for (int y = y0; y <= y1; ++y) {
-                    for (int x = x0; x <= x1; ++x) {
-                        int k = (y - oy) * kSpan + (x - ox);
-                        if (valid[k]) continue;
-                        Vector2 p(x + 0.5f, y + 0.5f);
-                        float w1 = ((p.x - tri.a.x) * (tri.c.y - tri.a.y) - (tri.c.x - tri.a.x) * (p.y - tri.a.y)) * tri.inverseArea;
-                        float w2 = ((tri.b.x - tri.a.x) * (p.y - tri.a.y) - (p.x - tri.a.x) * (tri.b.y - tri.a.y)) * tri.inverseArea;
-                        float w0 = 1 - w1 - w2;
+                    const float py = y + 0.5f, px = x0 + 0.5f;
+                    float w1 = ((px - tri.a.x) * (tri.c.y - tri.a.y) - (tri.c.x - tri.a.x) * (py - tri.a.y)) * tri.inverseArea;
+                    float w2 = ((tri.b.x - tri.a.x) * (py - tri.a.y) - (px - tri.a.x) * (tri.b.y - tri.a.y)) * tri.inverseArea;
+                    for (int x = x0; x <= x1; ++x, w1 += dw1, w2 += dw2) {
+                        const int k = (y - oy) * kSpan + (x - ox);
+                        const float w0 = 1 - w1 - w2;
                         constexpr float kEdge = -1e-5f;
-                        if (w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
+                        if (valid[k] || w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
                         valid[k] = 1;
                         pos[k] = tri.pa * w0 + tri.pb * w1 + tri.pc * w2;
                         Vector3 n = tri.na * w0 + tri.nb * w1 + tri.nc * w2;
@@ -166,7 +170,7 @@ void SurfaceMap::Build(const Mesh& mesh) {
                     for (int a = 0; a < 3; ++a) {
                         float range = tile.max[a] - tile.min[a];
                         float q = range > 0 ? (pos[k][a] - tile.min[a]) / range * 65535.0f : 0.0f;
-                        m_Position[a].push_back(static_cast<uint16_t>(std::lround(std::clamp(q, 0.0f, 65535.0f))));
+                        m_Position[a].push_back(static_cast<uint16_t>(std::clamp(q, 0.0f, 65535.0f) + 0.5f));
                         m_Normal.push_back(QuantizeNormal(nrm[k][a]));
                     }
                 }

@@ -101,7 +101,7 @@ bool TweenCore::GoTo(double elapsed) {
     if (!Notify(onUpdate)) return true;
     if (finished && previous < total) {
         const auto completed = onComplete;
-        if (!IsNested()) End(false);  // a top-level tween reads inactive in its own completion callback
+        // a top-level tween reads inactive in its own completion callback
         Notify(completed);
     }
     return finished;

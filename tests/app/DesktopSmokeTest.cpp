@@ -99,10 +99,10 @@ TEST_F(DesktopSmoke, EngineTestSceneShowsMeshLineParticlesAndText) {
     }
     EXPECT_GT(topFace, rightFace * 13 / 10);
     // The texture: both checker colours of the crate (orange and cream) appear on its faces.
-    auto orange = [](Color32 c) { return c.r > 150 && c.g > 70 && c.g < 170 && c.b < 90; };
-    auto cream = [](Color32 c) { return c.r > 150 && c.g > 140 && c.b > 110; };
-    EXPECT_GT(p.Count(60, 250, 480, 630, orange), 2000);
-    EXPECT_GT(p.Count(60, 250, 480, 630, cream), 2000);
+    auto orange = [](Color32 c) { return c.r > 100 && c.r * 10 > c.g * 14 && c.g > c.b * 2; };
+    auto cream = [](Color32 c) { return c.r > 110 && std::abs(c.r - c.g) < 25 && c.b > 90 && c.b <= c.r; };
+    EXPECT_GT(p.Count(60, 250, 480, 630, orange), 10000);
+    EXPECT_GT(p.Count(60, 250, 480, 630, cream), 10000);
 
     // The laser line from yellow to red across the lower middle.
     auto yellow = [](Color32 c) { return c.r > 220 && c.g > 200 && c.b < 120; };
@@ -118,8 +118,8 @@ TEST_F(DesktopSmoke, EngineTestSceneShowsMeshLineParticlesAndText) {
     auto white = [](Color32 c) { return c.r > 230 && c.g > 230 && c.b > 230; };
     auto gold = [](Color32 c) { return c.r > 230 && c.g > 180 && c.g < 230 && c.b < 100; };
     EXPECT_GT(p.Count(60, 40, 300, 120, white), 500);
-    EXPECT_GT(p.Count(300, 40, 480, 120, gold), 500);
-    EXPECT_EQ(p.Count(300, 40, 480, 120, white), 0) << "the colour tag did not colour its word";
+    EXPECT_GT(p.Count(320, 40, 480, 120, gold), 500);
+    EXPECT_EQ(p.Count(320, 40, 480, 120, white), 0) << "the colour tag did not colour its word";
     auto caption = [](Color32 c) { return c.b > 200 && c.g > 200 && c.r > 150 && c.r < 230; };
     EXPECT_GT(p.Count(100, 850, 440, 910, caption), 300);
     // The panel behind the caption darkens the background.

@@ -69,11 +69,12 @@ TEST_F(ClipPlaybackTest, LoopingClipFiresTheEventsOfEveryPassOnWrap) {
 
 TEST_F(ClipPlaybackTest, PingPongFiresOnTheWayBackInReverseOrder) {
     ClipPlayback p = Play(R"({ "length": 1, "wrapMode": "PingPong", "events": [
+        { "time": 0, "function": "Say", "string": "start" },
         { "time": 0.25, "function": "Say", "string": "a" }, { "time": 0.75, "function": "Say", "string": "b" } ] })");
-    EXPECT_EQ(Step(p, 1.0), (Strings{"Say a", "Say b"}));
-    EXPECT_EQ(Step(p, 1.0), (Strings{"Say b", "Say a"}));
+    EXPECT_EQ(Step(p, 1.0), (Strings{"Say start", "Say a", "Say b"}));
+    EXPECT_EQ(Step(p, 1.0), (Strings{"Say b", "Say a", "Say start"}));
     EXPECT_FLOAT_EQ(p.localTime(), 0.0f);
-    EXPECT_EQ(Step(p, 0.5), Strings{"Say a"});
+    EXPECT_EQ(Step(p, 0.5), Strings{"Say a"}) << "turning at the start does not fire its event twice";
 }
 
 TEST_F(ClipPlaybackTest, AnEventThatStopsThePlaybackEndsTheStep) {

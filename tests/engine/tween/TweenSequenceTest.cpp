@@ -58,6 +58,7 @@ TEST_F(TweenSequenceTest, JoinInsertAndIntervalPlaceItemsOnTheTimeline) {
 }
 
 TEST_F(TweenSequenceTest, RestartingLoopsReplayTweensAndCallbacks) {
+    int loopStarts = 0;
     int callbacks = 0;
     int completions = 0;
     value = 1;
@@ -66,6 +67,7 @@ TEST_F(TweenSequenceTest, RestartingLoopsReplayTweensAndCallbacks) {
                               .Append(TweenValue(0, 0.5f).SetEase(Ease::Linear))
                               .Append(TweenValue(1, 0.5f).SetEase(Ease::Linear))
                               .AppendCallback([&] { ++callbacks; })
+                              .InsertCallback(0, [&] { ++loopStarts; })
                               .SetLoops(TweenCore::kEndless)
                               .OnComplete([&] { ++completions; });
     std::vector<float> seen;
@@ -75,6 +77,7 @@ TEST_F(TweenSequenceTest, RestartingLoopsReplayTweensAndCallbacks) {
     }
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1}));
     EXPECT_EQ(callbacks, 3);
+    EXPECT_EQ(loopStarts, 4);  // the fourth loop began at 3 s
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(blink.IsActive());
 }
@@ -113,14 +116,18 @@ TEST_F(TweenSequenceTest, KillingTheSequenceEndsItsTweensWithoutCallbacks) {
 
 TEST_F(TweenSequenceTest, ANestedTweenDiesWithItsTargetWhileTheSequenceGoesOn) {
     GameObject* go = world.CreateGameObject("Doomed");
+    int writes = 0;
     bool done = false;
-    TweenSequence sequence = Tweens::Sequence()
-                                 .Append(TransformTweens::LocalMove(go->transform(), {5, 0, 0}, 1))
-                                 .Join(TweenValue(1, 1))
-                                 .OnComplete([&] { done = true; });
+    Tweens::Sequence()
+        .Append(Tweens::To(&go->transform(), [] { return 0.0f; }, [&](float) { ++writes; }, 1.0f, 1.0f))
+        .Join(TweenValue(1, 1))
+        .OnComplete([&] { done = true; });
     Frames(2);
     world.Destroy(go);
+    world.Frame();
+    const int writesAtDestroy = writes;
     Seconds(1);
+    EXPECT_EQ(writes, writesAtDestroy);
     EXPECT_TRUE(done);
     EXPECT_EQ(value, 1);
 }

@@ -23,7 +23,7 @@ protected:
 TEST_F(UiTweensTest, FadeChangesOnlyAlpha) {
     image->color = Color(0.2f, 0.4f, 0.6f, 1);
     UiTweens::Fade(*image, 0, 0.5f).SetEase(Ease::Linear);
-    Frame(16);  // the tween moves from the frame after it was made: 15 steps, 0.25 s
+    Frame(15);  // 0.25 s
     EXPECT_NEAR(image->color.a, 0.5f, 0.02f);
     Frame(30);
     EXPECT_EQ(image->color, Color(0.2f, 0.4f, 0.6f, 0));
