@@ -198,7 +198,7 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, doubl
     if (!State().loop || t.exitTime >= 1) return after >= t.exitTime;
     // A looping state reaches the exit time once per pass.
     const double next = std::ceil(before - t.exitTime) + t.exitTime;
-    const double first = next;
+    const double first = (m_FreshState || next > before) ? next : next + 1;
     return first <= after;
 }
 

@@ -11,6 +11,19 @@ namespace nf {
 namespace {
 World* g_Current = nullptr;
 
+// A sequence that ended by throwing: the exception is logged, the game goes on.
+void LogSequenceFailure(Sequence::Handle h) {
+    auto err = h.promise().error;
+    if (!err) return;
+    try {
+        std::rethrow_exception(err);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Sequence failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Sequence failed with an unknown exception");
+    }
+}
+
 void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
     for (Transform* c : go.transform().children()) CollectSubtree(c->gameObject(), out);
@@ -299,15 +312,7 @@ SequenceId World::StartSequence(Behaviour& owner, Sequence sequence) {
 bool World::ResumeSequence(RunningSequence& s) {
     s.root.resume();
     if (s.root.done()) {
-        if (auto err = s.root.promise().error) {
-            try {
-                std::rethrow_exception(err);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Sequence failed: ") + e.what());
-            } catch (...) {
-                Log::Error("Sequence failed with an unknown exception");
-            }
-        }
+        LogSequenceFailure(s.root);
         return false;
     }
     return true;
@@ -380,15 +385,7 @@ void World::RunSequences() {
             continue;
         }
         if (after.root && root.done()) {
-            if (auto err = root.promise().error) {
-                try {
-                    std::rethrow_exception(err);
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("Sequence failed: ") + e.what());
-                } catch (...) {
-                    Log::Error("Sequence failed with an unknown exception");
-                }
-            }
+            LogSequenceFailure(root);
             root.destroy();
             after.root = {};
         }

@@ -93,19 +93,29 @@ void SurfaceMap::Build(const Mesh& mesh) {
     constexpr int kSpan = kTileSize + 2 * kBorder;
     std::vector<uint8_t> valid(kSpan * kSpan), grown(kSpan * kSpan);
     std::vector<Vector3> pos(kSpan * kSpan), nrm(kSpan * kSpan);
+    std::vector<int> inside;  // covered texels of the tile itself (apron indices)
+    const std::size_t expected = static_cast<std::size_t>(m_Width) * m_Height;
+    m_Offset.reserve(expected);
+    m_Normal.reserve(expected * 3);
+    for (auto& axis : m_Position) axis.reserve(expected);
     for (int ty = 0; ty < tilesY; ++ty) {
         for (int tx = 0; tx < tilesX; ++tx) {
             const auto& bin = bins[static_cast<std::size_t>(ty) * tilesX + tx];
             if (bin.empty()) continue;
             const int ox = tx * kTileSize - kBorder, oy = ty * kTileSize - kBorder;
+            // The part of the apron that lies on the texture.
+            const int ax0 = std::max(0, -ox), ay0 = std::max(0, -oy);
+            const int ax1 = std::min(kSpan, m_Width - ox), ay1 = std::min(kSpan, m_Height - oy);
             std::fill(valid.begin(), valid.end(), 0);
+            int covered = 0;
             for (uint32_t id : bin) {
                 const UvTriangle& tri = tris[id];
+                const bool flat = tri.na == tri.nb && tri.nb == tri.nc;
                 Vector2 lo = glm::min(tri.a, glm::min(tri.b, tri.c)), hi = glm::max(tri.a, glm::max(tri.b, tri.c));
-                int x0 = std::max({ox, 0, static_cast<int>(std::floor(lo.x - 0.5f))});
-                int y0 = std::max({oy, 0, static_cast<int>(std::floor(lo.y - 0.5f))});
-                int x1 = std::min({ox + kSpan - 1, m_Width - 1, static_cast<int>(std::ceil(hi.x - 0.5f))});
-                int y1 = std::min({oy + kSpan - 1, m_Height - 1, static_cast<int>(std::ceil(hi.y - 0.5f))});
+                int x0 = std::max(ox + ax0, static_cast<int>(std::floor(lo.x - 0.5f)));
+                int y0 = std::max(oy + ay0, static_cast<int>(std::floor(lo.y - 0.5f)));
+                int x1 = std::min(ox + ax1 - 1, static_cast<int>(std::ceil(hi.x - 0.5f)));
+                int y1 = std::min(oy + ay1 - 1, static_cast<int>(std::ceil(hi.y - 0.5f)));
                 // Barycentric weights of b and c at texel centres, stepped along each row.
                 const float dw1 = (tri.c.y - tri.a.y) * tri.inverseArea, dw2 = -(tri.b.y - tri.a.y) * tri.inverseArea;
                 for (int y = y0; y <= y1; ++y) {
@@ -118,26 +128,29 @@ void SurfaceMap::Build(const Mesh& mesh) {
                         constexpr float kEdge = -1e-5f;
                         if (valid[k] || w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
                         valid[k] = 1;
+                        ++covered;
                         pos[k] = tri.pa * w0 + tri.pb * w1 + tri.pc * w2;
-                        Vector3 n = tri.na * w0 + tri.nb * w1 + tri.nc * w2;
-                        nrm[k] = glm::length(n) > 0 ? glm::normalize(n) : Vector3(0, 1, 0);
+                        nrm[k] = flat ? tri.na : tri.na * w0 + tri.nb * w1 + tri.nc * w2;
                     }
                 }
             }
-            // Grow the covered area by kBorder texels, one ring per pass.
-            for (int pass = 0; pass < kBorder; ++pass) {
+            // Grow the covered area by kBorder texels, one ring per pass (nothing to grow into when the
+            // whole apron is covered).
+            const int apronTexels = (ax1 - ax0) * (ay1 - ay0);
+            for (int pass = 0; pass < kBorder && covered > 0 && covered < apronTexels; ++pass) {
                 grown = valid;
-                for (int y = 0; y < kSpan; ++y) {
-                    for (int x = 0; x < kSpan; ++x) {
-                        int k = y * kSpan + x;
-                        if (valid[k] || ox + x >= m_Width || oy + y >= m_Height || ox + x < 0 || oy + y < 0) continue;
+                for (int y = ay0; y < ay1; ++y) {
+                    for (int x = ax0; x < ax1; ++x) {
+                        const int k = y * kSpan + x;
+                        if (valid[k]) continue;
                         static const int dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
                         for (const auto& d : dirs) {
-                            int nx = x + d[0], ny = y + d[1];
+                            const int nx = x + d[0], ny = y + d[1];
                             if (nx < 0 || ny < 0 || nx >= kSpan || ny >= kSpan) continue;
-                            int nk = ny * kSpan + nx;
+                            const int nk = ny * kSpan + nx;
                             if (!valid[nk]) continue;
                             grown[k] = 1;
+                            ++covered;
                             pos[k] = pos[nk];
                             nrm[k] = nrm[nk];
                             break;
@@ -147,33 +160,35 @@ void SurfaceMap::Build(const Mesh& mesh) {
                 valid.swap(grown);
             }
 
+            inside.clear();
             Tile tile;
             tile.x0 = tx * kTileSize;
             tile.y0 = ty * kTileSize;
-            bool any = false;
-            for (int y = kBorder; y < kBorder + kTileSize; ++y)
-                for (int x = kBorder; x < kBorder + kTileSize; ++x) {
-                    int k = y * kSpan + x;
-                    if (!valid[k] || ox + x >= m_Width || oy + y >= m_Height) continue;
-                    tile.min = any ? glm::min(tile.min, pos[k]) : pos[k];
-                    tile.max = any ? glm::max(tile.max, pos[k]) : pos[k];
-                    any = true;
+            for (int y = std::max(kBorder, ay0); y < std::min(kBorder + kTileSize, ay1); ++y)
+                for (int x = std::max(kBorder, ax0); x < std::min(kBorder + kTileSize, ax1); ++x) {
+                    const int k = y * kSpan + x;
+                    if (!valid[k]) continue;
+                    tile.min = inside.empty() ? pos[k] : glm::min(tile.min, pos[k]);
+                    tile.max = inside.empty() ? pos[k] : glm::max(tile.max, pos[k]);
+                    inside.push_back(k);
                 }
-            if (!any) continue;
+            if (inside.empty()) continue;
             tile.step = (tile.max - tile.min) / 65535.0f;
+            const Vector3 range = tile.max - tile.min;
+            const Vector3 toQuantized(range.x > 0 ? 65535.0f / range.x : 0, range.y > 0 ? 65535.0f / range.y : 0,
+                                      range.z > 0 ? 65535.0f / range.z : 0);
             tile.first = static_cast<uint32_t>(m_Offset.size());
-            for (int y = kBorder; y < kBorder + kTileSize; ++y)
-                for (int x = kBorder; x < kBorder + kTileSize; ++x) {
-                    int k = y * kSpan + x;
-                    if (!valid[k] || ox + x >= m_Width || oy + y >= m_Height) continue;
-                    m_Offset.push_back(static_cast<uint8_t>((x - kBorder) + (y - kBorder) * kTileSize));
-                    for (int a = 0; a < 3; ++a) {
-                        float range = tile.max[a] - tile.min[a];
-                        float q = range > 0 ? (pos[k][a] - tile.min[a]) / range * 65535.0f : 0.0f;
-                        m_Position[a].push_back(static_cast<uint16_t>(std::clamp(q, 0.0f, 65535.0f) + 0.5f));
-                        m_Normal.push_back(QuantizeNormal(nrm[k][a]));
-                    }
+            for (int k : inside) {
+                const int x = k % kSpan - kBorder, y = k / kSpan - kBorder;
+                m_Offset.push_back(static_cast<uint8_t>(x + y * kTileSize));
+                const Vector3 q = (pos[k] - tile.min) * toQuantized;
+                const float len = glm::length(nrm[k]);
+                const Vector3 n = len > 0 ? nrm[k] / len : Vector3(0, 1, 0);
+                for (int a = 0; a < 3; ++a) {
+                    m_Position[a].push_back(static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f));
+                    m_Normal.push_back(QuantizeNormal(n[a]));
                 }
+            }
             tile.count = static_cast<uint32_t>(m_Offset.size()) - tile.first;
             m_Tiles.push_back(tile);
         }

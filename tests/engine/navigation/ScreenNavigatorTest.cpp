@@ -177,7 +177,7 @@ TEST_F(ScreenNavigatorTest, ACloseWhileClosingAndACloseOfTheOnlyScreenAreIgnored
     nav->Close();
     Frames(1);
     nav->Close();
-    EXPECT_EQ(CallsDuring(31), (Strings{"Popup:OnHidden", "Popup:OnDestroy", "Home:OnReFocus"}))
+    EXPECT_EQ(CallsDuring(32), (Strings{"Popup:OnHidden", "Popup:OnDestroy", "Home:OnReFocus"}))
         << "the second Close neither restarts the hide nor closes the screen below";
     EXPECT_EQ(nav->stack(), Strings{"Home"});
     uint64_t mark = Log::NextIndex();
