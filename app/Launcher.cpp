@@ -89,7 +89,10 @@ int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings setti
     const bool started = host.Start(StartScene(options));
     if (options.driver) {
         // A failed start is in the log the first state answer reports; the session still runs.
-        AutomationDriver driver(host, [&host] { host.Frame(); });
+        AutomationDriver driver(host, [&host] {
+            host.Frame();
+            return true;
+        });
         return driver.Run(std::cin, std::cout);
     }
     if (!started) return 1;
@@ -117,7 +120,7 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     desktop->Attach(host);
     const bool started = host.Start(StartScene(options));
     if (options.driver) {
-        AutomationDriver driver(host, [&desktop] { desktop->Frame(); });
+        AutomationDriver driver(host, [&desktop] { return desktop->Frame(); });
         return driver.Run(std::cin, std::cout);
     }
     if (!started) return 1;

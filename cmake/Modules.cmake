@@ -32,7 +32,8 @@ function(nf_module name folder)
   endif()
 endfunction()
 
-# nf_test(NAME FOLDER DEPS ...): one GoogleTest executable of every .cpp under FOLDER.
+# nf_test(NAME FOLDER DEPS ...): one GoogleTest executable of every .cpp under FOLDER, run by CTest as
+# one test (its cases run in order in one process; executables run in parallel).
 function(nf_test name folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
@@ -46,7 +47,8 @@ function(nf_test name folder)
   target_link_libraries(${name} PRIVATE ${deps} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     NF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" NF_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES LABELS ${name} TIMEOUT 1200)
 endfunction()
 
 # nf_executable(NAME SOURCES... DEPS ...): a program linked against our modules.

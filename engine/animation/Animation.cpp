@@ -13,8 +13,9 @@ NF_REGISTER_COMPONENT(Animation)
 void Animation::Fields(FieldVisitor& v) {
     v.Field("clip", m_ClipPath, "AnimationClip");
     std::size_t count = m_ClipPaths.size();
-    v.List("clips", count, [this](std::size_t n) { m_ClipPaths.resize(n); },
-           [this](FieldVisitor& element, std::size_t i) { element.Field("", m_ClipPaths[i], "AnimationClip"); });
+    v.List(
+        "clips", count, [this](std::size_t n) { m_ClipPaths.resize(n); },
+        [this](FieldVisitor& element, std::size_t i) { element.Field("", m_ClipPaths[i], "AnimationClip"); });
     v.Field("playAutomatically", playAutomatically);
     v.Field("wrapMode", wrapMode);
 }

@@ -45,7 +45,8 @@ private:
         const bool isField = j.contains("component") || j.contains("field");
         if (isField) {
             if (j.contains("property")) {
-                m_Read.Fail(JsonPath::Member(path, "property"), "a field curve names \"component\" and \"field\" instead");
+                m_Read.Fail(JsonPath::Member(path, "property"),
+                            "a field curve names \"component\" and \"field\" instead");
                 return;
             }
             m_Read.Required(j, "component", path) && m_Read.Required(j, "field", path);
@@ -157,7 +158,8 @@ void AnimationClip::RegisterLoader() {
     std::call_once(once, [] {
         Resources::RegisterLoader<AnimationClip>(
             {".json"},
-            [](const std::filesystem::path& file, const std::string& path, std::string& error) -> std::shared_ptr<AnimationClip> {
+            [](const std::filesystem::path& file, const std::string& path,
+               std::string& error) -> std::shared_ptr<AnimationClip> {
                 auto text = AssetJsonReader::ReadFile(file, error);
                 return text ? ParseText(*text, AssetJsonReader::FileName(file, path), error) : nullptr;
             });

@@ -31,8 +31,8 @@ struct AnimationCurveBinding {
 struct AnimationEvent {
     float time = 0;
     std::string functionName;
-    AnimationEventArg arg;                 // bool, float, int or string argument
-    std::optional<std::string> objectPath; // object argument: an object below the animated object, by path
+    AnimationEventArg arg;                  // bool, float, int or string argument
+    std::optional<std::string> objectPath;  // object argument: an object below the animated object, by path
 };
 
 // A keyframed animation asset, loaded with Resources::Load<AnimationClip>("Animations/ChestOpen"):
@@ -53,8 +53,10 @@ struct AnimationEvent {
 // Malformed assets fail to load with "<file>: <JSON path>: <reason>".
 class AnimationClip {
 public:
-    static std::shared_ptr<AnimationClip> Parse(const TemplateJson& document, const std::string& file, std::string& error);
-    static std::shared_ptr<AnimationClip> ParseText(const std::string& text, const std::string& file, std::string& error);
+    static std::shared_ptr<AnimationClip> Parse(const TemplateJson& document, const std::string& file,
+                                                std::string& error);
+    static std::shared_ptr<AnimationClip> ParseText(const std::string& text, const std::string& file,
+                                                    std::string& error);
     // Registers the loader with Resources (idempotent; also done at start-up).
     static void RegisterLoader();
 

@@ -20,7 +20,9 @@ public:
     static AnimationEventArg OfString(std::string v) {
         return AnimationEventArg(Value(std::in_place_index<4>, std::move(v)));
     }
-    static AnimationEventArg OfObject(Object* v) { return AnimationEventArg(Value(std::in_place_index<5>, Ref<Object>(v))); }
+    static AnimationEventArg OfObject(Object* v) {
+        return AnimationEventArg(Value(std::in_place_index<5>, Ref<Object>(v)));
+    }
 
     Type type() const { return static_cast<Type>(m_Value.index()); }
     bool boolValue() const { return type() == Type::Bool && std::get<1>(m_Value); }

@@ -38,7 +38,8 @@ bool AnimationEvents::Add(const std::string& name, std::type_index type, Accept 
 void AnimationEvents::WarnMismatch(const std::string& name, const Component& c, const char* expected,
                                    const AnimationEventArg& arg) {
     std::string got = AnimationEventArg::TypeName(arg.type());
-    if (auto* component = dynamic_cast<const Component*>(arg.objectValue())) got += std::string(" ") + component->TypeName();
+    if (auto* component = dynamic_cast<const Component*>(arg.objectValue()))
+        got += std::string(" ") + component->TypeName();
     Log::Warning("Animation event " + name + " on " + c.TypeName() + " of " + c.gameObject().name + ": expects " +
                  expected + ", got " + got);
 }

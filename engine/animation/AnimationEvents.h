@@ -7,10 +7,9 @@
 
 #include "engine/animation/AnimationEventArg.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace nf {
-
-class GameObject;
 
 // The operations that animation events (clip events, state behaviours) may call by name. A component type
 // lists them once in its .cpp:
@@ -33,18 +32,19 @@ public:
     template <class T, class R, class A>
     static bool Register(const std::string& name, R (T::*method)(A)) {
         using P = std::remove_cvref_t<A>;
-        return Add(name, std::type_index(typeid(T)), Accepts<T>, [method, name](Component& c, const AnimationEventArg& arg) {
-            T& self = static_cast<T&>(c);
-            if constexpr (std::is_same_v<P, AnimationEventArg>) {
-                (self.*method)(arg);
-            } else {
-                std::optional<P> value = Convert<P>(arg);
-                if (value)
-                    (self.*method)(*value);
-                else
-                    WarnMismatch(name, c, ExpectedName<P>(), arg);
-            }
-        });
+        return Add(name, std::type_index(typeid(T)), Accepts<T>,
+                   [method, name](Component& c, const AnimationEventArg& arg) {
+                       T& self = static_cast<T&>(c);
+                       if constexpr (std::is_same_v<P, AnimationEventArg>) {
+                           (self.*method)(arg);
+                       } else {
+                           std::optional<P> value = Convert<P>(arg);
+                           if (value)
+                               (self.*method)(*value);
+                           else
+                               WarnMismatch(name, c, ExpectedName<P>(), arg);
+                       }
+                   });
     }
 
     // Calls `name` on every live component of `target` that has it, in component order; components without
@@ -88,15 +88,24 @@ private:
     }
     template <class P>
     static const char* ExpectedName() {
-        if constexpr (std::is_same_v<P, bool>) return "bool";
-        else if constexpr (std::is_same_v<P, int>) return "int";
-        else if constexpr (std::is_same_v<P, float>) return "float";
-        else if constexpr (std::is_same_v<P, std::string>) return "string";
-        else return "object";
+        if constexpr (std::is_same_v<P, bool>)
+            return "bool";
+        else if constexpr (std::is_same_v<P, int>)
+            return "int";
+        else if constexpr (std::is_same_v<P, float>)
+            return "float";
+        else if constexpr (std::is_same_v<P, std::string>)
+            return "string";
+        else if constexpr (std::is_same_v<P, GameObject*>)
+            return "GameObject";
+        else if constexpr (requires { std::remove_pointer_t<P>::StaticTypeName(); })
+            return std::remove_pointer_t<P>::StaticTypeName();
+        else
+            return "object";
     }
 };
 
-#define NF_ANIMATION_EVENT(Type, Method)                                          \
+#define NF_ANIMATION_EVENT(Type, Method)                                      \
     [[maybe_unused]] static const bool nf_animation_event_##Type##_##Method = \
         ::nf::AnimationEvents::Register(#Method, &Type::Method);
 

@@ -36,7 +36,9 @@ void Animator::OnLoaded() {
         return;
     }
     AnimatorController::RegisterLoader();
-    SetController(Resources::Load<AnimatorController>(m_ControllerPath.path));
+    const AssetPath path = m_ControllerPath;
+    SetController(Resources::Load<AnimatorController>(path.path));
+    m_ControllerPath = path;  // kept as written, also when it failed to load (the error is logged)
 }
 
 void Animator::OnEnable() { AnimationSystem::Of(world()).Add(*this); }
@@ -54,7 +56,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_Values.clear();
     m_Behaviours.clear();
     if (!m_Controller) return;
-    for (const AnimatorParameter& p : m_Controller->parameters()) m_Values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorParameter& p : m_Controller->parameters())
+        m_Values.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
     for (std::size_t i = 0; i < m_Controller->states().size(); ++i)
         m_Behaviours.push_back(m_Controller->CreateBehaviours(static_cast<int>(i), gameObject()));
     for (auto& list : m_Behaviours)
@@ -64,7 +67,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 int Animator::Parameter(const std::string& name, AnimatorParameterType type, const char* operation) const {
     const int index = m_Controller ? m_Controller->FindParameter(name) : -1;
     if (index < 0) {
-        Log::Warning(std::string("Animator.") + operation + ": " + gameObject().name + " has no parameter \"" + name + "\"");
+        Log::Warning(std::string("Animator.") + operation + ": " + gameObject().name + " has no parameter \"" + name +
+                     "\"");
         return -1;
     }
     const AnimatorParameterType actual = m_Controller->parameters()[static_cast<std::size_t>(index)].type;
@@ -77,7 +81,8 @@ int Animator::Parameter(const std::string& name, AnimatorParameterType type, con
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    if (int i = Parameter(name, AnimatorParameterType::Bool, "SetBool"); i >= 0) m_Values[static_cast<std::size_t>(i)].b = value;
+    if (int i = Parameter(name, AnimatorParameterType::Bool, "SetBool"); i >= 0)
+        m_Values[static_cast<std::size_t>(i)].b = value;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -86,7 +91,8 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
-    if (int i = Parameter(name, AnimatorParameterType::Float, "SetFloat"); i >= 0) m_Values[static_cast<std::size_t>(i)].f = value;
+    if (int i = Parameter(name, AnimatorParameterType::Float, "SetFloat"); i >= 0)
+        m_Values[static_cast<std::size_t>(i)].f = value;
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -95,7 +101,8 @@ float Animator::GetFloat(const std::string& name) const {
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
-    if (int i = Parameter(name, AnimatorParameterType::Int, "SetInteger"); i >= 0) m_Values[static_cast<std::size_t>(i)].i = value;
+    if (int i = Parameter(name, AnimatorParameterType::Int, "SetInteger"); i >= 0)
+        m_Values[static_cast<std::size_t>(i)].i = value;
 }
 
 int Animator::GetInteger(const std::string& name) const {
@@ -104,14 +111,18 @@ int Animator::GetInteger(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    if (int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) m_Values[static_cast<std::size_t>(i)].b = true;
+    if (int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+        m_Values[static_cast<std::size_t>(i)].b = true;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    if (int i = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) m_Values[static_cast<std::size_t>(i)].b = false;
+    if (int i = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
+        m_Values[static_cast<std::size_t>(i)].b = false;
 }
 
-bool Animator::HasParameter(const std::string& name) const { return m_Controller && m_Controller->FindParameter(name) >= 0; }
+bool Animator::HasParameter(const std::string& name) const {
+    return m_Controller && m_Controller->FindParameter(name) >= 0;
+}
 
 const AnimatorState& Animator::State() const { return m_Controller->states()[static_cast<std::size_t>(m_State)]; }
 
@@ -131,7 +142,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
     return m_State >= 0 ? Info(m_State, m_StateTime) : Info(m_Controller->defaultState(), 0);
 }
 
-bool Animator::IsInState(const std::string& name) const { return m_State >= 0 && State().name == name; }
+bool Animator::IsInState(const std::string& name) const {
+    return m_Controller && GetCurrentAnimatorStateInfo().name == name;
+}
 
 bool Animator::Play(const std::string& state, float normalizedTime) {
     const int index = m_Controller ? m_Controller->FindState(state) : -1;
@@ -154,7 +167,8 @@ void Animator::Enter(int state, double time) {
     const AnimatorState& s = State();
     m_Playback.reset();
     if (s.clip) {
-        m_Playback = std::make_shared<ClipPlayback>(s.clip, gameObject(), s.loop ? WrapMode::Loop : WrapMode::ClampForever);
+        m_Playback =
+            std::make_shared<ClipPlayback>(s.clip, gameObject(), s.loop ? WrapMode::Loop : WrapMode::ClampForever);
         m_Playback->SetTime(time);
         m_Playback->Sample();
     }
@@ -177,7 +191,8 @@ void Animator::Exit() {
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
         const Value& v = m_Values[static_cast<std::size_t>(c.parameter)];
-        const bool isInt = m_Controller->parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Int;
+        const bool isInt =
+            m_Controller->parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Int;
         const float number = isInt ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
@@ -204,7 +219,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, double before, doubl
 
 const AnimatorTransition* Animator::ChooseTransition(double before, double after) const {
     for (const AnimatorTransition& t : m_Controller->anyStateTransitions())
-        if ((t.destination != m_State || t.canTransitionToSelf) && ExitTimeReached(t, before, after) && ConditionsHold(t))
+        if ((t.destination != m_State || t.canTransitionToSelf) && ExitTimeReached(t, before, after) &&
+            ConditionsHold(t))
             return &t;
     for (const AnimatorTransition& t : State().transitions)
         if (ExitTimeReached(t, before, after) && ConditionsHold(t)) return &t;
@@ -218,8 +234,9 @@ void Animator::Step(float gameSeconds, float realSeconds) {
         return;
     }
     const unsigned long long serial = m_Serial;
-    const double delta = std::max(0.0, static_cast<double>(updateMode == AnimatorUpdateMode::UnscaledTime ? realSeconds : gameSeconds) *
-                                           speed * State().speed);
+    const double delta =
+        std::max(0.0, static_cast<double>(updateMode == AnimatorUpdateMode::UnscaledTime ? realSeconds : gameSeconds) *
+                          speed * State().speed);
     const double length = StateLength();
     const double before = m_StateTime / length;
     m_StateTime += delta;

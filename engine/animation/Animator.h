@@ -49,7 +49,7 @@ public:
     // Leaves the current state and enters `state` now at `normalizedTime`; false (and a warning) when the
     // controller has no such state.
     bool Play(const std::string& state, float normalizedTime = 0);
-    // Before the first step: the default state's name with time 0.
+    // Before the first step: the default state, at time 0.
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
     bool IsInState(const std::string& name) const;
 
@@ -87,7 +87,7 @@ private:
     std::vector<Value> m_Values;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> m_Behaviours;  // per state
     int m_State = -1;
-    double m_StateTime = 0;  // clip seconds since the state was entered
+    double m_StateTime = 0;     // clip seconds since the state was entered
     bool m_FreshState = false;  // the next step is the state's first (includes normalized time 0)
     std::shared_ptr<ClipPlayback> m_Playback;
     unsigned long long m_Serial = 0;  // bumped on every state change

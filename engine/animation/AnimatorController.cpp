@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/template/TemplateFieldReader.h"
 #include "engine/template/JsonPath.h"
+#include "engine/template/TemplateFieldReader.h"
 
 namespace nf {
 

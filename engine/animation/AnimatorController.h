@@ -33,7 +33,7 @@ struct AnimatorTransition {
     int destination = 0;  // index into states()
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalized time of the source state
+    float exitTime = 1;                // normalized time of the source state
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

@@ -1,6 +1,5 @@
 #include "engine/animation/AssetJsonReader.h"
 
-
 #include <fstream>
 #include <iterator>
 
@@ -42,7 +41,8 @@ bool AssetJsonReader::FailLocated(const std::string& located) {
     return false;
 }
 
-bool AssetJsonReader::Object(const TemplateJson& j, const std::string& path, std::initializer_list<const char*> allowed) {
+bool AssetJsonReader::Object(const TemplateJson& j, const std::string& path,
+                             std::initializer_list<const char*> allowed) {
     if (!ok()) return false;
     if (!j.is_object()) return Fail(path, "expected object, got " + FieldCodec::Describe(j));
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -16,7 +16,8 @@ public:
     explicit AssetJsonReader(std::string file) : m_File(std::move(file)) {}
 
     // The document in `text`, or nullopt with "<file>: not valid JSON: ..." in `error`.
-    static std::optional<TemplateJson> ParseDocument(const std::string& text, const std::string& file, std::string& error);
+    static std::optional<TemplateJson> ParseDocument(const std::string& text, const std::string& file,
+                                                     std::string& error);
     // The whole text of a file a Resources loader was given, or nullopt with `error` set.
     static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& error);
     // How errors name an asset: its resource path with the file's extension ("Animations/Open.json").

@@ -81,7 +81,8 @@ void ClipPlayback::Sample() {
             case CurveProperty::Rotation: transform->SetLocalEulerAngles(v); break;
             case CurveProperty::Scale: transform->SetLocalScale(v); break;
             case CurveProperty::Field:
-                if (Component* component = c.component.Get()) FloatFieldWriter::Write(*component, c.binding->field, v.x);
+                if (Component* component = c.component.Get())
+                    FloatFieldWriter::Write(*component, c.binding->field, v.x);
                 break;
         }
     }
@@ -143,8 +144,9 @@ void ClipPlayback::Fire(const AnimationEvent& e) {
         return;
     }
     Transform* target = e.objectPath->empty() ? &root->transform() : root->transform().Find(*e.objectPath);
-    if (!target) Log::Warning("Animation event " + e.functionName + " on " + root->name + ": no object at \"" +
-                              *e.objectPath + "\"");
+    if (!target)
+        Log::Warning("Animation event " + e.functionName + " on " + root->name + ": no object at \"" + *e.objectPath +
+                     "\"");
     AnimationEvents::Send(*root, e.functionName, AnimationEventArg::OfObject(target ? &target->gameObject() : nullptr));
 }
 

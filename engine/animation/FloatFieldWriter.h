@@ -35,8 +35,8 @@ private:
     FloatFieldWriter(const std::string& field, float value, bool write);
     void Element(const char* name, float* first, int count, const char* letters);
 
-    std::string m_Name;     // the field's own name
-    char m_Letter = 0;      // element of a vector or colour field; 0 for a plain float
+    std::string m_Name;  // the field's own name
+    char m_Letter = 0;   // element of a vector or colour field; 0 for a plain float
     float m_Value;
     bool m_Write;
     bool m_Found = false;

@@ -21,7 +21,7 @@ public:
     static bool Has(const std::string& typeName);
 };
 
-#define NF_REGISTER_STATE_BEHAVIOUR(Type)                                    \
+#define NF_REGISTER_STATE_BEHAVIOUR(Type)                                     \
     [[maybe_unused]] static const bool nf_registered_state_behaviour_##Type = \
         ::nf::StateMachineBehaviourRegistry::Register<Type>();
 

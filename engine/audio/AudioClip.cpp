@@ -22,7 +22,8 @@ void AudioClip::RegisterLoader() {
     std::call_once(once, [] {
         Resources::RegisterLoader<AudioClip>(
             {".wav", ".ogg"},
-            [](const std::filesystem::path& file, const std::string& path, std::string& error) -> std::shared_ptr<AudioClip> {
+            [](const std::filesystem::path& file, const std::string& path,
+               std::string& error) -> std::shared_ptr<AudioClip> {
                 std::ifstream in(file, std::ios::binary);
                 if (!in) {
                     error = "cannot open " + file.string();

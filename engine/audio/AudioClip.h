@@ -17,7 +17,9 @@ public:
     int channels() const { return m_Channels; }
     int sampleRate() const { return m_SampleRate; }
     const std::vector<int16_t>& samples() const { return m_Samples; }
-    std::size_t frameCount() const { return m_Channels > 0 ? m_Samples.size() / static_cast<std::size_t>(m_Channels) : 0; }
+    std::size_t frameCount() const {
+        return m_Channels > 0 ? m_Samples.size() / static_cast<std::size_t>(m_Channels) : 0;
+    }
     // Seconds at pitch 1.
     float length() const;
 

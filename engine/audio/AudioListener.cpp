@@ -5,6 +5,8 @@
 
 namespace nf {
 
-void AudioListener::SetVolume(float volume) { s_Volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
+void AudioListener::SetVolume(float volume) {
+    s_Volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
 
 }  // namespace nf

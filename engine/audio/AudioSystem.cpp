@@ -40,8 +40,16 @@ void AudioSystem::Remove(std::size_t index) {
 
 VoiceId AudioSystem::Start(AudioSource& source, std::shared_ptr<AudioClip> clip, float volumeScale, bool oneShot,
                            bool loop) {
-    Voice v{m_NextId++, Ref<AudioSource>(&source), std::move(clip), volumeScale, oneShot, loop && !oneShot,
-            source.isPaused(), 0, source.EffectiveVolume(volumeScale), std::fabs(source.pitch())};
+    Voice v{m_NextId++,
+            Ref<AudioSource>(&source),
+            std::move(clip),
+            volumeScale,
+            oneShot,
+            loop && !oneShot,
+            source.isPaused(),
+            0,
+            source.EffectiveVolume(volumeScale),
+            std::fabs(source.pitch())};
     m_Plays.push_back({v.clip->name(), v.sentVolume, oneShot, v.loop});
     if (m_Plays.size() > kPlayHistory) m_Plays.pop_front();
     if (m_Backend) {

@@ -16,8 +16,8 @@ class AudioSource;
 
 // One sound started, as the driver's state dump and tests see it.
 struct AudioPlayRecord {
-    std::string clip;   // clip name
-    float volume = 1;   // effective volume when it started
+    std::string clip;  // clip name
+    float volume = 1;  // effective volume when it started
     bool oneShot = false;
     bool loop = false;
 };
@@ -42,7 +42,7 @@ public:
     void Stop(VoiceId id);
     void StopAll(const AudioSource& source);
     void SetPaused(const AudioSource& source, bool paused);
-    bool IsActive(VoiceId id) const;  // started and not yet ended or stopped
+    bool IsActive(VoiceId id) const;   // started and not yet ended or stopped
     float Position(VoiceId id) const;  // seconds into its clip; 0 when not active
     void Seek(VoiceId id, float seconds);
     std::size_t activeVoiceCount() const { return m_Voices.size(); }

@@ -41,7 +41,7 @@ struct PaintFinger {
 // The touch-input package: front ends and tests inject pointer events at any time; they take effect at
 // the next poll (FramePhase::Input). Per finger, one poll applies at most one transition (down or up):
 // a down and an up arriving within one frame give a press in that frame and the release in the next,
-// so both are seen. A released finger stays listed for the frame of its release.
+// so both are seen. A released finger stays listed for the frame of its release. Main thread only.
 class Input final : public WorldSystem {
 public:
     void Step(FramePhase phase) override;

@@ -25,7 +25,8 @@ std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
 std::shared_ptr<Template> FindScene(const std::string& name) {
     std::string reason;
     auto scene = name.empty() ? nullptr : Resources::Load<Template>(ScenePath(name), &reason);
-    if (!scene) Log::Error("Scene not found: " + ScenePath(name) + ".json (" + (name.empty() ? "no name" : reason) + ")");
+    if (!scene)
+        Log::Error("Scene not found: " + ScenePath(name) + ".json (" + (name.empty() ? "no name" : reason) + ")");
     return scene;
 }
 }  // namespace

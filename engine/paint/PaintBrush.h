@@ -8,8 +8,8 @@ enum class PaintBlend {
     LowerAlpha = 1,  // take strength × colour alpha off the texel's alpha (erasing a layer)
 };
 
-// One stamp in world space, as the painters make it. Strength is 1 inside hardness × radius and falls
-// linearly to 0 at the radius, times opacity.
+// One stamp in world space, as the painters make it. Its strength is `opacity` within hardness × radius
+// of the centre and falls linearly to 0 at the radius.
 struct PaintBrush {
     enum class Shape {
         Sphere,  // every surface point within radius of position
@@ -24,13 +24,6 @@ struct PaintBrush {
     float opacity = 1;
     Color color = Color::White();
     PaintBlend blend = PaintBlend::AlphaBlend;
-
-    float Falloff(float distanceOverRadius) const {
-        const float h = hardness < 0 ? 0 : (hardness > 1 ? 1 : hardness);
-        if (distanceOverRadius <= h) return opacity;
-        if (distanceOverRadius >= 1) return 0;
-        return opacity * (1 - distanceOverRadius) / (1 - h);
-    }
 };
 
 }  // namespace nf

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -101,7 +103,7 @@ void PaintableTexture::FillStart() {
             for (Color32& p : m_Current->pixelData())
                 p = {ToByte(p.r * color.r), ToByte(p.g * color.g), ToByte(p.b * color.b), ToByte(p.a * color.a)};
     } else {
-        auto blank = Texture2D(std::max(1, width), std::max(1, height), color);
+        auto blank = Texture2D(std::clamp(width, 1, kMaxSize), std::clamp(height, 1, kMaxSize), color);
         m_Current->CopyFrom(blank);
     }
     if (clearUnusedTexels) {
@@ -150,8 +152,19 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
     Vector3 reach(r);
     if (decal)
         for (int i = 0; i < 3; ++i) reach[i] = r * std::sqrt(std::max(0.0f, 1 - n[i] * n[i])) + depth * std::abs(n[i]);
-    Bounds local = Bounds(c, reach * 2.0f).Transformed(glm::inverse(toWorld));
+    const Matrix4 toLocal = glm::inverse(toWorld);
+    Bounds local = Bounds(c, reach * 2.0f).Transformed(toLocal);
     const Vector3 lo = local.min(), hi = local.max();
+    // Under a rotation and uniform scale, local distances are world distances over the scale, so a tile
+    // can be tested against the ball around the brush's reach.
+    const float scale = glm::length(linear[0]);
+    const bool similar = scale > 0 && std::abs(glm::length(linear[1]) - scale) < 1e-4f * scale &&
+                         std::abs(glm::length(linear[2]) - scale) < 1e-4f * scale &&
+                         std::abs(glm::dot(linear[0], linear[1])) < 1e-4f * scale * scale &&
+                         std::abs(glm::dot(linear[1], linear[2])) < 1e-4f * scale * scale &&
+                         std::abs(glm::dot(linear[0], linear[2])) < 1e-4f * scale * scale;
+    const Vector3 localCentre(toLocal * Vector4(c, 1));
+    const float localReach = (decal ? std::sqrt(r2 + depth * depth) : r) / (scale > 0 ? scale : 1);
 
     auto& px = m_Current->pixelData();
     const int w = m_Current->width();
@@ -159,10 +172,19 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
     const uint16_t* qy = map->quantized(1);
     const uint16_t* qz = map->quantized(2);
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
-    float dist2[kTileTexels], along[kTileTexels];
+    float spread2[kTileTexels];  // squared distance the brush measures; above r2 when out of reach
+    // Strength falls linearly from `opacity` at hardness × radius to 0 at the radius:
+    // min(opacity, (1 − distance / radius) × fade).
+    const float hardness = std::clamp(brush.hardness, 0.0f, 1.0f);
+    const float inverseRadius = r > 0 ? 1 / r : 0;
+    const float fade = hardness < 1 ? brush.opacity / (1 - hardness) : std::numeric_limits<float>::max();
     int changed = 0;
     for (const SurfaceMap::Tile& tile : map->tiles()) {
         if (!Overlaps(tile.min, tile.max, lo, hi)) continue;
+        if (similar) {
+            const Vector3 nearest = glm::clamp(localCentre, tile.min, tile.max);
+            if (glm::dot(nearest - localCentre, nearest - localCentre) > localReach * localReach) continue;
+        }
         // A texel's offset from the brush centre in world space is base + Σ axis[i] × quantized[i];
         // computed for the whole tile first, in a loop the compiler can vectorise.
         const Vector3 base = linear * tile.min + offset - c;
@@ -170,27 +192,34 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
         const uint32_t first = tile.first;
         const std::size_t count = tile.count;
         const uint16_t *tx = qx + first, *ty = qy + first, *tz = qz + first;
-        for (std::size_t k = 0; k < count; ++k) {
-            const float fx = tx[k], fy = ty[k], fz = tz[k];
-            const float dx = base.x + ax.x * fx + ay.x * fy + az.x * fz;
-            const float dy = base.y + ax.y * fx + ay.y * fy + az.y * fz;
-            const float dz = base.z + ax.z * fx + ay.z * fy + az.z * fz;
-            dist2[k] = dx * dx + dy * dy + dz * dz;
-            along[k] = dx * n.x + dy * n.y + dz * n.z;
-        }
-        for (uint32_t k = 0; k < count; ++k) {
-            float spread2 = dist2[k];
-            if (decal) {
-                if (std::abs(along[k]) > depth) continue;
-                spread2 -= along[k] * along[k];
-                if (spread2 > r2 || glm::dot(normalMatrix * map->LocalNormal(first + k), n) <= 0) continue;
-            } else if (spread2 > r2) {
-                continue;
+        auto measure = [&, nx = n.x, ny = n.y, nz = n.z, depth2 = depth * depth, outside = r2 + 1](auto isDecal) {
+            for (std::size_t k = 0; k < count; ++k) {
+                const float fx = tx[k], fy = ty[k], fz = tz[k];
+                const float dx = base.x + ax.x * fx + ay.x * fy + az.x * fz;
+                const float dy = base.y + ax.y * fx + ay.y * fy + az.y * fz;
+                const float dz = base.z + ax.z * fx + ay.z * fy + az.z * fz;
+                const float d2 = dx * dx + dy * dy + dz * dz;
+                if constexpr (isDecal) {
+                    // Across the plane of the normal, and only within the depth.
+                    const float along = dx * nx + dy * ny + dz * nz;
+                    const float across = std::max(d2 - along * along, 0.0f);
+                    spread2[k] = along * along <= depth2 ? across : outside;
+                } else {
+                    spread2[k] = d2;
+                }
             }
-            const float s = brush.Falloff(r > 0 ? std::sqrt(std::max(spread2, 0.0f)) / r : 0.0f);
-            if (s <= 0) continue;
+        };
+        if (decal)
+            measure(std::true_type{});
+        else
+            measure(std::false_type{});
+        for (uint32_t k = 0; k < count; ++k) {
+            if (spread2[k] > r2) continue;
+            if (decal && glm::dot(normalMatrix * map->LocalNormal(first + k), n) <= 0) continue;
+            const float strength = std::min(brush.opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
+            if (strength <= 0) continue;
             Blend(px[static_cast<std::size_t>(map->TexelY(tile, first + k)) * w + map->TexelX(tile, first + k)], brush.color,
-                  brush.blend, s);
+                  brush.blend, strength);
             ++changed;
         }
     }

@@ -27,6 +27,8 @@ public:
     void OnLoaded() override;
     void Start() override;
 
+    static constexpr int kMaxSize = 4096;  // width and height are clamped to 1..kMaxSize
+
     int slot = 0;
     std::string textureName = "_MainTex";
     Color color = Color::White();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <map>
 #include <tuple>
 
@@ -23,21 +24,47 @@ int8_t QuantizeNormal(float v) {
 }
 
 using CacheKey = std::tuple<uint64_t, uint64_t, int, int>;
-std::map<CacheKey, std::weak_ptr<const SurfaceMap>>& Cache() {
-    static std::map<CacheKey, std::weak_ptr<const SurfaceMap>> cache;
+
+// Maps stay shared while anyone holds them; the most recently used ones are also kept alive up to a
+// memory budget, so a board or part that comes back (the next level's board) is not built again.
+constexpr std::size_t kKeptBytes = 8u << 20;
+struct MapCache {
+    std::map<CacheKey, std::weak_ptr<const SurfaceMap>> shared;
+    std::list<std::pair<CacheKey, std::shared_ptr<const SurfaceMap>>> recent;  // most recent first
+
+    void Touch(const CacheKey& key, std::shared_ptr<const SurfaceMap> map) {
+        recent.remove_if([&](const auto& e) { return e.first == key; });
+        recent.emplace_front(key, std::move(map));
+        std::size_t bytes = 0;
+        for (auto it = recent.begin(); it != recent.end();) {
+            bytes += it->second->memoryBytes();
+            it = bytes > kKeptBytes && it != recent.begin() ? recent.erase(it) : std::next(it);
+        }
+    }
+};
+MapCache& Cache() {
+    static MapCache cache;
     return cache;
 }
 }  // namespace
 
 std::shared_ptr<const SurfaceMap> SurfaceMap::For(const Mesh& mesh, int width, int height) {
-    auto& cache = Cache();
+    MapCache& cache = Cache();
     CacheKey key{mesh.id(), mesh.version(), width, height};
-    if (auto it = cache.find(key); it != cache.end())
-        if (auto map = it->second.lock()) return map;
-    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
-    auto map = std::make_shared<const SurfaceMap>(mesh, width, height);
-    cache[key] = map;
+    std::shared_ptr<const SurfaceMap> map;
+    if (auto it = cache.shared.find(key); it != cache.shared.end()) map = it->second.lock();
+    if (!map) {
+        std::erase_if(cache.shared, [](const auto& entry) { return entry.second.expired(); });
+        map = std::make_shared<const SurfaceMap>(mesh, width, height);
+        cache.shared[key] = map;
+    }
+    cache.Touch(key, map);
     return map;
+}
+
+std::size_t SurfaceMap::memoryBytes() const {
+    return sizeof(SurfaceMap) + m_Tiles.size() * sizeof(Tile) +
+           m_Offset.size() * (sizeof(uint8_t) + 3 * sizeof(uint16_t) + 3 * sizeof(int8_t));
 }
 
 SurfaceMap::SurfaceMap(const Mesh& mesh, int width, int height)
@@ -178,15 +205,19 @@ void SurfaceMap::Build(const Mesh& mesh) {
             const Vector3 toQuantized(range.x > 0 ? 65535.0f / range.x : 0, range.y > 0 ? 65535.0f / range.y : 0,
                                       range.z > 0 ? 65535.0f / range.z : 0);
             tile.first = static_cast<uint32_t>(m_Offset.size());
-            for (int k : inside) {
-                const int x = k % kSpan - kBorder, y = k / kSpan - kBorder;
-                m_Offset.push_back(static_cast<uint8_t>(x + y * kTileSize));
+            const std::size_t end = tile.first + inside.size();
+            m_Offset.resize(end);
+            m_Normal.resize(end * 3);
+            for (auto& axis : m_Position) axis.resize(end);
+            for (std::size_t i = tile.first; i < end; ++i) {
+                const int k = inside[i - tile.first];
+                m_Offset[i] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
                 const Vector3 q = (pos[k] - tile.min) * toQuantized;
                 const float len = glm::length(nrm[k]);
                 const Vector3 n = len > 0 ? nrm[k] / len : Vector3(0, 1, 0);
                 for (int a = 0; a < 3; ++a) {
-                    m_Position[a].push_back(static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f));
-                    m_Normal.push_back(QuantizeNormal(n[a]));
+                    m_Position[a][i] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
+                    m_Normal[i * 3 + a] = QuantizeNormal(n[a]);
                 }
             }
             tile.count = static_cast<uint32_t>(m_Offset.size()) - tile.first;

@@ -33,7 +33,8 @@ public:
         uint32_t count = 0;
     };
 
-    // The map of `mesh` at this texture size, shared while anyone holds it.
+    // The map of `mesh` at this texture size, shared while anyone holds it (and the most recently used
+    // ones a while longer).
     static std::shared_ptr<const SurfaceMap> For(const Mesh& mesh, int width, int height);
     SurfaceMap(const Mesh& mesh, int width, int height);
 
@@ -41,6 +42,7 @@ public:
     int height() const { return m_Height; }
     const std::vector<Tile>& tiles() const { return m_Tiles; }
     std::size_t coveredTexelCount() const { return m_Offset.size(); }
+    std::size_t memoryBytes() const;
 
     // Covered texel i (of a tile's range), stored as separate arrays so brushes can test many at once.
     const uint16_t* quantized(int axis) const { return m_Position[axis].data(); }

@@ -19,7 +19,6 @@ public:
 
     float Duration() const override { return m_Duration; }
     const char* KindName() const override { return "PathTween"; }
-    const TweenPath& path() const { return m_Path; }
 
 protected:
     void Startup() override;

@@ -21,10 +21,6 @@ float SequenceTween::Duration() const {
     return static_cast<float>(end);
 }
 
-bool SequenceTween::HasChild(const TweenCore& tween) const {
-    return std::any_of(m_Entries.begin(), m_Entries.end(), [&](const Entry& e) { return e.tween.get() == &tween; });
-}
-
 bool SequenceTween::Refuse(const char* reason) const {
     Log::Warning(std::string("TweenSequence: not added, ") + reason);
     return false;

@@ -28,7 +28,6 @@ public:
     void ExtendTo(float seconds);
     // Where the last tween added was placed (Join puts the next one there too).
     float lastInsertTime() const { return m_LastInsertTime; }
-    bool HasChild(const TweenCore& tween) const;
 
 protected:
     void Startup() override {}

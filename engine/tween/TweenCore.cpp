@@ -66,11 +66,11 @@ bool TweenCore::Notify(const std::function<void()>& callback) {
     return !m_Killed;
 }
 
-bool TweenCore::GoTo(double elapsed) {
-    if (!IsActive()) return true;
+void TweenCore::GoTo(double elapsed) {
+    if (!IsActive()) return;
     if (TargetLost()) {
         Kill();
-        return true;
+        return;
     }
     const double previous = m_LastGoTo;
     m_LastGoTo = elapsed;
@@ -80,12 +80,12 @@ bool TweenCore::GoTo(double elapsed) {
             Render(0, 0);
             Notify(onUpdate);
         }
-        return false;
+        return;
     }
     if (!m_Started) {
         m_Started = true;
         Startup();
-        if (!Notify(onStart)) return true;
+        if (!Notify(onStart)) return;
     }
     const double total = TotalDuration();
     const bool finished = elapsed >= total;
@@ -95,16 +95,16 @@ bool TweenCore::GoTo(double elapsed) {
         Render(m_LoopIndex, duration);
     } else {
         const double played = elapsed - delay;
-        m_LoopIndex = static_cast<int>(std::floor(played / duration));
+        // Clamped so that absurdly many loops of a tiny duration cannot overflow the count.
+        m_LoopIndex = static_cast<int>(std::min(std::floor(played / duration), 1e9));
         Render(m_LoopIndex, static_cast<float>(played - static_cast<double>(duration) * m_LoopIndex));
     }
-    if (!Notify(onUpdate)) return true;
+    if (!Notify(onUpdate)) return;
     if (finished && previous < total) {
         const auto completed = onComplete;
-        // a top-level tween reads inactive in its own completion callback
+        if (!IsNested()) End(false);  // a top-level tween reads inactive in its own completion callback
         Notify(completed);
     }
-    return finished;
 }
 
 }  // namespace nf

@@ -43,7 +43,6 @@ public:
     void SetTarget(Object* target);
     // The target, or null when none was set or it was destroyed.
     Object* target() const;
-    bool HasTarget() const { return m_HasTarget; }
     // A target was set and has been destroyed since.
     bool TargetLost() const { return m_HasTarget && m_Target.expired(); }
 
@@ -74,8 +73,8 @@ public:
     void SetParent(const TweenCore* parent) { m_Parent = parent; }
     // Puts the timeline at `elapsed` seconds: starts the tween when it passes the delay, shows the
     // value, calls onUpdate, and onComplete when the end is crossed going forward. Before the delay a
-    // started tween shows its start. Returns true when `elapsed` is at or past the end.
-    bool GoTo(double elapsed);
+    // started tween shows its start.
+    void GoTo(double elapsed);
     // Ends a nested tween together with its sequence (killed: without callbacks).
     void EndWithParent(bool killed);
 

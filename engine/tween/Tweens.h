@@ -22,7 +22,7 @@
 //
 // Floats, vectors and colours interpolate component-wise (and extrapolate for back and elastic eases);
 // quaternions turn the shortest way about one axis. Without a world to run in, the handle is empty and
-// an error is logged.
+// an error is logged; for a target that is already destroyed it is empty too.
 namespace nf::Tweens {
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);

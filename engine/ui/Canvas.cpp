@@ -8,15 +8,20 @@
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
 NF_REGISTER_COMPONENT(Canvas)
+
+Canvas::Canvas() { UiStructure::Changed(); }
+Canvas::~Canvas() { UiStructure::Changed(); }
 
 void Canvas::Fields(FieldVisitor& v) {
     v.Field("renderMode", renderMode);
@@ -24,6 +29,10 @@ void Canvas::Fields(FieldVisitor& v) {
     v.Field("worldCamera", worldCamera);
     v.Field("planeDistance", planeDistance);
 }
+
+void Canvas::OnEnable() { CanvasRegistry::Of(world()).canvases.Add(this); }
+
+void Canvas::OnDisable() { CanvasRegistry::Of(world()).canvases.Remove(this); }
 
 void Canvas::SetScaleFactor(float scale) {
     if (scale > 0) m_ScaleFactor = scale;
@@ -55,10 +64,24 @@ Rect Canvas::pixelRect() const {
     return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 }
 
+const CanvasScaler* Canvas::Scaler() const {
+    if (m_ScalerVersion != UiStructure::version()) {
+        m_Scaler = GetComponent<CanvasScaler>();
+        m_ScalerVersion = UiStructure::version();
+    }
+    return m_Scaler;
+}
+
 float Canvas::scaleFactor() const {
-    if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-        return scaler->ComputeScaleFactor(pixelRect().size());
-    return m_ScaleFactor;
+    const CanvasScaler* scaler = Scaler();
+    if (!scaler || !scaler->enabled()) return m_ScaleFactor;
+    ScaleMemo key{pixelRect().size(),         scaler->uiScaleMode,     scaler->scaleFactor, scaler->referenceResolution,
+                  scaler->screenMatchMode,    scaler->matchWidthOrHeight, 1};
+    if (!(key == m_ScaleMemo)) {
+        key.result = scaler->ComputeScaleFactor(key.pixels);
+        m_ScaleMemo = key;
+    }
+    return m_ScaleMemo.result;
 }
 
 Vector2 Canvas::size() const { return pixelRect().size() / scaleFactor(); }
@@ -129,7 +152,8 @@ void Canvas::Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFr
     UiNode node = parent;
     node.object = &go;
     node.rect = go.GetComponent<RectTransform>();
-    if (const CanvasGroup* group = go.GetComponent<CanvasGroup>()) {
+    const UiComponents* ui = node.rect ? &node.rect->ui() : nullptr;
+    if (const CanvasGroup* group = ui ? ui->group : go.GetComponent<CanvasGroup>()) {
         CanvasGroup::Effect e = group->Combine({parent.alpha, parent.interactable, parent.blocksRaycasts});
         node.alpha = e.alpha;
         node.interactable = e.interactable;
@@ -137,18 +161,18 @@ void Canvas::Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFr
     }
     if (node.rect) {
         if (&go != &gameObject()) {
-            if (ContentSizeFitter* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
+            if (ContentSizeFitter* fitter = ui->fitter; fitter && fitter->enabled())
                 fitter->SetLayout();
             node.rect->SyncTransform();
         }
         node.canvasFromLocal = ToAffine2D(canvasFromWorld * go.transform().localToWorldMatrix());
-        if (const RectMask2D* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        if (const RectMask2D* mask = ui->mask; mask && mask->enabled()) {
             Rect own = BoundsOf(nf::Apply(node.canvasFromLocal, CornersOf(node.rect->rect())));
             node.clip = node.clipped ? node.clip.Intersection(own) : own;
             node.clipped = true;
         }
         if (visit) visit(node);
-        for (LayoutGroup* group : go.GetComponents<LayoutGroup>())
+        for (LayoutGroup* group : ui->layoutGroups)
             if (group->enabled()) group->SetLayout();
     }
     for (Transform* child : go.transform().children()) Visit(child->gameObject(), node, canvasFromWorld, visit);
@@ -159,16 +183,28 @@ void Canvas::ForceUpdateCanvases(const World& world) {
 }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const World& world) {
-    std::vector<Canvas*> out;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        const Camera* ca = a->renderCamera();
-        const Camera* cb = b->renderCamera();
-        if ((ca == nullptr) != (cb == nullptr)) return ca != nullptr;  // camera canvases first
-        if (ca && cb && ca->depth != cb->depth) return ca->depth < cb->depth;
-        return a->sortingOrder < b->sortingOrder;
+    struct Entry {
+        Canvas* canvas;
+        const Camera* camera;
+        std::vector<int> hierarchy;  // sibling indices from the root down
+    };
+    std::vector<Entry> entries;
+    if (const auto* registry = world.GetSystem<CanvasRegistry>())
+        for (Canvas* c : registry->canvases)
+            if (c->isRootCanvas()) {
+                Entry e{c, c->renderCamera(), {}};
+                for (const Transform* t = &c->transform(); t; t = t->parent()) e.hierarchy.push_back(t->GetSiblingIndex());
+                std::reverse(e.hierarchy.begin(), e.hierarchy.end());
+                entries.push_back(std::move(e));
+            }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if ((a.camera == nullptr) != (b.camera == nullptr)) return a.camera != nullptr;  // camera canvases first
+        if (a.camera && b.camera && a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.hierarchy < b.hierarchy;
     });
+    std::vector<Canvas*> out;
+    for (const Entry& e : entries) out.push_back(e.canvas);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiMath.h"
 #include "engine/ui/UiNode.h"
@@ -32,7 +33,11 @@ enum class RenderMode {
 class Canvas final : public Component {
     NF_COMPONENT(Canvas)
 public:
+    Canvas();
+    ~Canvas() override;
     void Fields(FieldVisitor& v) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;  // higher draws on top among canvases of the same camera (or among overlays)
@@ -69,11 +74,29 @@ public:
     static std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world);
 
 private:
+    const CanvasScaler* Scaler() const;
     void PlaceTransform(const Rect& pixels);
     void Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFromWorld,
                const std::function<void(const UiNode&)>& visit);
 
     float m_ScaleFactor = 1;
+    mutable const CanvasScaler* m_Scaler = nullptr;
+    mutable uint64_t m_ScalerVersion = 0;
+    // The last scale computed by the scaler and what it was computed from.
+    struct ScaleMemo {
+        Vector2 pixels{-1, -1};
+        UiScaleMode mode = UiScaleMode::ConstantPixelSize;
+        float constant = 0;
+        Vector2 reference{0, 0};
+        ScreenMatchMode match = ScreenMatchMode::MatchWidthOrHeight;
+        float matchWidthOrHeight = 0;
+        float result = 1;
+        bool operator==(const ScaleMemo& o) const {
+            return pixels == o.pixels && mode == o.mode && constant == o.constant && reference == o.reference &&
+                   match == o.match && matchWidthOrHeight == o.matchWidthOrHeight;
+        }
+    };
+    mutable ScaleMemo m_ScaleMemo;
 };
 
 }  // namespace nf

@@ -10,6 +10,8 @@ class GameObject;
 class CanvasGroup final : public Component {
     NF_COMPONENT(CanvasGroup)
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
     void Fields(FieldVisitor& v) override;
 
     float alpha = 1;

@@ -5,8 +5,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiStructure.h"
 
 namespace nf {
+
+Graphic::Graphic() { UiStructure::Changed(); }
+Graphic::~Graphic() { UiStructure::Changed(); }
 
 void Graphic::Fields(FieldVisitor& v) {
     v.Field("color", color);

@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/UiStructure.h"
 
 namespace nf {
+
+LayoutGroup::LayoutGroup() { UiStructure::Changed(); }
+LayoutGroup::~LayoutGroup() { UiStructure::Changed(); }
 
 void LayoutGroup::Fields(FieldVisitor& v) {
     v.Field("padding", padding);
@@ -19,7 +23,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         if (!go.activeSelf()) continue;
         RectTransform* rt = go.GetComponent<RectTransform>();
         if (!rt) continue;
-        if (const LayoutElement* e = go.GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
+        if (const LayoutElement* e = rt->ui().layoutElement; e && e->enabled() && e->ignoreLayout) continue;
         out.push_back(rt);
     }
     return out;

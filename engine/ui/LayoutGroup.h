@@ -14,6 +14,8 @@ namespace nf {
 // children are laid out themselves.
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
     void Fields(FieldVisitor& v) override;
 
     RectOffset padding;

@@ -9,15 +9,17 @@
 namespace nf {
 
 float LayoutUtility::PreferredSize(const RectTransform& rect, RectAxis axis) {
-    const GameObject& go = rect.gameObject();
+    const UiComponents& ui = rect.ui();
     bool horizontal = axis == RectAxis::Horizontal;
-    if (const LayoutElement* e = go.GetComponent<LayoutElement>(); e && e->enabled()) {
+    if (const LayoutElement* e = ui.layoutElement; e && e->enabled()) {
         float v = horizontal ? e->preferredWidth : e->preferredHeight;
         if (v >= 0) return v;
     }
-    if (const LayoutGroup* g = go.GetComponent<LayoutGroup>(); g && g->enabled()) return g->PreferredSize(axis);
-    if (const Text* t = go.GetComponent<Text>(); t && t->enabled()) return horizontal ? t->preferredWidth() : t->preferredHeight();
-    if (const Image* i = go.GetComponent<Image>(); i && i->enabled() && i->sprite())
+    for (const LayoutGroup* g : ui.layoutGroups)
+        if (g->enabled()) return g->PreferredSize(axis);
+    const Graphic* graphic = ui.graphic && ui.graphic->enabled() ? ui.graphic : nullptr;
+    if (const auto* t = dynamic_cast<const Text*>(graphic)) return horizontal ? t->preferredWidth() : t->preferredHeight();
+    if (const auto* i = dynamic_cast<const Image*>(graphic); i && i->sprite())
         return i->sprite()->rect.size()[static_cast<int>(axis)];
     return rect.size()[static_cast<int>(axis)];
 }

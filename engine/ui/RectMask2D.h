@@ -7,6 +7,9 @@ namespace nf {
 // nor hit. Nested masks intersect.
 class RectMask2D final : public Component {
     NF_COMPONENT(RectMask2D)
+public:
+    RectMask2D();
+    ~RectMask2D() override;
 };
 
 }  // namespace nf

@@ -5,10 +5,60 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
 NF_REGISTER_COMPONENT(RectTransform)
+
+namespace {
+
+template <class T>
+void Keep(T*& slot, Component* c) {
+    if (!slot)
+        if (T* t = dynamic_cast<T*>(c)) slot = t;
+}
+
+}  // namespace
+
+RectTransform::RectTransform() { UiStructure::Changed(); }
+RectTransform::~RectTransform() { UiStructure::Changed(); }
+
+const RectTransform::Cache& RectTransform::Refresh() const {
+    const Transform* parent = transform().parent();
+    if (m_Cache.version == UiStructure::version() && m_Cache.parent == parent) return m_Cache;
+    Cache c;
+    c.version = UiStructure::version();
+    c.parent = parent;
+    for (const auto& owned : gameObject().components()) {
+        Component* comp = owned.get();
+        if (!comp->IsAlive()) continue;
+        Keep(c.ui.canvas, comp);
+        Keep(c.ui.scaler, comp);
+        Keep(c.ui.group, comp);
+        Keep(c.ui.mask, comp);
+        Keep(c.ui.fitter, comp);
+        Keep(c.ui.layoutElement, comp);
+        Keep(c.ui.graphic, comp);
+        if (auto* g = dynamic_cast<LayoutGroup*>(comp)) c.ui.layoutGroups.push_back(g);
+    }
+    c.parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    c.rootCanvas = c.ui.canvas;
+    for (const Transform* t = parent; t; t = t->parent())
+        if (Canvas* above = t->gameObject().GetComponent<Canvas>()) c.rootCanvas = above;
+    c.canvasRoot = c.ui.canvas && c.rootCanvas == c.ui.canvas;
+    m_Cache = std::move(c);
+    return m_Cache;
+}
+
+const UiComponents& RectTransform::ui() const { return Refresh().ui; }
 
 void RectTransform::Fields(FieldVisitor& v) {
     m_AnchoredPosition = anchoredPosition();
@@ -25,26 +75,21 @@ void RectTransform::OnLoaded() {
     ApplyToTransform();
 }
 
-bool RectTransform::IsCanvasRoot() const {
-    const Canvas* c = GetComponent<Canvas>();
-    return c && c->isRootCanvas();
-}
-
 RectTransform* RectTransform::parentRect() const {
-    if (IsCanvasRoot()) return nullptr;
-    Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    const Cache& c = Refresh();
+    return c.canvasRoot ? nullptr : c.parentRect;
 }
 
 Canvas* RectTransform::canvas() const {
-    Canvas* found = nullptr;
-    for (Transform* t = &transform(); t; t = t->parent())
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
-    return found;
+    // Asked of the parent each time, so a subtree moved to another canvas finds its new one.
+    const Cache& c = Refresh();
+    if (c.canvasRoot) return c.ui.canvas;
+    if (c.parentRect) return c.parentRect->canvas();
+    return c.rootCanvas;
 }
 
 Vector2 RectTransform::size() const {
-    if (const Canvas* c = GetComponent<Canvas>(); c && c->isRootCanvas()) return c->size();
+    if (const Cache& c = Refresh(); c.canvasRoot) return c.ui.canvas->size();
     const RectTransform* parent = parentRect();
     Vector2 parentSize = parent ? parent->size() : Vector2(0);
     return (m_AnchorMax - m_AnchorMin) * parentSize + m_SizeDelta;
@@ -131,12 +176,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 void RectTransform::SyncAncestors() const {
     std::vector<RectTransform*> chain;
-    for (Transform* t = &transform(); t; t = t->parent()) {
-        RectTransform* r = t->gameObject().GetComponent<RectTransform>();
-        if (!r) break;
-        chain.push_back(r);
-        if (r->IsCanvasRoot()) break;
-    }
+    for (RectTransform* r = const_cast<RectTransform*>(this); r; r = r->parentRect()) chain.push_back(r);
     if (Canvas* c = canvas()) c->Place();
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncTransform();
 }

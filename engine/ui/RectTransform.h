@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMath.h"
 
 namespace nf {
@@ -27,6 +28,8 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 class RectTransform final : public Component {
     NF_COMPONENT(RectTransform)
 public:
+    RectTransform();
+    ~RectTransform() override;
     void Fields(FieldVisitor& v) override;
     void OnLoaded() override;
 
@@ -55,6 +58,11 @@ public:
     // Writes the Transform's local position from anchoredPosition, adopting a direct Transform move first.
     void SyncTransform();
 
+    // The UI components on this object. Found again after any UI component is created or destroyed
+    // or this object gets another parent. (Whether a canvas is a root canvas is found the same way: a
+    // canvas's ancestor given a new parent is not noticed, so nest canvases by moving the canvas.)
+    const UiComponents& ui() const;
+
     std::array<Vector3, 4> GetWorldCorners() const;  // bottom-left, top-left, top-right, bottom-right
     // The map from this element's local space to its canvas's space (ancestors synced first).
     Affine2D canvasFromLocal() const;
@@ -67,7 +75,7 @@ public:
     bool ContainsScreenPoint(const Vector2& screen) const;
 
 private:
-    bool IsCanvasRoot() const;
+    bool IsCanvasRoot() const { return Refresh().canvasRoot; }
     // Where anchoredPosition is measured from, in the parent's local space.
     Vector2 AnchorReference() const;
     void SyncAncestors() const;
@@ -81,6 +89,17 @@ private:
     // The local x/y last written to the Transform; a different value there means it was moved directly.
     Vector2 m_AppliedLocal{0, 0};
     bool m_Applied = false;
+
+    struct Cache {
+        uint64_t version = 0;
+        const Transform* parent = nullptr;
+        UiComponents ui;
+        RectTransform* parentRect = nullptr;  // the parent object's, whether or not this is a canvas root
+        Canvas* rootCanvas = nullptr;         // the topmost canvas on this object or above it
+        bool canvasRoot = false;
+    };
+    const Cache& Refresh() const;
+    mutable Cache m_Cache;
 };
 
 }  // namespace nf

@@ -27,6 +27,7 @@ void Toggle::OnEnable() {
     if (ToggleGroup* g = m_Group.Get(); g && !m_Registered) {
         g->RegisterToggle(*this);
         m_Registered = true;
+        if (m_IsOn) g->NotifyToggleOn(*this);
     }
     PlayEffect(true);
 }

@@ -11,8 +11,9 @@ enum class ToggleTransition { None = 0, Fade = 1 };
 
 // An on/off switch: a click flips it. `graphic` (the check mark) shows while it is on, fading over
 // 0.1 s of real time (Fade) or at once (None). In a group, switching one on switches the previous one
-// off first: the previous toggle reports off before this one reports on. onValueChanged is called only
-// when the state really changes.
+// off first: the previous toggle reports off before this one reports on; a toggle that is on when it
+// joins or is enabled again switches the others off. onValueChanged is called only when the state
+// really changes. A disabled toggle leaves its group until it is enabled again.
 class Toggle final : public Selectable {
     NF_COMPONENT(Toggle)
 public:

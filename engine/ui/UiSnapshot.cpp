@@ -16,13 +16,8 @@ void UiSnapshot::Capture(const World& world) {
         UiCanvasLayer layer;
         layer.canvas = canvas;
         canvas->UpdateLayout([&](const UiNode& node) {
-            UiElement e{node, nullptr};
-            for (Graphic* g : node.object->GetComponents<Graphic>())
-                if (g->enabled()) {
-                    e.graphic = g;
-                    break;
-                }
-            layer.elements.push_back(e);
+            Graphic* g = node.rect->ui().graphic;
+            layer.elements.push_back({node, g && g->enabled() ? g : nullptr});
         });
         m_Layers.push_back(std::move(layer));
     }

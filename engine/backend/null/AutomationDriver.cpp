@@ -64,12 +64,13 @@ int64_t IntegerMember(const json& request, const char* key) {
 }
 
 json PreferenceValue(const Preferences::Value& value) {
+    if (const float* f = std::get_if<float>(&value)) return DriverState::Number(*f);
     return std::visit([](const auto& v) { return json(v); }, value);
 }
 
 }  // namespace
 
-AutomationDriver::AutomationDriver(EngineHost& host, std::function<void()> runFrame)
+AutomationDriver::AutomationDriver(EngineHost& host, std::function<bool()> runFrame)
     : m_Host(host), m_RunFrame(std::move(runFrame)), m_NextLogIndex(host.firstLogIndex()) {}
 
 std::string AutomationDriver::Handle(const std::string& line) {
@@ -94,7 +95,7 @@ int AutomationDriver::Run(std::istream& in, std::ostream& out) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         out << Handle(line) << '\n' << std::flush;
     }
-    if (!m_Quit) m_Host.Flush();  // the end of input quits as "quit" does
+    m_Host.Flush();  // the end of input (or of the window) quits as "quit" does
     return 0;
 }
 
@@ -133,11 +134,12 @@ std::vector<UiInspector::Screen> AutomationDriver::Screens() const {
 
 json AutomationDriver::FrameInfo() const {
     const Time& t = m_Host.world().time();
-    return {{"frame", t.frameCount}, {"time", t.time}};
+    return {{"frame", t.frameCount}, {"time", DriverState::Number(t.time)}};
 }
 
 void AutomationDriver::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) m_RunFrame();
+    for (int i = 0; i < frames && !m_Quit; ++i)
+        if (!m_RunFrame()) m_Quit = true;
 }
 
 json AutomationDriver::Step(const json& request) {
@@ -196,8 +198,8 @@ json AutomationDriver::Tap(const json& request) {
     json answer = FrameInfo();
     answer["screen"] = target->screen.empty() ? json(nullptr) : json(target->screen);
     answer["hit"] = hit ? json(hit->name) : json(nullptr);  // what the press reached (a cover may be above it)
-    answer["x"] = centre.x;
-    answer["y"] = centre.y;
+    answer["x"] = DriverState::Number(centre.x);
+    answer["y"] = DriverState::Number(centre.y);
     return Ok(answer);
 }
 
@@ -268,7 +270,10 @@ json AutomationDriver::State() {
 
     json audio = json::array();
     for (const AudioPlayRecord& play : m_Host.audio().TakePlays())
-        audio.push_back({{"name", play.clip}, {"volume", play.volume}, {"oneShot", play.oneShot}, {"loop", play.loop}});
+        audio.push_back({{"name", play.clip},
+                         {"volume", DriverState::Number(play.volume)},
+                         {"oneShot", play.oneShot},
+                         {"loop", play.loop}});
     state["audio"] = std::move(audio);
 
     // No analytics stand-in reports here until one registers the "analytics" provider.

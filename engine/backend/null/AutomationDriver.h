@@ -24,12 +24,13 @@ class EngineHost;
 //   {"op":"state"}                                            → screens, frame, time, now, ui, prefs, log,
 //                                                                analytics, audio and provider sections
 //   {"op":"quit"}                                             flushes and ends the session
-// Frames are run through `runFrame` (the host's frame headless; frame plus picture in the window).
+// Frames are run through `runFrame` (the host's frame headless; frame plus picture in the window), which
+// answers false once the front end is gone (the window was closed): the session then ends.
 class AutomationDriver {
 public:
     static constexpr int kMaxStepFrames = 1'000'000;
 
-    AutomationDriver(EngineHost& host, std::function<void()> runFrame);
+    AutomationDriver(EngineHost& host, std::function<bool()> runFrame);
 
     // Answers one request line (without its newline).
     std::string Handle(const std::string& line);
@@ -55,7 +56,7 @@ private:
     void RunFrames(int frames);
 
     EngineHost& m_Host;
-    std::function<void()> m_RunFrame;
+    std::function<bool()> m_RunFrame;
     uint64_t m_NextLogIndex;
     bool m_FingerDown = false;
     bool m_Quit = false;

@@ -1,6 +1,9 @@
 #include "engine/backend/null/DriverState.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -39,6 +42,13 @@ void DriverState::Fill(nlohmann::json& state) {
             state[name] = {{"error", std::string("state provider '") + name + "' failed: " + e.what()}};
         }
     }
+}
+
+nlohmann::json DriverState::Number(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::strtod(std::string(text, end).c_str(), nullptr);
 }
 
 std::vector<std::string> DriverState::ProviderNames() {

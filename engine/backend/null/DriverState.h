@@ -22,6 +22,9 @@ public:
     // throws gets its section replaced by {"error": "..."} so one faulty section cannot break the answer.
     static void Fill(nlohmann::json& state);
     static std::vector<std::string> ProviderNames();
+
+    // A float as answers carry it: its shortest decimal form (0.3f reads 0.3, not 0.30000001192...).
+    static nlohmann::json Number(float value);
 };
 
 }  // namespace nf

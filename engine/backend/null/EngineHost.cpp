@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Screen.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
 namespace nf {
@@ -49,7 +50,7 @@ void EngineHost::AddStartupHook(std::function<void(EngineHost&)> hook) {
 void EngineHost::ClearGameRegistration() { Registration() = GameRegistration{}; }
 
 EngineHost::EngineHost(EngineHostSettings settings) {
-    m_FirstLogIndex = Log::NextIndex();
+    m_FirstLogIndex = settings.firstLogIndex;
     if (settings.dataDir) {
         std::error_code ec;
         std::filesystem::create_directories(*settings.dataDir, ec);
@@ -83,6 +84,7 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     m_Events = &m_World->AddSystem<EventSystem>(*m_World);
     Physics::Of(*m_World);
     RenderScene::Of(*m_World);
+    TweenManager::Of(*m_World);
     AnimationSystem::Of(*m_World);
     std::unique_ptr<AudioBackend> backend = std::move(settings.audioBackend);
     if (!backend) backend = std::make_unique<NullAudioBackend>();

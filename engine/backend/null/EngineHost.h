@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/LocalClock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -32,6 +33,8 @@ struct EngineHostSettings {
     int screenHeight = 1920;
     std::unique_ptr<FrameClock> frameClock;      // null: fixed 1/60 s frames
     std::unique_ptr<AudioBackend> audioBackend;  // null: the null backend (nothing heard)
+    // The driver reports engine log lines from here on (by default, from when the settings were made).
+    uint64_t firstLogIndex = Log::NextIndex();
 };
 
 // The one composition of the engine that every front end uses (desktop window, headless driver,
@@ -59,7 +62,7 @@ public:
     // The settable clock, or null when the system clock runs.
     ManualLocalClock* settableClock() const { return m_Clock.get(); }
     uint64_t seed() const { return m_Seed; }
-    // The first engine log line of this host's run.
+    // The first engine log line of this run (EngineHostSettings::firstLogIndex).
     uint64_t firstLogIndex() const { return m_FirstLogIndex; }
 
     static void SetStartScene(std::string name);

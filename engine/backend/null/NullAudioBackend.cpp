@@ -3,8 +3,8 @@
 namespace nf {
 
 void NullAudioBackend::Play(const VoiceStart& voice) {
-    m_Voices[voice.id] = {voice.clip ? voice.clip->name() : std::string(), voice.volume, voice.pitch, voice.loop,
-                          voice.oneShot, false};
+    m_Voices[voice.id] = {
+        voice.clip ? voice.clip->name() : std::string(), voice.volume, voice.pitch, voice.loop, voice.oneShot, false};
 }
 
 void NullAudioBackend::Stop(VoiceId id) { m_Voices.erase(id); }

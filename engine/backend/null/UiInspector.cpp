@@ -1,5 +1,6 @@
 #include "engine/backend/null/UiInspector.h"
 
+#include "engine/backend/null/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
@@ -34,10 +35,11 @@ nlohmann::json UiInspector::ToJson(const Element& e) {
                         {"screen", e.screen.empty() ? nlohmann::json(nullptr) : nlohmann::json(e.screen)},
                         {"type", e.info.type},
                         {"interactable", e.info.interactable},
-                        {"rect", {r.x, r.y, r.width, r.height}}};
+                        {"rect", {DriverState::Number(r.x), DriverState::Number(r.y), DriverState::Number(r.width),
+                                  DriverState::Number(r.height)}}};
     if (!e.info.text.empty() || e.info.type == "Text") j["text"] = e.info.text;
     if (e.info.isOn) j["isOn"] = *e.info.isOn;
-    if (e.info.value) j["value"] = *e.info.value;
+    if (e.info.value) j["value"] = DriverState::Number(*e.info.value);
     return j;
 }
 

@@ -47,7 +47,7 @@ void DesktopFrontEnd::DrawableSize(int& width, int& height) const { m_Window->Dr
 
 void DesktopFrontEnd::Attach(EngineHost& host) {
     m_Host = &host;
-    m_Events = std::make_unique<SdlEventPump>(*m_Window, host.world(), host.input());
+    m_Events = std::make_unique<SdlEventPump>(SdlEventPump::SizesOf(*m_Window), host.world(), host.input());
 }
 
 bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {

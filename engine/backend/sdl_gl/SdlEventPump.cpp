@@ -10,8 +10,17 @@
 
 namespace nf {
 
-SdlEventPump::SdlEventPump(SdlWindow& window, World& world, Input& input)
-    : m_Window(window), m_World(world), m_Input(input) {
+SdlEventPump::SizeSource SdlEventPump::SizesOf(const SdlWindow& window) {
+    return [&window] {
+        Sizes s;
+        window.WindowSize(s.windowWidth, s.windowHeight);
+        window.DrawableSize(s.drawableWidth, s.drawableHeight);
+        return s;
+    };
+}
+
+SdlEventPump::SdlEventPump(SizeSource sizes, World& world, Input& input)
+    : m_Sizes(std::move(sizes)), m_World(world), m_Input(input) {
     UpdateScreenSize();
 }
 
@@ -27,16 +36,13 @@ Vector2 SdlEventPump::TouchToScreen(float x, float y, int drawableWidth, int dra
 }
 
 Vector2 SdlEventPump::MousePoint(int x, int y) const {
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    m_Window.WindowSize(ww, wh);
-    m_Window.DrawableSize(dw, dh);
-    return MouseToScreen(x, y, ww, wh, dw, dh);
+    const Sizes s = m_Sizes();
+    return MouseToScreen(x, y, s.windowWidth, s.windowHeight, s.drawableWidth, s.drawableHeight);
 }
 
 void SdlEventPump::UpdateScreenSize() {
-    int w = 0, h = 0;
-    m_Window.DrawableSize(w, h);
-    Screen::SetSize(w, h);
+    const Sizes s = m_Sizes();
+    Screen::SetSize(s.drawableWidth, s.drawableHeight);
 }
 
 void SdlEventPump::SetPaused(bool paused) {
@@ -67,7 +73,6 @@ bool SdlEventPump::Pump() {
 }
 
 void SdlEventPump::Handle(const SDL_Event& event) {
-    int dw = 0, dh = 0;
     switch (event.type) {
         case SDL_QUIT: m_Quit = true; break;
         case SDL_WINDOWEVENT:
@@ -104,8 +109,8 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            m_Window.DrawableSize(dw, dh);
-            const Vector2 point = TouchToScreen(event.tfinger.x, event.tfinger.y, dw, dh);
+            const Sizes s = m_Sizes();
+            const Vector2 point = TouchToScreen(event.tfinger.x, event.tfinger.y, s.drawableWidth, s.drawableHeight);
             const int index = TouchIndex(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (index < 0) break;
             const float pressure = event.tfinger.pressure > 0 ? event.tfinger.pressure : 1.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "engine/core/Math.h"
@@ -17,7 +18,17 @@ class World;
 // screen size, focus loss and regain pause and resume the app, closing the window quits.
 class SdlEventPump {
 public:
-    SdlEventPump(SdlWindow& window, World& world, Input& input);
+    // The window's size in mouse units and its drawable size in pixels.
+    struct Sizes {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+    };
+    using SizeSource = std::function<Sizes()>;
+    static SizeSource SizesOf(const SdlWindow& window);
+
+    SdlEventPump(SizeSource sizes, World& world, Input& input);
 
     // Handles every pending event; false once the window was closed.
     bool Pump();
@@ -37,7 +48,7 @@ private:
     Vector2 MousePoint(int x, int y) const;
     int TouchIndex(int64_t fingerId, bool allocate);
 
-    SdlWindow& m_Window;
+    SizeSource m_Sizes;
     World& m_World;
     Input& m_Input;
     std::map<int64_t, int> m_TouchIndices;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -21,8 +22,11 @@ TtfFontCache::TtfFontCache() {
 }
 
 TtfFontCache::~TtfFontCache() {
+    // A fallback font is listed under the missing font's key too: close each font once.
+    std::set<TTF_Font*> open;
     for (auto& [key, font] : m_Fonts)
-        if (font) TTF_CloseFont(font);
+        if (font) open.insert(font);
+    for (TTF_Font* font : open) TTF_CloseFont(font);
     if (m_Ready) TTF_Quit();
 }
 

@@ -11,6 +11,21 @@ using test::Calls;
 using test::ClipFrom;
 using test::EventProbe;
 
+class BaseReceiver : public Component {
+    NF_COMPONENT(BaseReceiver)
+public:
+    void Ping() { Calls().push_back("BasePing"); }
+    void Hello() { Calls().push_back("BaseHello"); }
+};
+class DerivedReceiver : public BaseReceiver {
+    NF_COMPONENT(DerivedReceiver)
+public:
+    void Ping() { Calls().push_back("DerivedPing"); }
+};
+NF_ANIMATION_EVENT(BaseReceiver, Ping)
+NF_ANIMATION_EVENT(BaseReceiver, Hello)
+NF_ANIMATION_EVENT(DerivedReceiver, Ping)
+
 // One object with an EventProbe, and a playback of a clip on it.
 class ClipPlaybackTest : public ::testing::Test {
 protected:
@@ -129,6 +144,16 @@ TEST(AnimationEventsTest, ReachesEveryComponentWithTheOperationAndSkipsTheOthers
     EXPECT_TRUE(Log::LinesSince(mark).empty()) << "no receiver is not an error";
 }
 
+TEST(AnimationEventsTest, DerivedTypesGetTheirBaseOperationsUnlessTheyHaveTheirOwn) {
+    auto world = test::MakeWorld();
+    GameObject* go = world->CreateGameObject("Obj");
+    go->AddComponent<DerivedReceiver>();
+    Calls().clear();
+    AnimationEvents::Send(*go, "Hello");
+    AnimationEvents::Send(*go, "Ping");
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"BaseHello", "DerivedPing"}));
+}
+
 TEST(AnimationEventsTest, ArgumentsReachTheParameterTypeOrAreRefused) {
     auto world = test::MakeWorld();
     GameObject* go = world->CreateGameObject("Obj");
@@ -137,7 +162,8 @@ TEST(AnimationEventsTest, ArgumentsReachTheParameterTypeOrAreRefused) {
     struct Case {
         const char* operation;
         AnimationEventArg arg;
-        const char* call;  // "" = refused with a warning
+        const char* call;  // "" = refused with this warning
+        const char* warning = "";
     };
     const Case cases[] = {
         {"Count", AnimationEventArg::OfInt(3), "Count 3"},
@@ -146,9 +172,12 @@ TEST(AnimationEventsTest, ArgumentsReachTheParameterTypeOrAreRefused) {
         {"Scale", AnimationEventArg::OfFloat(0.5f), "Scale 0.500000"},
         {"Say", AnimationEventArg::OfString("hi"), "Say hi"},
         {"Target", AnimationEventArg::OfObject(other), "Target Other"},
-        {"Target", AnimationEventArg::OfObject(go->GetComponent<EventProbe>()), ""},
-        {"Count", AnimationEventArg::OfString("3"), ""},
-        {"Say", AnimationEventArg::OfBool(true), ""},
+        {"Target", AnimationEventArg::OfObject(go->GetComponent<EventProbe>()), "",
+         "Animation event Target on EventProbe of Obj: expects GameObject, got object EventProbe"},
+        {"Count", AnimationEventArg::OfString("3"), "",
+         "Animation event Count on EventProbe of Obj: expects int, got string"},
+        {"Say", AnimationEventArg::OfBool(true), "",
+         "Animation event Say on EventProbe of Obj: expects string, got bool"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation + std::string(" ") + c.call);
@@ -162,8 +191,7 @@ TEST(AnimationEventsTest, ArgumentsReachTheParameterTypeOrAreRefused) {
             auto lines = Log::LinesSince(mark);
             ASSERT_EQ(lines.size(), 1u);
             EXPECT_EQ(lines[0].level, LogLevel::Warning);
-            EXPECT_NE(lines[0].text.find("Animation event " + std::string(c.operation) + " on EventProbe of Obj: expects"),
-                      std::string::npos);
+            EXPECT_EQ(lines[0].text, c.warning);
         }
     }
 }
@@ -179,17 +207,22 @@ TEST(AnimationClipParseTest, MalformedClipsNameTheFileAndJsonPath) {
         {R"({"wrapMode": "Forever"})", "Anim.json: /wrapMode: unknown value \"Forever\""},
         {R"({"length": -1})", "Anim.json: /length: must not be negative"},
         {R"({"curves": [{"property": "position"}]})", "Anim.json: /curves/0: missing member \"keys\""},
-        {R"({"curves": [{"property": "spin", "keys": [{"time": 0, "value": [0,0,0]}]}]})", "Anim.json: /curves/0/property: unknown value \"spin\""},
-        {R"({"curves": [{"property": "scale", "keys": []}]})", "Anim.json: /curves/0/keys: a curve needs at least one key"},
-        {R"({"curves": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1]}]}]})", "Anim.json: /curves/0/keys/0/value: "},
+        {R"({"curves": [{"property": "spin", "keys": [{"time": 0, "value": [0,0,0]}]}]})",
+         "Anim.json: /curves/0/property: unknown value \"spin\""},
+        {R"({"curves": [{"property": "scale", "keys": []}]})",
+         "Anim.json: /curves/0/keys: a curve needs at least one key"},
+        {R"({"curves": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1]}]}]})",
+         "Anim.json: /curves/0/keys/0/value: "},
         {R"({"curves": [{"property": "scale", "keys": [{"time": 1, "value": [1,1,1]}, {"time": 0.5, "value": [1,1,1]}]}]})",
          "Anim.json: /curves/0/keys/1/time: keys must be in time order"},
-        {R"({"curves": [{"component": "CanvasGroup", "keys": [{"time": 0, "value": 1}]}]})", "Anim.json: /curves/0: missing member \"field\""},
+        {R"({"curves": [{"component": "CanvasGroup", "keys": [{"time": 0, "value": 1}]}]})",
+         "Anim.json: /curves/0: missing member \"field\""},
         {R"({"curves": [{"component": "CanvasGroup", "field": "alpha", "keys": [{"time": 0, "value": "x"}]}]})",
          "Anim.json: /curves/0/keys/0/value: expected number"},
         {R"({"events": [{"time": 1}]})", "Anim.json: /events/0: missing member \"function\""},
         {R"({"events": [{"time": 1, "function": ""}]})", "Anim.json: /events/0/function: must name an operation"},
-        {R"({"events": [{"time": 1, "function": "F", "int": 1, "string": "s"}]})", "Anim.json: /events/0: an event takes at most one argument"},
+        {R"({"events": [{"time": 1, "function": "F", "int": 1, "string": "s"}]})",
+         "Anim.json: /events/0: an event takes at most one argument"},
         {R"({"events": [{"time": 1, "function": "F", "int": 1.5}]})", "Anim.json: /events/0/int: "},
         {R"({"events": [)", "Anim.json: not valid JSON"},
     };
@@ -203,7 +236,8 @@ TEST(AnimationClipParseTest, MalformedClipsNameTheFileAndJsonPath) {
 
 TEST(AnimationClipParseTest, LengthDefaultsToTheLastKeyOrEvent) {
     auto clip = ClipFrom(R"({ "curves": [ { "property": "scale", "keys": [ { "time": 0.4, "value": [1, 1, 1] } ] } ],
-                             "events": [ { "time": 0.7, "function": "Ping" } ] })", "Animations/Pulse.json");
+                             "events": [ { "time": 0.7, "function": "Ping" } ] })",
+                         "Animations/Pulse.json");
     EXPECT_FLOAT_EQ(clip->length(), 0.7f);
     EXPECT_EQ(clip->name(), "Pulse");
     EXPECT_EQ(clip->wrapMode(), WrapMode::Default);

@@ -36,7 +36,8 @@ protected:
             "events": [ { "time": 0.5, "function": "Say", "string": "open" }, { "time": 1, "function": "Say", "string": "done" } ] })",
                                     "Animations/Open.json"));
         animation->AddClip(ClipFrom(R"({ "length": 0.5, "wrapMode": "Loop",
-            "events": [ { "time": 0.25, "function": "Ping" } ] })", "Animations/Idle.json"));
+            "events": [ { "time": 0.25, "function": "Ping" } ] })",
+                                    "Animations/Idle.json"));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Frame();
@@ -95,7 +96,8 @@ TEST_F(AnimationTest, PlayRestartsAndAnUnknownClipIsRefused) {
 TEST_F(AnimationTest, AnEventThatStopsTheClipEndsItsStep) {
     chest->AddComponent<StopOnEvent>();
     animation->AddClip(ClipFrom(R"({ "length": 1, "events": [ { "time": 0.2, "function": "StopNow" },
-        { "time": 0.3, "function": "Ping" } ] })", "Animations/Abort.json"));
+        { "time": 0.3, "function": "Ping" } ] })",
+                                "Animations/Abort.json"));
     animation->Play("Abort");
     Frames(64);
     EXPECT_EQ(Calls(), Strings{"StopNow"});

@@ -48,6 +48,8 @@ class Silent : public Component {
 std::shared_ptr<AnimationClip> ClipFrom(const std::string& json, const std::string& file = "Animations/Test.json");
 
 // A world at 1/64 s per frame (exact in binary).
-inline std::unique_ptr<World> MakeWorld() { return std::make_unique<World>(std::make_unique<FixedStepClock>(1.0f / 64.0f)); }
+inline std::unique_ptr<World> MakeWorld() {
+    return std::make_unique<World>(std::make_unique<FixedStepClock>(1.0f / 64.0f));
+}
 
 }  // namespace nf::test

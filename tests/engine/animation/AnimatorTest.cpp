@@ -68,9 +68,11 @@ class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() {
         Calls().clear();
-        Resources::Put<AnimationClip>("Anim/Idle", test::ClipFrom(R"({ "length": 0.5, "wrapMode": "Loop" })", "Anim/Idle.json"));
+        Resources::Put<AnimationClip>("Anim/Idle",
+                                      test::ClipFrom(R"({ "length": 0.5, "wrapMode": "Loop" })", "Anim/Idle.json"));
         Resources::Put<AnimationClip>("Anim/Finale", test::ClipFrom(R"({ "length": 0.25,
-            "events": [ { "time": 0.125, "function": "Say", "string": "boom" } ] })", "Anim/Finale.json"));
+            "events": [ { "time": 0.125, "function": "Say", "string": "boom" } ] })",
+                                                                    "Anim/Finale.json"));
         model = world->CreateGameObject("Model");
         world->CreateGameObject("Lid", &model->transform());
         model->AddComponent<test::EventProbe>();
@@ -93,9 +95,9 @@ TEST_F(AnimatorTest, StateBehavioursSeeEnterUpdateExitInOrderAndTheTriggerIsCons
     EXPECT_TRUE(animator->IsInState("Idle"));
     animator->SetTrigger("isAnim");
     Frames(40);
-    EXPECT_EQ(Collapsed(Calls()), (Strings{"enter idle Idle", "update idle", "exit idle", "enter finale Finale",
-                                           "update finale", "Say boom", "update finale", "exit finale",
-                                           "enter idle Idle", "update idle"}));
+    EXPECT_EQ(Collapsed(Calls()),
+              (Strings{"enter idle Idle", "update idle", "exit idle", "enter finale Finale", "update finale",
+                       "Say boom", "update finale", "exit finale", "enter idle Idle", "update idle"}));
     EXPECT_TRUE(animator->IsInState("Idle")) << "the trigger took the animator to the finale once";
 }
 
@@ -177,12 +179,14 @@ TEST(AnimatorTransitionTest, ConditionsAndExitTimesDecideTheTransition) {
     };
     auto none = [](Animator&) {};
     const Case cases[] = {
-        {"bool If", R"({"name": "p", "type": "Bool"})", R"({"to": "B", "conditions": [{"parameter": "p", "mode": "If"}]})",
-         [](Animator& a) { a.SetBool("p", true); }, 1, true},
-        {"bool If unset", R"({"name": "p", "type": "Bool"})", R"({"to": "B", "conditions": [{"parameter": "p", "mode": "If"}]})",
-         none, 4, false},
+        {"bool If", R"({"name": "p", "type": "Bool"})",
+         R"({"to": "B", "conditions": [{"parameter": "p", "mode": "If"}]})", [](Animator& a) { a.SetBool("p", true); },
+         1, true},
+        {"bool If unset", R"({"name": "p", "type": "Bool"})",
+         R"({"to": "B", "conditions": [{"parameter": "p", "mode": "If"}]})", none, 4, false},
         {"bool IfNot", R"({"name": "p", "type": "Bool", "default": true})",
-         R"({"to": "B", "conditions": [{"parameter": "p", "mode": "IfNot"}]})", [](Animator& a) { a.SetBool("p", false); }, 1, true},
+         R"({"to": "B", "conditions": [{"parameter": "p", "mode": "IfNot"}]})",
+         [](Animator& a) { a.SetBool("p", false); }, 1, true},
         {"float Greater", R"({"name": "p", "type": "Float"})",
          R"({"to": "B", "conditions": [{"parameter": "p", "mode": "Greater", "threshold": 0.5}]})",
          [](Animator& a) { a.SetFloat("p", 0.75f); }, 1, true},
@@ -205,6 +209,9 @@ TEST(AnimatorTransitionTest, ConditionsAndExitTimesDecideTheTransition) {
         {"exit time passed before the condition", R"({"name": "p", "type": "Bool"})",
          R"({"to": "B", "exitTime": 0.25, "conditions": [{"parameter": "p", "mode": "If"}]})",
          [](Animator& a) { a.SetBool("p", true); }, 49, false, 30},
+        {"exit time reached exactly a frame before the condition", R"({"name": "p", "type": "Bool"})",
+         R"({"to": "B", "exitTime": 0.25, "conditions": [{"parameter": "p", "mode": "If"}]})",
+         [](Animator& a) { a.SetBool("p", true); }, 1, false, 16},
         {"exit time of the next pass", R"({"name": "p", "type": "Bool"})",
          R"({"to": "B", "exitTime": 0.25, "conditions": [{"parameter": "p", "mode": "If"}]})",
          [](Animator& a) { a.SetBool("p", true); }, 50, true, 30},

@@ -19,7 +19,9 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
     Put16(b, static_cast<uint16_t>(v));
     Put16(b, static_cast<uint16_t>(v >> 16));
 }
-void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 struct WavSpec {
     uint16_t format = 1;
@@ -132,7 +134,13 @@ TEST(AudioDecoderTest, MalformedFilesAreRefusedWithAReason) {
     };
     const Case cases[] = {
         {"empty", {}, "not a RIFF/WAVE"},
-        {"other RIFF type", [] { auto b = MakeWav({}); std::memcpy(b.data() + 8, "AVI ", 4); return b; }(), "not a RIFF/WAVE"},
+        {"other RIFF type",
+         [] {
+             auto b = MakeWav({});
+             std::memcpy(b.data() + 8, "AVI ", 4);
+             return b;
+         }(),
+         "not a RIFF/WAVE"},
         {"header cut short", truncatedHeader, "format chunk"},
         {"no data chunk", noData, "no data chunk"},
         {"format chunk larger than file", hugeFmt, "format chunk is truncated"},

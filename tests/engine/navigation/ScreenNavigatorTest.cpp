@@ -36,7 +36,8 @@ std::string Describe(const std::any& data) {
     if (auto* i = std::any_cast<int>(&data)) return std::to_string(*i);
     if (auto* s = std::any_cast<std::string>(&data)) return *s;
     if (auto* d = std::any_cast<SceneData>(&data))
-        return std::string("SceneData(") + (d->isShowFlyAnim ? "true" : "false") + ", " + std::to_string(d->collection) + ")";
+        return std::string("SceneData(") + (d->isShowFlyAnim ? "true" : "false") + ", " +
+               std::to_string(d->collection) + ")";
     return "?";
 }
 
@@ -243,7 +244,8 @@ TEST_F(ScreenNavigatorTest, TheLoadingIndicatorCoversALoadForAFrame) {
     EXPECT_EQ(CallsDuring(1), (Strings{"Loading:OnActive(none)", "Loading:OnShown"}));
     EXPECT_TRUE(nav->isLoadingShown());
     EXPECT_TRUE(nav->stack().empty());
-    EXPECT_EQ(CallsDuring(1), (Strings{"Home:OnActive(none)", "Home:OnShown", "Loading:OnHidden", "Loading:OnDestroy"}));
+    EXPECT_EQ(CallsDuring(1),
+              (Strings{"Home:OnActive(none)", "Home:OnShown", "Loading:OnHidden", "Loading:OnDestroy"}));
     EXPECT_FALSE(nav->isLoadingShown());
     EXPECT_EQ(nav->stack(), Strings{"Home"}) << "the loading screen is not one of the screens";
 

@@ -234,7 +234,11 @@ TEST(SurfaceMap, CoversEveryTexelOfAFullQuadAtItsSurfacePosition) {
             ASSERT_NEAR(glm::length(p - expected), 0, 1e-4f) << x << "," << y;
             ASSERT_NEAR(map.LocalNormal(i).y, 1, 0.01f);
         }
-    EXPECT_EQ(SurfaceMap::For(*plane, 40, 20), SurfaceMap::For(*plane, 40, 20));  // shared while held
+    // Shared, and kept a while after the last holder lets go (the next level's board reuses it).
+    const SurfaceMap* first = SurfaceMap::For(*plane, 40, 20).get();
+    EXPECT_EQ(SurfaceMap::For(*plane, 40, 20).get(), first);
+    plane->MarkChanged();
+    EXPECT_NE(SurfaceMap::For(*plane, 40, 20).get(), first);
 }
 
 TEST(SurfaceMap, MeshWithoutUvsHasNoTexels) {

@@ -7,6 +7,13 @@
 #include <fstream>
 
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/template/Instantiate.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
@@ -85,6 +92,39 @@ TEST_F(RenderAssets, MeshLoadsFromJson) {
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->triangleCount(), 1);
     EXPECT_EQ(mesh->resourcePath, "Meshes/Tri");
+}
+
+TEST_F(RenderAssets, TemplatesSetTheRenderComponentsFields) {
+    auto parsed = Template::ParseText(R"({
+        "name": "Model",
+        "components": [
+            { "type": "MeshFilter", "fields": { "mesh": "Meshes/Tri" } },
+            { "type": "MeshRenderer", "fields": { "materials": ["Materials/Wood"], "castShadows": false } },
+            { "type": "Camera", "fields": { "projection": 1, "orthographicSize": 7, "backgroundColor": [0, 0, 0, 1] } },
+            { "type": "LineRenderer", "fields": { "positions": [[0, 0, 0], [1, 2, 3]], "loop": true } },
+            { "type": "ParticleSystem", "fields": { "playOnAwake": false, "bursts": [ { "time": 0.5, "count": 3 } ],
+                                                    "material": "Materials/Wood" } } ] })",
+                                      "Prefabs/Model.json");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    World world;
+    GameObject* go = Instantiate(*parsed.value(), nullptr, world);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponent<MeshFilter>()->sharedMesh(), Resources::Load<Mesh>("Meshes/Tri"));
+    MeshRenderer* r = go->GetComponent<MeshRenderer>();
+    EXPECT_EQ(r->sharedMaterial(), Resources::Load<Material>("Materials/Wood"));
+    EXPECT_FALSE(r->castShadows);
+    EXPECT_TRUE(go->GetComponent<Camera>()->orthographic());
+    EXPECT_FLOAT_EQ(go->GetComponent<Camera>()->orthographicSize, 7);
+    EXPECT_EQ(go->GetComponent<LineRenderer>()->positions[1], Vector3(1, 2, 3));
+    ParticleSystem* ps = go->GetComponent<ParticleSystem>();
+    ASSERT_EQ(ps->bursts.size(), 1u);
+    EXPECT_EQ(ps->bursts[0].count, 3);
+    EXPECT_FALSE(ps->isPlaying());
+    EXPECT_EQ(ps->material, Resources::Load<Material>("Materials/Wood"));
+
+    auto unknown = Template::ParseText(R"({"name":"X","components":[{"type":"MeshRenderer","fields":{"material":[]}}]})",
+                                       "Prefabs/X.json");
+    EXPECT_FALSE(unknown);
 }
 
 TEST(Texture2D, WrapModesAndApply) {

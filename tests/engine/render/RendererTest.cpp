@@ -2,12 +2,14 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightTweens.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tween/Ease.h"
 
 namespace nf {
 namespace {
@@ -114,6 +116,32 @@ TEST(LineRenderer, LocalPointsAndLoopInWorldSpace) {
     ASSERT_EQ(pts.size(), 4u);
     EXPECT_EQ(pts[2], Vector3(1, 6, 0));
     EXPECT_EQ(pts[3], pts[0]);
+}
+
+}  // namespace
+}  // namespace nf
+
+namespace nf {
+namespace {
+
+TEST(LightTweens, IntensityReachesItsEndAndDiesWithTheLight) {
+    World world;
+    Light* light = world.CreateGameObject("Sun")->AddComponent<Light>();
+    light->intensity = 0.9f;
+    LightTweens::Intensity(*light, 0.5f, 0.3f).SetEase(Ease::InQuad);
+    for (int i = 0; i < 9; ++i) world.Frame();
+    EXPECT_GT(light->intensity, 0.5f);
+    EXPECT_LT(light->intensity, 0.9f);
+    for (int i = 0; i < 12; ++i) world.Frame();
+    EXPECT_FLOAT_EQ(light->intensity, 0.5f);
+
+    Tween fade = LightTweens::Color(*light, Color(1, 0, 0, 1), 1);
+    world.Frame();
+    EXPECT_TRUE(fade.IsActive());
+    world.Destroy(&light->gameObject());
+    world.Frame();
+    world.Frame();
+    EXPECT_FALSE(fade.IsActive());
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace {
 
 using ShakePunchTest = TweenFixture;
 
+// Far more frames than any tween here needs: a tween that never ends fails instead of hanging.
+constexpr int kFrameLimit = 100;
+
 TEST_F(ShakePunchTest, ShakesAndPunchesReturnExactlyToRest) {
     struct Case {
         const char* name;
@@ -45,7 +48,7 @@ TEST_F(ShakePunchTest, ShakesAndPunchesReturnExactlyToRest) {
         tween.SetEase(c.ease);
         float farthest = 0;
         int frames = 0;
-        while (tween.IsActive()) {
+        while (tween.IsActive() && frames < kFrameLimit) {
             world.Frame();
             ++frames;
             farthest = std::max(farthest, glm::length((c.punch ? t.localScale() : t.localPosition()) - rest));
@@ -113,7 +116,7 @@ TEST_F(ShakePunchTest, PlanarShakeSnapsToWholeNumbersAndRestsExactly) {
     std::vector<Vector2> seen;
     Tween tween = Tweens::Shake(
         nullptr, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, 0.5f, 10, 10, 40, true, true);
-    while (tween.IsActive()) {
+    while (tween.IsActive() && seen.size() < static_cast<std::size_t>(kFrameLimit)) {
         world.Frame();
         seen.push_back(anchored);
     }

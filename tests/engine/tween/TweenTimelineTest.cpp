@@ -9,16 +9,16 @@ namespace {
 using TweenTimelineTest = TweenFixture;
 
 TEST_F(TweenTimelineTest, ReachesTheEndExactlyAfterItsDurationWithTheDefaultEase) {
-    value = 2;
+    value = 0.3f;
     int completions = 0;
-    Tween tween = TweenValue(10, 1).OnComplete([&] { ++completions; });
+    Tween tween = TweenValue(0.1f, 1).OnComplete([&] { ++completions; });
     Frames(4);
-    EXPECT_FLOAT_EQ(value, 2 + 8 * 0.75f);  // out-quadratic at half time
+    EXPECT_FLOAT_EQ(value, 0.3f - 0.2f * 0.75f);  // out-quadratic at half time
     Frames(3);
-    EXPECT_LT(value, 10);
+    EXPECT_GT(value, 0.1f);
     EXPECT_TRUE(tween.IsActive());
     Frames(1);
-    EXPECT_EQ(value, 10);
+    EXPECT_EQ(value, 0.1f);  // exactly: 0.3f + (0.1f - 0.3f) would miss it
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(tween.IsActive());
     Frames(8);
@@ -58,6 +58,29 @@ TEST_F(TweenTimelineTest, RelativeEndIsAnOffsetFromTheStart) {
     TweenValue(2, 0.5f).SetRelative();
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(value, 5);
+}
+
+TEST_F(TweenTimelineTest, EveryValueTypeInterpolatesAndOvershoots) {
+    // Out-back at half time is 1.0877: past the end, not clamped to it.
+    constexpr float kHalf = 1.0877f;
+    Color color = Color::Clear();
+    Vector2 point(0, 0);
+    Vector3 position(1, 1, 1);
+    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color::White(), 1.0f).SetEase(Ease::OutBack);
+    Tweens::To([&] { return point; }, [&](Vector2 v) { point = v; }, Vector2(-2, 4), 1.0f).SetEase(Ease::OutBack);
+    Tweens::To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(3, 1, -1), 1.0f)
+        .SetEase(Ease::OutBack);
+    Seconds(0.5f);
+    EXPECT_NEAR(color.a, kHalf, 1e-3f);
+    EXPECT_NEAR(color.r, kHalf, 1e-3f);
+    EXPECT_NEAR(point.x, -2 * kHalf, 1e-3f);
+    EXPECT_NEAR(point.y, 4 * kHalf, 1e-3f);
+    EXPECT_NEAR(position.x, 1 + 2 * kHalf, 1e-3f);
+    EXPECT_NEAR(position.z, 1 - 2 * kHalf, 1e-3f);
+    Seconds(0.5f);
+    EXPECT_EQ(color, Color::White());
+    EXPECT_EQ(point, Vector2(-2, 4));
+    EXPECT_EQ(position, Vector3(3, 1, -1));
 }
 
 TEST_F(TweenTimelineTest, LoopTypes) {

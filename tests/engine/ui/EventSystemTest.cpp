@@ -85,6 +85,24 @@ TEST_F(EventSystemTest, NoClickWhenNotInteractable) {
     EXPECT_TRUE(events->IsPointerOverUi(centre));
 }
 
+TEST_F(EventSystemTest, PressedAndDisabledTintsFadeOnTheTargetGraphic) {
+    Image* image = button->GetComponent<Image>();
+    image->color = Color(0.2f, 0.4f, 0.6f, 1);
+    world->time().timeScale = 0;  // tints run on real time
+    Down(centre);
+    EXPECT_NE(image->rendererColor(), button->colors.pressedColor);  // fading over 0.1 s
+    Frame(6);
+    EXPECT_EQ(image->rendererColor(), button->colors.pressedColor);
+    Up(centre);
+    Frame(6);
+    EXPECT_EQ(image->rendererColor(), Color::White());
+    button->SetInteractable(false);
+    Frame(7);
+    EXPECT_EQ(image->rendererColor(), button->colors.disabledColor);
+    EXPECT_EQ(image->color, Color(0.2f, 0.4f, 0.6f, 1));
+    EXPECT_EQ(image->drawColor().a, 0.5f);
+}
+
 TEST_F(EventSystemTest, TopmostGraphicWins) {
     // A later sibling draws above an earlier one.
     Button* cover = MakeButton("Cover", *canvas, Vector2(0), Vector2(100, 50));

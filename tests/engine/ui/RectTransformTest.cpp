@@ -90,6 +90,19 @@ TEST_F(RectTransformTest, DegenerateScaleHasNoLocalPoint) {
     EXPECT_FALSE(rt->ContainsScreenPoint({540, 960}));
 }
 
+TEST_F(RectTransformTest, SubtreeMovedToAnotherCanvasFollowsIt) {
+    GameObject* loose = world->CreateGameObject("Loose");
+    loose->AddComponent<RectTransform>()->SetSizeDelta(Vector2(100, 100));
+    RectTransform* leaf = MakeRect("Leaf", *loose->GetComponent<RectTransform>(), Vector2(0), Vector2(50, 50));
+    EXPECT_EQ(leaf->canvas(), nullptr);
+    Canvas* other = MakeCanvas("Other");
+    loose->transform().SetParent(&other->transform(), false);
+    EXPECT_EQ(leaf->canvas(), other);
+    loose->transform().SetParent(&panel->transform(), false);
+    EXPECT_EQ(leaf->canvas(), canvas);
+    ExpectRectNear(leaf->screenRect(), {515, 935, 50, 50});
+}
+
 TEST_F(RectTransformTest, OutsideAnyCanvasHasNoScreenPoint) {
     GameObject* loose = world->CreateGameObject("Loose");
     auto* rt = loose->AddComponent<RectTransform>();

@@ -1,0 +1,105 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace nf {
+
+// The game's audio: three sources (music, effects, voice), clips loaded by name from three resource
+// folders into a cache keyed by the bare name, and the three stored volumes. The effect volume is the
+// sound switch and also drives the global listener volume. Volumes are read from the preferences
+// lazily and written back only by Save(). One instance lives across screen changes; later copies
+// destroy themselves.
+class AudioManager : public Behaviour {
+    NF_COMPONENT(AudioManager)
+public:
+    static inline float DefaultBgmVolume = 1;
+    static inline float DefaultSfxVolume = 1;
+    static inline float DefaultVoiceVolume = 1;
+    static inline float DefaultBgmVolumeScale = 0.2f;
+    static inline float DefaultSfxVolumeScale = 1;
+    static inline float DefaultVoiceVolumeScale = 1;
+    // −1: not read from the preferences yet.
+    static inline float bgmVolume = -1;
+    static inline float sfxVolume = -1;
+    static inline float voiceVolume = -1;
+    // Factor of the music track now playing (from PlayBgm).
+    static inline float bgmVolumeScale = 1;
+    static constexpr const char* PREF_SFX_VOLUME = "SFX_VOLUME";
+    static constexpr const char* PREF_BGM_VOLUME = "BGM_VOLUME";
+    static constexpr const char* PREF_VOICE_VOLUME = "VOICE_VOLUME";
+
+    static inline Ref<AudioManager> instance;
+
+    void Fields(FieldVisitor& v) override;
+    void Awake() override;
+
+    // Volumes.
+    static float BgmVolume();
+    // Also sets the music source's volume.
+    static void SetBgmVolume(float value);
+    // The first read also applies the volume to the global listener.
+    static float SfxVolume();
+    // The sound switch: also applies the volume to the global listener.
+    static void SetSfxVolume(float value);
+    static float VoiceVolume();
+    static void SetVoiceVolume(float value);
+    // Writes the three volumes (reading unread ones first) and flushes the preferences.
+    static void Save();
+
+    // Effects, from the effect folder. A one-shot sounds at v × v with v = SfxVolume × scale (source
+    // volume times one-shot scale); otherwise the clip replaces what the effect source plays.
+    void PlaySfx(const std::string& audioName, float volumeScale = 1, bool oneShot = true, bool isLoop = false);
+    // Once, at SfxVolume × scale, leaving the source's volume as it is.
+    void PlaySfx(const std::shared_ptr<AudioClip>& audioClip, float volumeScale = 1);
+    // One of them, at random; nothing for an empty list.
+    void PlaySfx(const std::vector<std::string>& audioNames, float volumeScale = 1);
+    void PlaySfx(const std::vector<std::shared_ptr<AudioClip>>& audioClips, float volumeScale = 1);
+    void PlayButtonTapSfx();
+    void StopSfx();
+
+    // Voice. Returns the clip's length in seconds (0 without a clip).
+    float PlayVoice(const std::shared_ptr<AudioClip>& audioClip, float volumeScale = 1);
+    void PlayVoice(const std::string& audioName, float volumeScale = 1, bool playOneShot = true);
+    void SetVoicePitch(float pitch);
+
+    // Music (not cached).
+    void PlayBgm(const std::string& audioName, float volumeScale = 1);
+    void StopBgm(bool clearClip);
+    void SetPauseBgm(bool pause);
+
+    // Clip cache. A missing clip is logged once and cached empty, so later plays of it are silent.
+    void CacheClip(const std::string& path, const std::string& audioName);
+    void CacheClip(const std::shared_ptr<AudioClip>& clip, const std::string& audioName);
+    void CacheSfx(const std::vector<std::string>& audioNames);
+    void CacheSfx(const std::string& audioName);
+    // Seconds; 0 when the name is not cached.
+    float GetLength(const std::string& audioName) const;
+    // The engine keeps loaded clips in its resource cache; releasing here drops this manager's hold.
+    void ClearCacheClip(const std::string& audioName);
+    void ClearCacheClip();
+
+    // Unread volumes, scale 1, no instance.
+    static void ResetForTests();
+
+private:
+    static float ReadVolume(float& volume, const char* key, float defaultValue);
+    std::shared_ptr<AudioClip> Cached(const std::string& audioName) const;
+
+    std::string m_BgmPath = "Sounds/Bgm";
+    std::string m_SfxPath = "Sounds/Sfx";
+    std::string m_VoicePath = "Sounds/Voice";
+    std::string m_ButtonTapSfx = "sfx_button_tap";
+    Ref<AudioSource> m_BgmSource;
+    Ref<AudioSource> m_SfxSource;
+    Ref<AudioSource> m_VoiceSource;
+    std::map<std::string, std::shared_ptr<AudioClip>> m_AudioDict;
+};
+
+}  // namespace nf

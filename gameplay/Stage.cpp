@@ -1,0 +1,45 @@
+#include "gameplay/Stage.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "gameplay/Edge.h"
+#include "gameplay/Waypoint.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(Stage)
+
+void Stage::Fields(FieldVisitor& v) {
+    v.Field("WayPointBegin", WayPointBegin);
+    v.Field("WayPoint", WayPoint);
+    v.Field("Player", Player);
+    v.Field("Ground", Ground);
+    v.Field("CutObject", CutObject);
+    v.Field("cube", cube);
+    v.Field("m_Edges", m_Edges);
+    v.Field("edgeParent", edgeParent);
+    v.Field("edgePrefab", edgePrefab, "Template");
+}
+
+void Stage::Awake() { InitGraph(); }
+
+void Stage::InitGraph() {
+    m_Edges.clear();
+    for (Edge* e : gameObject().GetComponentsInChildren<Edge>()) {
+        Waypoint* a = e->start.Get();
+        Waypoint* b = e->end.Get();
+        if (!a || !b) {
+            Log::Error("Stage " + gameObject().name + ": edge " + e->transform().PathFrom(&transform()) +
+                       " has no " + (a ? "end" : "start") + " waypoint; it is left out of the graph");
+            continue;
+        }
+        m_Edges.emplace_back(e);
+        a->adj.emplace_back(b);
+        a->edge.emplace_back(e);
+        b->adj.emplace_back(a);
+        b->edge.emplace_back(e);
+    }
+}
+
+}  // namespace nf

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace nf {
+
+// The how-to-play overlay of the Game screen: shown on the first Game screen of each run, it fades away
+// at the first touch. Each overlay class keeps its own flag, so a scene may hold one of each class.
+template <class Self>
+class TutorialOverlay : public Behaviour {
+public:
+    static constexpr float kFadeSeconds = 1.0f;
+
+    // True at app start; cleared at the first touch seen by a live overlay of this class. Not stored.
+    static inline bool isTutorial = true;
+
+    void Fields(FieldVisitor& v) override {
+        v.Field("PanelTutorial", PanelTutorial);
+        v.Field("HandImage", HandImage);
+        v.Field("text", text);
+    }
+
+    void Awake() override {
+        if (!isTutorial) gameObject().SetActive(false);
+    }
+
+    void Update() override {
+        const Input* input = world().template GetSystem<Input>();
+        if (!input || input->fingers().empty()) return;
+        if (!isTutorial) return;
+        isTutorial = false;
+        if (HandImage) UiTweens::Fade(*HandImage, 0, kFadeSeconds);
+        if (text) UiTweens::Fade(*text, 0, kFadeSeconds);
+        if (PanelTutorial)
+            UiTweens::Fade(*PanelTutorial, 0, kFadeSeconds).OnComplete([overlay = Ref<GameObject>(&gameObject())] {
+                if (overlay) overlay->SetActive(false);
+            });
+        else
+            gameObject().SetActive(false);
+    }
+
+    Ref<Image> PanelTutorial;
+    Ref<Image> HandImage;
+    Ref<Text> text;
+};
+
+}  // namespace nf

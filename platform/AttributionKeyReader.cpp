@@ -1,0 +1,79 @@
+#include "platform/AttributionKeyReader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace nf {
+
+namespace {
+
+const char* NonEmpty(const char* value) { return value && *value ? value : nullptr; }
+
+// The key from an existing config file, or nullopt (logged) when the file cannot be used.
+std::optional<std::string> KeyFromFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        Log::Warning("Attribution config " + file.string() + " is not a JSON object; no developer key is used");
+        return std::nullopt;
+    }
+    const auto key = document.find("developer_key");
+    if (key == document.end() || !key->is_string()) {
+        Log::Warning("Attribution config " + file.string() + " has no text \"developer_key\"; no developer key is used");
+        return std::nullopt;
+    }
+    return key->get<std::string>();
+}
+
+}  // namespace
+
+AttributionKeyReader::Sources AttributionKeyReader::FromProcess() {
+    Sources sources;
+    if (const char* value = NonEmpty(std::getenv(kEnvironmentVariable))) sources.environmentValue = value;
+    if (const char* config = NonEmpty(std::getenv("XDG_CONFIG_HOME")))
+        sources.configFile = std::filesystem::path(config) / kConfigFile;
+    else if (const char* home = NonEmpty(std::getenv("HOME")))
+        sources.configFile = std::filesystem::path(home) / ".config" / kConfigFile;
+    return sources;
+}
+
+bool AttributionKeyReader::IsWellFormed(const std::string& key) {
+    return key.size() == kKeyLength &&
+           std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+std::string AttributionKeyReader::Read(const Sources& sources) {
+    std::string source;
+    std::optional<std::string> key;
+    std::error_code ec;
+    if (sources.environmentValue) {
+        source = std::string("the environment variable ") + kEnvironmentVariable;
+        key = sources.environmentValue;
+    } else if (sources.configFile && std::filesystem::is_regular_file(*sources.configFile, ec)) {
+        source = sources.configFile->string();
+        key = KeyFromFile(*sources.configFile);
+        if (!key) return {};
+    }
+    if (!key) {
+        Log::Info(std::string("No attribution developer key is set (") + kEnvironmentVariable +
+                  " or the user config file " + kConfigFile + "); attribution starts without one");
+        return {};
+    }
+    if (!IsWellFormed(*key)) {
+        Log::Warning("The attribution developer key from " + source + " is not a token of " +
+                     std::to_string(kKeyLength) + " letters; it is not used");
+        return {};
+    }
+    return *key;
+}
+
+}  // namespace nf

@@ -1,0 +1,53 @@
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/IAnalytics.h"
+#include "platform/ServiceEventLog.h"
+
+namespace nf {
+
+// The analytics and crash-report SDK on this machine: events and keys go to the service event log.
+// The dependency check really runs on a worker thread and reports `status` after `latency`; with
+// `manualCompletion` it waits instead until CompleteDependencyCheck (tests that need to act while
+// the check is still running).
+class OfflineAnalytics final : public IAnalytics {
+public:
+    struct Settings {
+        DependencyStatus status = DependencyStatus::Available;
+        std::chrono::milliseconds latency{0};
+        bool manualCompletion = false;
+    };
+    static constexpr const char* kDefaultAppName = "[DEFAULT]";
+
+    explicit OfflineAnalytics(std::shared_ptr<ServiceEventLog> log);
+    OfflineAnalytics(std::shared_ptr<ServiceEventLog> log, Settings settings);
+    // Ends a check still running (it then reports nothing) and waits for its thread.
+    ~OfflineAnalytics() override;
+
+    void CheckAndFixDependenciesAsync(DependencyCheckDone done) override;
+    std::shared_ptr<const AnalyticsApp> DefaultApp() const override;
+    void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) override;
+    void SetCustomKey(const std::string& key, const std::string& value) override;
+
+    // With manualCompletion: lets the running check report `status`, and waits until it has.
+    void CompleteDependencyCheck(DependencyStatus status);
+
+private:
+    void RunCheck(DependencyCheckDone done);
+    void JoinCheck();
+
+    std::shared_ptr<ServiceEventLog> m_Log;
+    Settings m_Settings;
+    std::thread m_Check;
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    bool m_Released = false;  // manual completion given
+    bool m_Stopping = false;
+    std::shared_ptr<const AnalyticsApp> m_App;
+};
+
+}  // namespace nf

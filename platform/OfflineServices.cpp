@@ -1,0 +1,34 @@
+#include "platform/OfflineServices.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/MainThreadDispatcher.h"
+#include "platform/AttributionKeyReader.h"
+#include "platform/OfflineAnalytics.h"
+#include "platform/OfflineAttribution.h"
+#include "platform/OfflineSocial.h"
+#include "platform/Platform.h"
+#include "platform/RecordingVibration.h"
+
+namespace nf {
+
+void OfflineServices::Install(const Settings& settings) {
+    auto log = settings.dataDir ? std::make_shared<ServiceEventLog>(*settings.dataDir / kEventFile)
+                                : std::make_shared<ServiceEventLog>();
+    OfflineSocial::Post post;
+    if (MainThreadDispatcher* dispatcher = settings.dispatcher)
+        post = [dispatcher](std::function<void()> work) { dispatcher->Enqueue(std::move(work)); };
+
+    Platform::SetEventLog(log);
+    Platform::Install(std::make_unique<OfflineAnalytics>(
+        log, OfflineAnalytics::Settings{settings.dependencyStatus, settings.dependencyLatency, false}));
+    Platform::Install(std::make_unique<OfflineSocial>(log, std::move(post)));
+    Platform::Install(std::make_unique<OfflineAttribution>(log));
+    Platform::Install(std::make_unique<RecordingVibration>());
+    Platform::SetAttributionDeveloperKey(settings.attributionDeveloperKey
+                                             ? *settings.attributionDeveloperKey
+                                             : AttributionKeyReader::Read(AttributionKeyReader::FromProcess()));
+}
+
+}  // namespace nf

@@ -1,0 +1,34 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/DependencyStatus.h"
+
+namespace nf {
+
+class MainThreadDispatcher;
+
+// Installs the offline stand-ins of every outside service into Platform, the way a front end does at
+// start-up: analytics, crash keys, social and attribution write to one service event log, kept in
+// memory and appended to "<dataDir>/analytics.jsonl".
+class OfflineServices {
+public:
+    static constexpr const char* kEventFile = "analytics.jsonl";
+
+    struct Settings {
+        std::optional<std::filesystem::path> dataDir;  // nullopt: the event log stays in memory
+        // Where the social SDK completes its initialisation (it must outlive the services, or
+        // Platform::Reset() first); null: at once.
+        MainThreadDispatcher* dispatcher = nullptr;
+        DependencyStatus dependencyStatus = DependencyStatus::Available;
+        std::chrono::milliseconds dependencyLatency{0};
+        // nullopt: read by AttributionKeyReader from the environment or the user config file.
+        std::optional<std::string> attributionDeveloperKey;
+    };
+
+    static void Install(const Settings& settings);
+};
+
+}  // namespace nf

@@ -1,0 +1,73 @@
+#include "platform/Platform.h"
+
+#include <utility>
+
+#include "platform/OfflineAnalytics.h"
+#include "platform/OfflineAttribution.h"
+#include "platform/OfflineSocial.h"
+#include "platform/RecordingVibration.h"
+
+namespace nf {
+
+namespace {
+
+struct Installed {
+    std::shared_ptr<ServiceEventLog> log;
+    std::unique_ptr<IAnalytics> analytics;
+    std::unique_ptr<ISocial> social;
+    std::unique_ptr<IAttribution> attribution;
+    std::unique_ptr<IVibration> vibration;
+    std::string developerKey;
+};
+
+Installed& State() {
+    static Installed installed;
+    return installed;
+}
+
+}  // namespace
+
+std::shared_ptr<ServiceEventLog> Platform::SharedEventLog() {
+    Installed& s = State();
+    if (!s.log) s.log = std::make_shared<ServiceEventLog>();
+    return s.log;
+}
+
+ServiceEventLog& Platform::EventLog() { return *SharedEventLog(); }
+
+IAnalytics& Platform::Analytics() {
+    Installed& s = State();
+    if (!s.analytics) s.analytics = std::make_unique<OfflineAnalytics>(SharedEventLog());
+    return *s.analytics;
+}
+
+ISocial& Platform::Social() {
+    Installed& s = State();
+    if (!s.social) s.social = std::make_unique<OfflineSocial>(SharedEventLog());
+    return *s.social;
+}
+
+IAttribution& Platform::Attribution() {
+    Installed& s = State();
+    if (!s.attribution) s.attribution = std::make_unique<OfflineAttribution>(SharedEventLog());
+    return *s.attribution;
+}
+
+IVibration& Platform::Vibration() {
+    Installed& s = State();
+    if (!s.vibration) s.vibration = std::make_unique<RecordingVibration>();
+    return *s.vibration;
+}
+
+const std::string& Platform::AttributionDeveloperKey() { return State().developerKey; }
+
+void Platform::InstallService(std::unique_ptr<IAnalytics> service) { State().analytics = std::move(service); }
+void Platform::InstallService(std::unique_ptr<ISocial> service) { State().social = std::move(service); }
+void Platform::InstallService(std::unique_ptr<IAttribution> service) { State().attribution = std::move(service); }
+void Platform::InstallService(std::unique_ptr<IVibration> service) { State().vibration = std::move(service); }
+void Platform::SetEventLog(std::shared_ptr<ServiceEventLog> log) { State().log = std::move(log); }
+void Platform::SetAttributionDeveloperKey(std::string key) { State().developerKey = std::move(key); }
+
+void Platform::Reset() { State() = Installed{}; }
+
+}  // namespace nf

@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/IAnalytics.h"
+#include "platform/IAttribution.h"
+#include "platform/ISocial.h"
+#include "platform/IVibration.h"
+#include "platform/ServiceEventLog.h"
+
+namespace nf {
+
+// The outside services the game talks to, installed by the front end at start-up (OfflineServices)
+// and by tests (any implementation, e.g. an OfflineAnalytics with manual completion). Until one is
+// installed each service is its offline stand-in writing to an in-memory event log.
+//
+// Install and read on the main thread.
+class Platform {
+public:
+    static IAnalytics& Analytics();
+    static ISocial& Social();
+    static IAttribution& Attribution();
+    static IVibration& Vibration();
+    // The log the installed offline stand-ins write to; the automation driver drains it.
+    static ServiceEventLog& EventLog();
+    static std::shared_ptr<ServiceEventLog> SharedEventLog();
+    // The install-attribution developer key of this build (empty when none is configured).
+    static const std::string& AttributionDeveloperKey();
+
+    // Replaces the service of T's interface and returns it.
+    template <class T>
+    static T& Install(std::unique_ptr<T> service) {
+        T& installed = *service;
+        InstallService(std::move(service));
+        return installed;
+    }
+    static void InstallService(std::unique_ptr<IAnalytics> service);
+    static void InstallService(std::unique_ptr<ISocial> service);
+    static void InstallService(std::unique_ptr<IAttribution> service);
+    static void InstallService(std::unique_ptr<IVibration> service);
+    static void SetEventLog(std::shared_ptr<ServiceEventLog> log);
+    static void SetAttributionDeveloperKey(std::string key);
+
+    // Back to the in-memory stand-ins and no developer key.
+    static void Reset();
+};
+
+}  // namespace nf

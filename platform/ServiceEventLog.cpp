@@ -1,0 +1,41 @@
+#include "platform/ServiceEventLog.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace nf {
+
+ServiceEventLog::ServiceEventLog(const std::filesystem::path& file) : m_File(file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    m_Out.open(file, std::ios::app | std::ios::binary);
+    if (!m_Out)
+        Log::Error("Service event file " + file.string() + " cannot be opened (" + std::strerror(errno) +
+                   "); events are kept in memory only");
+}
+
+void ServiceEventLog::Append(nlohmann::json record) {
+    std::lock_guard lock(m_Mutex);
+    if (m_Out) {
+        m_Out << record.dump() << '\n';
+        m_Out.flush();
+        if (!m_Out)
+            Log::Error("Service event file " + m_File->string() +
+                       " could not be written; later events are kept in memory only");
+    }
+    m_Pending.push_back(std::move(record));
+    if (m_Pending.size() > kMaxPending) m_Pending.pop_front();
+}
+
+std::vector<nlohmann::json> ServiceEventLog::TakePending() {
+    std::lock_guard lock(m_Mutex);
+    std::vector<nlohmann::json> taken(std::make_move_iterator(m_Pending.begin()),
+                                      std::make_move_iterator(m_Pending.end()));
+    m_Pending.clear();
+    return taken;
+}
+
+}  // namespace nf

@@ -1,0 +1,143 @@
+// The real game binary as the automation driver: standard output carries exactly one JSON answer per
+// request line and nothing else, and the session ends cleanly.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "ChildProcess.h"
+#include "engine/backend/null/EngineHost.h"
+#include "engine/core/Preferences.h"
+
+namespace nf {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+class DriverProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() / ("nf-driver-process-" + std::to_string(::getpid()));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir / "data");
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+
+    std::unique_ptr<test::ChildProcess> Launch(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--headless", "--driver", "--content", NF_CONTENT_DIR, "--data-dir",
+                                         (m_Dir / "data").string(), "--seed", "3", "--clock", "2026-03-10T15:00:00",
+                                         "--scene", "EngineTest"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto game = std::make_unique<test::ChildProcess>(test::ChildProcess::BuiltProgram("app/nimbus-fold"), args,
+                                                         m_Dir / "stderr.txt");
+        EXPECT_TRUE(game->started());
+        return game;
+    }
+    json Ask(test::ChildProcess& game, const std::string& line) {
+        game.WriteLine(line);
+        const std::optional<std::string> answer = game.ReadLine();
+        EXPECT_TRUE(answer) << "no answer to " << line << "\n" << StdErr();
+        if (!answer) return nullptr;
+        json parsed = json::parse(*answer, nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded()) << "not a JSON answer: " << *answer;
+        return parsed;
+    }
+    std::string StdErr() const {
+        std::ifstream f(m_Dir / "stderr.txt");
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+
+    fs::path m_Dir;
+};
+
+TEST_F(DriverProcess, ScriptedSessionThenQuit) {
+    {
+        // A stored progress document, as the game keeps it.
+        Preferences stored(m_Dir / "data" / EngineHost::kPreferencesFile);
+        stored.SetString("USER_DATA", R"({"gems":150,"keys":2})");
+        stored.SetInt("RATING_POPUP", 1);
+        ASSERT_TRUE(stored.Save());
+    }
+    auto game = Launch();
+    EXPECT_EQ(Ask(*game, R"({"op":"step","frames":2})")["frame"], 2);
+    json state = Ask(*game, R"({"op":"state"})");
+    EXPECT_EQ(state["screens"], json::array({"EngineTest"}));
+    EXPECT_EQ(state["now"], "2026-03-10T15:00:00");
+    EXPECT_EQ(state["user"], json({{"gems", 150}, {"keys", 2}}));
+    EXPECT_EQ(state["prefs"]["RATING_POPUP"], 1);
+    bool title = false;
+    for (const json& e : state["ui"]) title = title || (e["name"] == "Title" && e["text"] == "Nimbus Fold");
+    EXPECT_TRUE(title) << state["ui"].dump();
+
+    EXPECT_EQ(Ask(*game, "this is not json")["ok"], false);
+    EXPECT_EQ(Ask(*game, R"({"op":"clock","advance":86400})")["now"], "2026-03-11T15:00:00");
+    EXPECT_EQ(Ask(*game, R"({"op":"step","seconds":1})")["frame"], 62);
+    EXPECT_EQ(Ask(*game, R"({"op":"quit"})"), json({{"ok", true}}));
+    EXPECT_FALSE(game->ReadLine(5)) << "nothing follows the answer to quit";
+    EXPECT_EQ(game->Wait(), 0) << StdErr();
+
+    // Everything it wrote is in the data folder: the preferences and the log.
+    EXPECT_TRUE(fs::exists(m_Dir / "data" / EngineHost::kLogFile));
+    EXPECT_TRUE(fs::exists(m_Dir / "data" / EngineHost::kPreferencesFile));
+}
+
+TEST_F(DriverProcess, EndOfInputQuitsCleanly) {
+    auto game = Launch();
+    EXPECT_EQ(Ask(*game, R"({"op":"step","frames":1})")["ok"], true);
+    const json state = Ask(*game, R"({"op":"state"})");
+    EXPECT_TRUE(state["user"].is_null()) << "no progress document yet";
+    game->CloseInput();
+    EXPECT_FALSE(game->ReadLine(5));
+    EXPECT_EQ(game->Wait(), 0) << StdErr();
+}
+
+TEST_F(DriverProcess, AMissingStartSceneIsReportedAndTheSessionRuns) {
+    auto game = Launch({"--scene", "NoSuchScreen"});
+    Ask(*game, R"({"op":"step","frames":1})");
+    const json state = Ask(*game, R"({"op":"state"})");
+    EXPECT_TRUE(state["screens"].empty());
+    bool reported = false;
+    for (const json& line : state["log"])
+        reported = reported || line["text"].get<std::string>().find("Scene not found: Scenes/NoSuchScreen.json") == 0;
+    EXPECT_TRUE(reported) << state["log"].dump();
+    game->CloseInput();
+    EXPECT_EQ(game->Wait(), 0);
+}
+
+TEST_F(DriverProcess, CommandLineMistakesStopBeforeStarting) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string stderrMentions;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, 2, "unknown option --bogus"},
+        {{"--headless", "--autoplay"}, 1, "--autoplay is not available yet"},
+        {{"--headless"}, 1, "--headless needs --driver or --frames N"},
+        {{"--headless", "--frames", "2", "--content", "/no/such/folder"}, 1, "/no/such/folder"},
+    };
+    for (const Case& c : cases) {
+        test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"), c.args, m_Dir / "stderr.txt");
+        EXPECT_FALSE(game.ReadLine(10)) << "nothing on standard output";
+        EXPECT_EQ(game.Wait(), c.exitCode) << c.args.front();
+        EXPECT_NE(StdErr().find(c.stderrMentions), std::string::npos) << StdErr();
+    }
+}
+
+TEST_F(DriverProcess, HeadlessFramesRunAndExit) {
+    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                            {"--headless", "--frames", "30", "--content", NF_CONTENT_DIR, "--data-dir",
+                             (m_Dir / "data").string(), "--scene", "EngineTest"},
+                            m_Dir / "stderr.txt");
+    EXPECT_FALSE(game.ReadLine(30));
+    EXPECT_EQ(game.Wait(), 0) << StdErr();
+    EXPECT_NE(StdErr().find("30 frames in"), std::string::npos) << StdErr();
+}
+
+}  // namespace
+}  // namespace nf

@@ -1,0 +1,79 @@
+#include "platform/ServiceEventLog.h"
+
+#include <thread>
+
+#include "PlatformTestSupport.h"
+
+namespace nf::test {
+namespace {
+
+using ServiceEventLogTest = PlatformTest;
+
+TEST_F(ServiceEventLogTest, AppendsOneJsonLinePerRecordAndKeepsEarlierRuns) {
+    const auto file = folder / "data" / "analytics.jsonl";
+    {
+        ServiceEventLog log(file);
+        log.Append({{"channel", "analytics"}, {"type", "event"}, {"name", "first"}});
+    }
+    ServiceEventLog reopened(file);
+    reopened.Append({{"channel", "social"}, {"type", "activate_app"}});
+
+    const auto records = ReadJsonLines(file);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["name"], "first");
+    EXPECT_EQ(records[1]["type"], "activate_app");
+}
+
+TEST_F(ServiceEventLogTest, TakePendingDrainsWhatWasAppendedSinceTheLastTake) {
+    ServiceEventLog log;
+    log.Append({{"n", 1}});
+    log.Append({{"n", 2}});
+    const auto first = log.TakePending();
+    log.Append({{"n", 3}});
+    const auto second = log.TakePending();
+
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]["n"], 1);
+    EXPECT_EQ(first[1]["n"], 2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["n"], 3);
+    EXPECT_TRUE(log.TakePending().empty());
+}
+
+TEST_F(ServiceEventLogTest, UntakenRecordsAreCappedDroppingTheOldest) {
+    ServiceEventLog log;
+    for (std::size_t i = 0; i < ServiceEventLog::kMaxPending + 5; ++i) log.Append({{"n", i}});
+    const auto pending = log.TakePending();
+    ASSERT_EQ(pending.size(), ServiceEventLog::kMaxPending);
+    EXPECT_EQ(pending.front()["n"], 5);
+    EXPECT_EQ(pending.back()["n"], ServiceEventLog::kMaxPending + 4);
+}
+
+TEST_F(ServiceEventLogTest, AFileThatCannotBeOpenedIsReportedAndRecordsStayInMemory) {
+    // A folder where the file should be.
+    const auto file = folder / "taken";
+    std::filesystem::create_directories(file);
+    ServiceEventLog log(file);
+    log.Append({{"n", 1}});
+
+    EXPECT_NE(LoggedText().find("Service event file " + file.string() + " cannot be opened"), std::string::npos);
+    EXPECT_EQ(log.TakePending().size(), 1u);
+}
+
+TEST_F(ServiceEventLogTest, RecordsFromSeveralThreadsAreAllKeptWhole) {
+    const auto file = folder / "analytics.jsonl";
+    ServiceEventLog log(file);
+    constexpr int kThreads = 4, kEach = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&log, t] {
+            for (int i = 0; i < kEach; ++i) log.Append({{"thread", t}, {"i", i}, {"padding", std::string(64, 'x')}});
+        });
+    for (auto& thread : threads) thread.join();
+
+    EXPECT_EQ(ReadJsonLines(file).size(), static_cast<std::size_t>(kThreads * kEach));
+    EXPECT_EQ(log.TakePending().size(), static_cast<std::size_t>(kThreads * kEach));
+}
+
+}  // namespace
+}  // namespace nf::test
