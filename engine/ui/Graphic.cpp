@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiStructure.h"
 
@@ -20,7 +19,6 @@ void Graphic::Fields(FieldVisitor& v) {
 
 void Graphic::OnLoaded() {
     if (m_MaterialPath.empty()) return;
-    RenderAssets::RegisterLoaders();
     m_Material = Resources::Load<Material>(m_MaterialPath.path);
 }
 

@@ -53,7 +53,6 @@ void Image::Fields(FieldVisitor& v) {
 void Image::OnLoaded() {
     Graphic::OnLoaded();
     if (m_SpritePath.empty()) return;
-    Sprite::RegisterLoader();
     m_Sprite = Resources::Load<Sprite>(m_SpritePath.path);
 }
 

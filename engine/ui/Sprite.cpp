@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/Texture2D.h"
 
 namespace nf {
@@ -80,7 +79,6 @@ std::shared_ptr<Sprite> Sprite::FromJson(const nlohmann::json& json, std::string
         error = "\"texture\": expected a resource path";
         return nullptr;
     }
-    RenderAssets::RegisterLoaders();
     std::string texError;
     auto texture = Resources::Load<Texture2D>(tex->get<std::string>(), &texError);
     if (!texture) {
@@ -107,7 +105,6 @@ Rect Sprite::uvRect() const {
 void Sprite::RegisterLoader() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RenderAssets::RegisterLoaders();
         Resources::RegisterLoader<Sprite>(
             {".png", ".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
                 std::shared_ptr<Sprite> sprite;
@@ -126,6 +123,10 @@ void Sprite::RegisterLoader() {
                 return sprite;
             });
     });
+}
+
+namespace {
+[[maybe_unused]] const bool g_Registered = (Sprite::RegisterLoader(), true);
 }
 
 }  // namespace nf

@@ -41,7 +41,7 @@ public:
     Rect uvRect() const;
     bool hasBorder() const { return border != Vector4(0); }
 
-    // Registers the Resources loader for sprites (".png", ".json"); idempotent.
+    // Registers the Resources loader for sprites (".png", ".json"); idempotent, done at start-up.
     static void RegisterLoader();
 };
 

@@ -69,7 +69,7 @@ protected:
     fs::path m_Dir;
 };
 
-TEST_F(DesktopSmoke, EngineTestSceneShowsMeshLineParticlesAndText) {
+TEST_F(DesktopSmoke, EngineTestSceneShowsMeshesLineParticlesAndText) {
     const Picture p = Shoot("EngineTest", 30);
     ASSERT_TRUE(p.texture);
     ASSERT_EQ(p.texture->width(), 540);
@@ -103,6 +103,11 @@ TEST_F(DesktopSmoke, EngineTestSceneShowsMeshLineParticlesAndText) {
     auto cream = [](Color32 c) { return c.r > 110 && std::abs(c.r - c.g) < 25 && c.b > 90 && c.b <= c.r; };
     EXPECT_GT(p.Count(60, 250, 480, 630, orange), 10000);
     EXPECT_GT(p.Count(60, 250, 480, 630, cream), 10000);
+
+    // The grayscale material: the small crate at the top left shows its texture without colour.
+    auto gray = [&](Color32 c) { return differs(c) && std::abs(c.r - c.g) < 6 && std::abs(c.g - c.b) < 6; };
+    EXPECT_GT(p.Count(40, 140, 180, 250, gray), 5000);
+    EXPECT_EQ(p.Count(40, 140, 180, 250, orange), 0);
 
     // The laser line from yellow to red across the lower middle.
     auto yellow = [](Color32 c) { return c.r > 220 && c.g > 200 && c.b < 120; };

@@ -40,11 +40,14 @@ TEST_F(AttributionKeyReaderTest, ReadsTheKeyFromTheEnvironmentOrTheConfigFileAnd
         EXPECT_EQ(AttributionKeyReader::Read(c.sources), c.expected);
         std::string logged;
         for (const LogLine& line : Log::LinesSince(mark)) logged += line.text + "\n";
-        if (c.logged)
+        if (c.logged) {
             EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
-        else
+        } else {
             EXPECT_TRUE(logged.empty()) << logged;
-        if (c.sources.environmentValue) EXPECT_EQ(logged.find(*c.sources.environmentValue), std::string::npos);
+        }
+        if (c.sources.environmentValue) {
+            EXPECT_EQ(logged.find(*c.sources.environmentValue), std::string::npos);
+        }
         EXPECT_EQ(logged.find("ZyXwVuTsRqPoNmLkJiHgFe"), std::string::npos);
     }
 }

@@ -31,7 +31,11 @@ TEST_F(PlatformInstallTest, InstalledServicesReplaceTheDefaultsUntilReset) {
 TEST_F(PlatformInstallTest, OfflineServicesShareOneEventFileInTheDataFolder) {
     World world;
     auto& dispatcher = world.AddSystem<MainThreadDispatcher>();
-    OfflineServices::Install({folder, &dispatcher, DependencyStatus::Available, std::chrono::milliseconds(0), kNoKey});
+    OfflineServices::Settings settings;
+    settings.dataDir = folder;
+    settings.dispatcher = &dispatcher;
+    settings.attributionDeveloperKey = "";
+    OfflineServices::Install(settings);
 
     Platform::Analytics().LogEvent("game_event_release", "win_DAILY", "3");
     Platform::Analytics().SetCustomKey("LastGameInfo", "series Daily, collection 1, part 3");

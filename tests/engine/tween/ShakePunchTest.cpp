@@ -124,6 +124,7 @@ TEST_F(ShakePunchTest, PlanarShakeSnapsToWholeNumbersAndRestsExactly) {
         EXPECT_EQ(seen[i].x, std::round(seen[i].x));
         EXPECT_EQ(seen[i].y, std::round(seen[i].y));
     }
+    EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(anchored, Vector2(10.4f, 20.6f));
 }
 
