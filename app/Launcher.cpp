@@ -9,6 +9,7 @@
 #include "app/ProgressStateSection.h"
 #include "engine/backend/null/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
+#include "engine/backend/sdl_gl/GlRenderer.h"
 #include "engine/core/Log.h"
 
 namespace nf {
@@ -126,7 +127,14 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     if (!started) return 1;
     FrameRateReport report;
     const int code = desktop->Run(options.frames, options.screenshot);
-    if (options.frames) report.Log(*options.frames);
+    if (options.frames) {
+        report.Log(*options.frames);
+        const GlRenderer::Stats& s = desktop->renderer().stats();
+        Log::Info("Last frame: " + std::to_string(s.cameras) + " cameras, " + std::to_string(s.meshDraws) +
+                  " mesh draws, " + std::to_string(s.lineRenderers) + " lines, " + std::to_string(s.particles) +
+                  " particles, " + std::to_string(s.canvases) + " canvases, " + std::to_string(s.images) +
+                  " images, " + std::to_string(s.textPieces) + " text pieces");
+    }
     return code;
 }
 

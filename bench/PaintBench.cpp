@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/paint/PaintBrush.h"
 #include "engine/paint/PaintCoverage.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/paint/SpherePainter.h"
@@ -55,7 +56,7 @@ void BM_SphereDab512(benchmark::State& state) {
         float a = i * 0.7f, b = std::sin(i * 1.3f) * 1.2f;
         points.push_back(0.5f * Vector3(std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b)));
     }
-    scene.painter->HandleHit(points[0], glm::normalize(points[0]), false, 1);  // builds the surface map
+    scene.part->surfaceMap()->BuildAll();  // steady state: every tile rasterised
     std::size_t i = 0;
     double total = 0;
     for (auto _ : state) {
@@ -67,15 +68,35 @@ void BM_SphereDab512(benchmark::State& state) {
     CheckBudget(state, total, 50e-6, "one sphere dab is over its 50 us budget");
 }
 
-// Building the per-texel surface map (once per mesh and texture size, at the first dab): of that part,
-// and of a flat board.
-void BM_SurfaceMapBuildPart512(benchmark::State& state) {
+// Rasterising a whole per-texel surface map (tiles are built as strokes first reach them, so this is
+// spread over the strokes): of that part, and of a flat board.
+void BM_SurfaceMapWholePart512(benchmark::State& state) {
     auto mesh = MeshPrimitives::UvSphere(0.5f, 48, 24);
     for (auto _ : state) benchmark::DoNotOptimize(SurfaceMap(*mesh, 512, 512).coveredTexelCount());
 }
-void BM_SurfaceMapBuildBoard512(benchmark::State& state) {
+void BM_SurfaceMapWholeBoard512(benchmark::State& state) {
     auto mesh = MeshPrimitives::Plane(10);
     for (auto _ : state) benchmark::DoNotOptimize(SurfaceMap(*mesh, 512, 512).coveredTexelCount());
+}
+
+// The first edge dab on a fresh 1024 × 1024 board, as a level's edge pass starts: the map is set up and
+// the tiles under the dab rasterised.
+void BM_FirstDecalDabBoard1024(benchmark::State& state) {
+    World world;
+    GameObject* go = world.CreateGameObject("Ground");
+    auto board = MeshPrimitives::Plane(10);
+    go->AddComponent<MeshFilter>()->SetSharedMesh(board);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Lit"));
+    PaintableTexture* ground = go->AddComponent<PaintableTexture>();
+    ground->width = ground->height = 1024;
+    ground->Activate();
+    PaintBrush dab;
+    dab.shape = PaintBrush::Shape::Decal;
+    dab.radius = dab.depth = 0.08f;
+    for (auto _ : state) {
+        board->MarkChanged();  // a map not built before
+        benchmark::DoNotOptimize(ground->Paint(dab));
+    }
 }
 
 // One coverage measurement: downsample a 1024 × 1024 layer 3 steps, read it back, count cleared
@@ -103,6 +124,7 @@ void BM_DownsampleAndCount1024(benchmark::State& state) {
 }  // namespace nf
 
 BENCHMARK(nf::BM_SphereDab512)->Unit(benchmark::kMicrosecond);
-BENCHMARK(nf::BM_SurfaceMapBuildPart512)->Unit(benchmark::kMillisecond);
-BENCHMARK(nf::BM_SurfaceMapBuildBoard512)->Unit(benchmark::kMillisecond);
+BENCHMARK(nf::BM_SurfaceMapWholePart512)->Unit(benchmark::kMillisecond);
+BENCHMARK(nf::BM_SurfaceMapWholeBoard512)->Unit(benchmark::kMillisecond);
+BENCHMARK(nf::BM_FirstDecalDabBoard1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(nf::BM_DownsampleAndCount1024)->Unit(benchmark::kMicrosecond);

@@ -251,7 +251,9 @@ void GameController::ProcessUpdate() {
     if (ProcessText) ProcessText->text = std::to_string(process);
 }
 
-void GameController::OnWin() { StartSequence(NextLevel()); }
+void GameController::OnWin() {
+    if (m_CollectionProgress) StartSequence(NextLevel());
+}
 
 Sequence GameController::NextLevel() {
     const std::shared_ptr<CollectionProgress> progress = m_CollectionProgress;

@@ -62,6 +62,7 @@ public:
     void ProcessUpdate();
     void SetUpColor();
     void OnResumeGame();
+    // Records the part and leaves for the hub; nothing when no collection is being played.
     void OnWin();
     void OnToggleMode();
 

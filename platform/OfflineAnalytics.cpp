@@ -15,20 +15,16 @@ OfflineAnalytics::~OfflineAnalytics() {
         m_Stopping = true;
     }
     m_Wake.notify_all();
-    JoinCheck();
+    JoinChecks();
 }
 
-void OfflineAnalytics::JoinCheck() {
-    if (m_Check.joinable()) m_Check.join();
+void OfflineAnalytics::JoinChecks() {
+    for (std::thread& check : m_Checks) check.join();
+    m_Checks.clear();
 }
 
 void OfflineAnalytics::CheckAndFixDependenciesAsync(DependencyCheckDone done) {
-    JoinCheck();
-    {
-        std::lock_guard lock(m_Mutex);
-        m_Released = false;
-    }
-    m_Check = std::thread([this, done = std::move(done)]() mutable { RunCheck(std::move(done)); });
+    m_Checks.emplace_back([this, done = std::move(done)]() mutable { RunCheck(std::move(done)); });
 }
 
 void OfflineAnalytics::RunCheck(DependencyCheckDone done) {
@@ -55,7 +51,7 @@ void OfflineAnalytics::CompleteDependencyCheck(DependencyStatus status) {
         m_Released = true;
     }
     m_Wake.notify_all();
-    JoinCheck();
+    JoinChecks();
 }
 
 std::shared_ptr<const AnalyticsApp> OfflineAnalytics::DefaultApp() const {

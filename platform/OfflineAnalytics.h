@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/IAnalytics.h"
 #include "platform/ServiceEventLog.h"
@@ -11,7 +12,7 @@
 namespace nf {
 
 // The analytics and crash-report SDK on this machine: events and keys go to the service event log.
-// The dependency check really runs on a worker thread and reports `status` after `latency`; with
+// Each dependency check really runs on a worker thread and reports `status` after `latency`; with
 // `manualCompletion` it waits instead until CompleteDependencyCheck (tests that need to act while
 // the check is still running).
 class OfflineAnalytics final : public IAnalytics {
@@ -25,7 +26,7 @@ public:
 
     explicit OfflineAnalytics(std::shared_ptr<ServiceEventLog> log);
     OfflineAnalytics(std::shared_ptr<ServiceEventLog> log, Settings settings);
-    // Ends a check still running (it then reports nothing) and waits for its thread.
+    // Ends the checks still running (they then report nothing) and waits for their threads.
     ~OfflineAnalytics() override;
 
     void CheckAndFixDependenciesAsync(DependencyCheckDone done) override;
@@ -33,16 +34,17 @@ public:
     void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) override;
     void SetCustomKey(const std::string& key, const std::string& value) override;
 
-    // With manualCompletion: lets the running check report `status`, and waits until it has.
+    // With manualCompletion: lets the checks report `status` (those started later at once), and waits
+    // until the running ones have.
     void CompleteDependencyCheck(DependencyStatus status);
 
 private:
     void RunCheck(DependencyCheckDone done);
-    void JoinCheck();
+    void JoinChecks();
 
     std::shared_ptr<ServiceEventLog> m_Log;
     Settings m_Settings;
-    std::thread m_Check;
+    std::vector<std::thread> m_Checks;
     mutable std::mutex m_Mutex;
     std::condition_variable m_Wake;
     bool m_Released = false;  // manual completion given

@@ -19,7 +19,7 @@ ServiceEventLog::ServiceEventLog(const std::filesystem::path& file) : m_File(fil
 
 void ServiceEventLog::Append(nlohmann::json record) {
     std::lock_guard lock(m_Mutex);
-    if (m_Out) {
+    if (m_Out.is_open() && m_Out.good()) {
         m_Out << record.dump() << '\n';
         m_Out.flush();
         if (!m_Out)

@@ -109,9 +109,11 @@ void PaintableTexture::FillStart() {
     if (clearUnusedTexels) {
         std::vector<uint8_t> used(m_Current->pixels().size(), 0);
         if (auto map = surfaceMap())
-            for (const auto& tile : map->tiles())
-                for (uint32_t i = tile.first; i < tile.first + tile.count; ++i)
-                    used[static_cast<std::size_t>(map->TexelY(tile, i)) * m_Current->width() + map->TexelX(tile, i)] = 1;
+            for (std::size_t t = 0; t < map->tiles().size(); ++t) {
+                const SurfaceMap::Tile& tile = map->Built(t);
+                for (std::size_t i = 0; i < tile.count(); ++i)
+                    used[static_cast<std::size_t>(tile.TexelY(i)) * m_Current->width() + tile.TexelX(i)] = 1;
+            }
         auto& px = m_Current->pixelData();
         for (std::size_t i = 0; i < px.size(); ++i)
             if (!used[i]) px[i].a = 0;
@@ -168,9 +170,6 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
 
     auto& px = m_Current->pixelData();
     const int w = m_Current->width();
-    const uint16_t* qx = map->quantized(0);
-    const uint16_t* qy = map->quantized(1);
-    const uint16_t* qz = map->quantized(2);
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
     float spread2[kTileTexels];  // squared distance the brush measures; above r2 when out of reach
     // Strength falls linearly from `opacity` at hardness × radius to 0 at the radius:
@@ -179,19 +178,23 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
     const float inverseRadius = r > 0 ? 1 / r : 0;
     const float fade = hardness < 1 ? brush.opacity / (1 - hardness) : std::numeric_limits<float>::max();
     int changed = 0;
-    for (const SurfaceMap::Tile& tile : map->tiles()) {
-        if (!Overlaps(tile.min, tile.max, lo, hi)) continue;
-        if (similar) {
-            const Vector3 nearest = glm::clamp(localCentre, tile.min, tile.max);
-            if (glm::dot(nearest - localCentre, nearest - localCentre) > localReach * localReach) continue;
-        }
+    // Whether the brush can reach a tile's bounds.
+    auto reaches = [&](const SurfaceMap::Tile& tile) {
+        if (!Overlaps(tile.min, tile.max, lo, hi)) return false;
+        const Vector3 nearest = glm::clamp(localCentre, tile.min, tile.max);
+        return !similar || glm::dot(nearest - localCentre, nearest - localCentre) <= localReach * localReach;
+    };
+    for (std::size_t index = 0; index < map->tiles().size(); ++index) {
+        // Unbuilt tiles have wider bounds; test again once built.
+        if (!reaches(map->tiles()[index])) continue;
+        const SurfaceMap::Tile& tile = map->Built(index);
+        if (!reaches(tile)) continue;
         // A texel's offset from the brush centre in world space is base + Σ axis[i] × quantized[i];
         // computed for the whole tile first, in a loop the compiler can vectorise.
         const Vector3 base = linear * tile.min + offset - c;
         const Vector3 ax = linear[0] * tile.step.x, ay = linear[1] * tile.step.y, az = linear[2] * tile.step.z;
-        const uint32_t first = tile.first;
-        const std::size_t count = tile.count;
-        const uint16_t *tx = qx + first, *ty = qy + first, *tz = qz + first;
+        const std::size_t count = tile.count();
+        const uint16_t *tx = tile.position[0].data(), *ty = tile.position[1].data(), *tz = tile.position[2].data();
         auto measure = [&, nx = n.x, ny = n.y, nz = n.z, depth2 = depth * depth, outside = r2 + 1](auto isDecal) {
             for (std::size_t k = 0; k < count; ++k) {
                 const float fx = tx[k], fy = ty[k], fz = tz[k];
@@ -213,13 +216,12 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
             measure(std::true_type{});
         else
             measure(std::false_type{});
-        for (uint32_t k = 0; k < count; ++k) {
+        for (std::size_t k = 0; k < count; ++k) {
             if (spread2[k] > r2) continue;
-            if (decal && glm::dot(normalMatrix * map->LocalNormal(first + k), n) <= 0) continue;
+            if (decal && glm::dot(normalMatrix * tile.LocalNormal(k), n) <= 0) continue;
             const float strength = std::min(brush.opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
             if (strength <= 0) continue;
-            Blend(px[static_cast<std::size_t>(map->TexelY(tile, first + k)) * w + map->TexelX(tile, first + k)], brush.color,
-                  brush.blend, strength);
+            Blend(px[static_cast<std::size_t>(tile.TexelY(k)) * w + tile.TexelX(k)], brush.color, brush.blend, strength);
             ++changed;
         }
     }

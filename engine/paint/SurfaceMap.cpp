@@ -11,12 +11,6 @@
 namespace nf {
 
 namespace {
-struct UvTriangle {
-    Vector2 a, b, c;  // texel space
-    Vector3 pa, pb, pc;
-    Vector3 na, nb, nc;
-    float inverseArea;  // 1 / (2 × signed area)
-};
 
 int8_t QuantizeNormal(float v) {
     float q = std::clamp(v, -1.0f, 1.0f) * 127.0f;
@@ -63,16 +57,15 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::For(const Mesh& mesh, int width, i
 }
 
 std::size_t SurfaceMap::memoryBytes() const {
-    return sizeof(SurfaceMap) + m_Tiles.size() * sizeof(Tile) +
-           m_Offset.size() * (sizeof(uint8_t) + 3 * sizeof(uint16_t) + 3 * sizeof(int8_t));
+    std::size_t bytes = sizeof(SurfaceMap) + m_Triangles.size() * sizeof(UvTriangle) +
+                        m_TileTriangles.size() * sizeof(uint32_t);
+    for (const Tile& t : m_Tiles)
+        bytes += sizeof(Tile) + t.count() * (sizeof(uint8_t) + 3 * sizeof(uint16_t) + 3 * sizeof(int8_t));
+    return bytes;
 }
 
 SurfaceMap::SurfaceMap(const Mesh& mesh, int width, int height)
     : m_Width(std::max(0, width)), m_Height(std::max(0, height)) {
-    Build(mesh);
-}
-
-void SurfaceMap::Build(const Mesh& mesh) {
     const auto& verts = mesh.vertices();
     const auto& uv = mesh.uv();
     const auto& normals = mesh.normals();
@@ -80,8 +73,11 @@ void SurfaceMap::Build(const Mesh& mesh) {
     const bool smooth = normals.size() == verts.size();
 
     const int tilesX = (m_Width + kTileSize - 1) / kTileSize, tilesY = (m_Height + kTileSize - 1) / kTileSize;
-    std::vector<UvTriangle> tris;
-    std::vector<std::vector<uint32_t>> bins(static_cast<std::size_t>(tilesX) * tilesY);
+    struct TileRange {
+        int x0, y0, x1, y1;
+    };
+    std::vector<TileRange> ranges;  // per kept triangle
+    std::vector<uint32_t> perTile(static_cast<std::size_t>(tilesX) * tilesY + 1, 0);
     const std::vector<uint32_t> idx = mesh.GetTriangles();
     const Vector2 scale(static_cast<float>(m_Width), static_cast<float>(m_Height));
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
@@ -109,124 +105,175 @@ void SurfaceMap::Build(const Mesh& mesh) {
         int x1 = std::min(m_Width - 1, static_cast<int>(std::ceil(hi.x - 0.5f)) + kBorder);
         int y1 = std::min(m_Height - 1, static_cast<int>(std::ceil(hi.y - 0.5f)) + kBorder);
         if (x0 > x1 || y0 > y1) continue;
-        uint32_t id = static_cast<uint32_t>(tris.size());
-        tris.push_back(tri);
+        m_Triangles.push_back(tri);
+        ranges.push_back({x0 / kTileSize, y0 / kTileSize, x1 / kTileSize, y1 / kTileSize});
         for (int ty = y0 / kTileSize; ty <= y1 / kTileSize; ++ty)
-            for (int tx = x0 / kTileSize; tx <= x1 / kTileSize; ++tx) bins[static_cast<std::size_t>(ty) * tilesX + tx].push_back(id);
+            for (int tx = x0 / kTileSize; tx <= x1 / kTileSize; ++tx) ++perTile[static_cast<std::size_t>(ty) * tilesX + tx + 1];
     }
+    // Triangle lists of all tiles in one array, tile by tile.
+    for (std::size_t i = 1; i < perTile.size(); ++i) perTile[i] += perTile[i - 1];
+    m_TileTriangles.resize(perTile.back());
+    std::vector<uint32_t> fill(perTile.begin(), perTile.end() - 1);
+    for (uint32_t id = 0; id < ranges.size(); ++id)
+        for (int ty = ranges[id].y0; ty <= ranges[id].y1; ++ty)
+            for (int tx = ranges[id].x0; tx <= ranges[id].x1; ++tx) m_TileTriangles[fill[static_cast<std::size_t>(ty) * tilesX + tx]++] = id;
 
-    // Each tile is rasterised with an apron of kBorder texels, so border texels can copy neighbours
-    // that lie in the next tile.
-    constexpr int kSpan = kTileSize + 2 * kBorder;
-    std::vector<uint8_t> valid(kSpan * kSpan), grown(kSpan * kSpan);
-    std::vector<Vector3> pos(kSpan * kSpan), nrm(kSpan * kSpan);
-    std::vector<int> inside;  // covered texels of the tile itself (apron indices)
-    const std::size_t expected = static_cast<std::size_t>(m_Width) * m_Height;
-    m_Offset.reserve(expected);
-    m_Normal.reserve(expected * 3);
-    for (auto& axis : m_Position) axis.reserve(expected);
-    for (int ty = 0; ty < tilesY; ++ty) {
+    for (int ty = 0; ty < tilesY; ++ty)
         for (int tx = 0; tx < tilesX; ++tx) {
-            const auto& bin = bins[static_cast<std::size_t>(ty) * tilesX + tx];
-            if (bin.empty()) continue;
-            const int ox = tx * kTileSize - kBorder, oy = ty * kTileSize - kBorder;
-            // The part of the apron that lies on the texture.
-            const int ax0 = std::max(0, -ox), ay0 = std::max(0, -oy);
-            const int ax1 = std::min(kSpan, m_Width - ox), ay1 = std::min(kSpan, m_Height - oy);
-            std::fill(valid.begin(), valid.end(), 0);
-            int covered = 0;
-            for (uint32_t id : bin) {
-                const UvTriangle& tri = tris[id];
-                const bool flat = tri.na == tri.nb && tri.nb == tri.nc;
-                Vector2 lo = glm::min(tri.a, glm::min(tri.b, tri.c)), hi = glm::max(tri.a, glm::max(tri.b, tri.c));
-                int x0 = std::max(ox + ax0, static_cast<int>(std::floor(lo.x - 0.5f)));
-                int y0 = std::max(oy + ay0, static_cast<int>(std::floor(lo.y - 0.5f)));
-                int x1 = std::min(ox + ax1 - 1, static_cast<int>(std::ceil(hi.x - 0.5f)));
-                int y1 = std::min(oy + ay1 - 1, static_cast<int>(std::ceil(hi.y - 0.5f)));
-                // Barycentric weights of b and c at texel centres, stepped along each row.
-                const float dw1 = (tri.c.y - tri.a.y) * tri.inverseArea, dw2 = -(tri.b.y - tri.a.y) * tri.inverseArea;
-                for (int y = y0; y <= y1; ++y) {
-                    const float py = y + 0.5f, px = x0 + 0.5f;
-                    float w1 = ((px - tri.a.x) * (tri.c.y - tri.a.y) - (tri.c.x - tri.a.x) * (py - tri.a.y)) * tri.inverseArea;
-                    float w2 = ((tri.b.x - tri.a.x) * (py - tri.a.y) - (px - tri.a.x) * (tri.b.y - tri.a.y)) * tri.inverseArea;
-                    for (int x = x0; x <= x1; ++x, w1 += dw1, w2 += dw2) {
-                        const int k = (y - oy) * kSpan + (x - ox);
-                        const float w0 = 1 - w1 - w2;
-                        constexpr float kEdge = -1e-5f;
-                        if (valid[k] || w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
-                        valid[k] = 1;
-                        ++covered;
-                        pos[k] = tri.pa * w0 + tri.pb * w1 + tri.pc * w2;
-                        nrm[k] = flat ? tri.na : tri.na * w0 + tri.nb * w1 + tri.nc * w2;
-                    }
-                }
-            }
-            // Grow the covered area by kBorder texels, one ring per pass (nothing to grow into when the
-            // whole apron is covered).
-            const int apronTexels = (ax1 - ax0) * (ay1 - ay0);
-            for (int pass = 0; pass < kBorder && covered > 0 && covered < apronTexels; ++pass) {
-                grown = valid;
-                for (int y = ay0; y < ay1; ++y) {
-                    for (int x = ax0; x < ax1; ++x) {
-                        const int k = y * kSpan + x;
-                        if (valid[k]) continue;
-                        static const int dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-                        for (const auto& d : dirs) {
-                            const int nx = x + d[0], ny = y + d[1];
-                            if (nx < 0 || ny < 0 || nx >= kSpan || ny >= kSpan) continue;
-                            const int nk = ny * kSpan + nx;
-                            if (!valid[nk]) continue;
-                            grown[k] = 1;
-                            ++covered;
-                            pos[k] = pos[nk];
-                            nrm[k] = nrm[nk];
-                            break;
-                        }
-                    }
-                }
-                valid.swap(grown);
-            }
-
-            inside.clear();
+            const std::size_t cell = static_cast<std::size_t>(ty) * tilesX + tx;
+            if (perTile[cell] == perTile[cell + 1]) continue;
             Tile tile;
+            tile.triangleFirst = perTile[cell];
+            tile.triangleCount = perTile[cell + 1] - perTile[cell];
             tile.x0 = tx * kTileSize;
             tile.y0 = ty * kTileSize;
-            for (int y = std::max(kBorder, ay0); y < std::min(kBorder + kTileSize, ay1); ++y)
-                for (int x = std::max(kBorder, ax0); x < std::min(kBorder + kTileSize, ax1); ++x) {
-                    const int k = y * kSpan + x;
-                    if (!valid[k]) continue;
-                    tile.min = inside.empty() ? pos[k] : glm::min(tile.min, pos[k]);
-                    tile.max = inside.empty() ? pos[k] : glm::max(tile.max, pos[k]);
-                    inside.push_back(k);
+            // Every texel of the tile lies on a triangle within the tile's apron, and a triangle maps
+            // that square to a parallelogram: its corners bound the tile until it is built.
+            const float ax0 = static_cast<float>(tile.x0 - kBorder), ay0 = static_cast<float>(tile.y0 - kBorder);
+            const float ax1 = ax0 + kTileSize + 2 * kBorder, ay1 = ay0 + kTileSize + 2 * kBorder;
+            bool first = true;
+            for (uint32_t t = tile.triangleFirst; t < tile.triangleFirst + tile.triangleCount; ++t)
+                for (Vector2 corner : {Vector2(ax0, ay0), Vector2(ax1, ay0), Vector2(ax0, ay1), Vector2(ax1, ay1)}) {
+                    Vector3 p = m_Triangles[m_TileTriangles[t]].At(corner.x, corner.y);
+                    tile.min = first ? p : glm::min(tile.min, p);
+                    tile.max = first ? p : glm::max(tile.max, p);
+                    first = false;
                 }
-            if (inside.empty()) continue;
-            tile.step = (tile.max - tile.min) / 65535.0f;
-            const Vector3 range = tile.max - tile.min;
-            const Vector3 toQuantized(range.x > 0 ? 65535.0f / range.x : 0, range.y > 0 ? 65535.0f / range.y : 0,
-                                      range.z > 0 ? 65535.0f / range.z : 0);
-            tile.first = static_cast<uint32_t>(m_Offset.size());
-            const std::size_t end = tile.first + inside.size();
-            m_Offset.resize(end);
-            m_Normal.resize(end * 3);
-            for (auto& axis : m_Position) axis.resize(end);
-            for (std::size_t i = tile.first; i < end; ++i) {
-                const int k = inside[i - tile.first];
-                m_Offset[i] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
-                const Vector3 q = (pos[k] - tile.min) * toQuantized;
-                const float len = glm::length(nrm[k]);
-                const Vector3 n = len > 0 ? nrm[k] / len : Vector3(0, 1, 0);
-                for (int a = 0; a < 3; ++a) {
-                    m_Position[a][i] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
-                    m_Normal[i * 3 + a] = QuantizeNormal(n[a]);
-                }
+            m_Tiles.push_back(std::move(tile));
+        }
+    m_Unbuilt = m_Tiles.size();
+    if (m_Unbuilt == 0) ReleaseTriangles();
+}
+
+Vector3 SurfaceMap::UvTriangle::At(float x, float y) const {
+    const float w1 = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) * inverseArea;
+    const float w2 = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) * inverseArea;
+    return pa * (1 - w1 - w2) + pb * w1 + pc * w2;
+}
+
+const SurfaceMap::Tile& SurfaceMap::Built(std::size_t index) const {
+    Tile& tile = m_Tiles[index];
+    if (!tile.built) {
+        Rasterise(tile);
+        if (--m_Unbuilt == 0) ReleaseTriangles();
+    }
+    return tile;
+}
+
+void SurfaceMap::ReleaseTriangles() const {
+    m_Triangles.clear();
+    m_Triangles.shrink_to_fit();
+    m_TileTriangles.clear();
+    m_TileTriangles.shrink_to_fit();
+}
+
+void SurfaceMap::BuildAll() const {
+    for (std::size_t i = 0; i < m_Tiles.size(); ++i) Built(i);
+}
+
+std::size_t SurfaceMap::coveredTexelCount() const {
+    BuildAll();
+    std::size_t n = 0;
+    for (const Tile& t : m_Tiles) n += t.count();
+    return n;
+}
+
+void SurfaceMap::Rasterise(Tile& tile) const {
+    // The tile is rasterised with an apron of kBorder texels, so border texels can copy neighbours
+    // that lie in the next tile.
+    constexpr int kSpan = kTileSize + 2 * kBorder;
+    uint8_t valid[kSpan * kSpan] = {}, grown[kSpan * kSpan];
+    Vector3 pos[kSpan * kSpan], nrm[kSpan * kSpan];
+    const int ox = tile.x0 - kBorder, oy = tile.y0 - kBorder;
+    // The part of the apron that lies on the texture.
+    const int ax0 = std::max(0, -ox), ay0 = std::max(0, -oy);
+    const int ax1 = std::min(kSpan, m_Width - ox), ay1 = std::min(kSpan, m_Height - oy);
+    int covered = 0;
+    for (uint32_t t = tile.triangleFirst; t < tile.triangleFirst + tile.triangleCount; ++t) {
+        const UvTriangle& tri = m_Triangles[m_TileTriangles[t]];
+        const bool flat = tri.na == tri.nb && tri.nb == tri.nc;
+        Vector2 lo = glm::min(tri.a, glm::min(tri.b, tri.c)), hi = glm::max(tri.a, glm::max(tri.b, tri.c));
+        int x0 = std::max(ox + ax0, static_cast<int>(std::floor(lo.x - 0.5f)));
+        int y0 = std::max(oy + ay0, static_cast<int>(std::floor(lo.y - 0.5f)));
+        int x1 = std::min(ox + ax1 - 1, static_cast<int>(std::ceil(hi.x - 0.5f)));
+        int y1 = std::min(oy + ay1 - 1, static_cast<int>(std::ceil(hi.y - 0.5f)));
+        // Barycentric weights of b and c at texel centres, stepped along each row.
+        const float dw1 = (tri.c.y - tri.a.y) * tri.inverseArea, dw2 = -(tri.b.y - tri.a.y) * tri.inverseArea;
+        for (int y = y0; y <= y1; ++y) {
+            const float py = y + 0.5f, px = x0 + 0.5f;
+            float w1 = ((px - tri.a.x) * (tri.c.y - tri.a.y) - (tri.c.x - tri.a.x) * (py - tri.a.y)) * tri.inverseArea;
+            float w2 = ((tri.b.x - tri.a.x) * (py - tri.a.y) - (px - tri.a.x) * (tri.b.y - tri.a.y)) * tri.inverseArea;
+            for (int x = x0; x <= x1; ++x, w1 += dw1, w2 += dw2) {
+                const int k = (y - oy) * kSpan + (x - ox);
+                const float w0 = 1 - w1 - w2;
+                constexpr float kEdge = -1e-5f;
+                if (valid[k] || w0 < kEdge || w1 < kEdge || w2 < kEdge) continue;
+                valid[k] = 1;
+                ++covered;
+                pos[k] = tri.pa * w0 + tri.pb * w1 + tri.pc * w2;
+                nrm[k] = flat ? tri.na : tri.na * w0 + tri.nb * w1 + tri.nc * w2;
             }
-            tile.count = static_cast<uint32_t>(m_Offset.size()) - tile.first;
-            m_Tiles.push_back(tile);
         }
     }
-    m_Offset.shrink_to_fit();
-    m_Normal.shrink_to_fit();
-    for (auto& axis : m_Position) axis.shrink_to_fit();
+    // Grow the covered area by kBorder texels, one ring per pass (nothing to grow into when the whole
+    // apron is covered).
+    const int apronTexels = (ax1 - ax0) * (ay1 - ay0);
+    for (int pass = 0; pass < kBorder && covered > 0 && covered < apronTexels; ++pass) {
+        std::copy(std::begin(valid), std::end(valid), std::begin(grown));
+        for (int y = ay0; y < ay1; ++y) {
+            for (int x = ax0; x < ax1; ++x) {
+                const int k = y * kSpan + x;
+                if (valid[k]) continue;
+                static const int dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+                for (const auto& d : dirs) {
+                    const int nx = x + d[0], ny = y + d[1];
+                    if (nx < 0 || ny < 0 || nx >= kSpan || ny >= kSpan) continue;
+                    const int nk = ny * kSpan + nx;
+                    if (!valid[nk]) continue;
+                    grown[k] = 1;
+                    ++covered;
+                    pos[k] = pos[nk];
+                    nrm[k] = nrm[nk];
+                    break;
+                }
+            }
+        }
+        std::copy(std::begin(grown), std::end(grown), std::begin(valid));
+    }
+
+    int inside[kTileSize * kTileSize];
+    int n = 0;
+    for (int y = std::max(kBorder, ay0); y < std::min(kBorder + kTileSize, ay1); ++y)
+        for (int x = std::max(kBorder, ax0); x < std::min(kBorder + kTileSize, ax1); ++x) {
+            const int k = y * kSpan + x;
+            if (!valid[k]) continue;
+            tile.min = n == 0 ? pos[k] : glm::min(tile.min, pos[k]);
+            tile.max = n == 0 ? pos[k] : glm::max(tile.max, pos[k]);
+            inside[n++] = k;
+        }
+    tile.built = true;
+    if (n == 0) {
+        tile.max = tile.min - Vector3(1);  // empty: reached by nothing
+        return;
+    }
+    tile.step = (tile.max - tile.min) / 65535.0f;
+    const Vector3 range = tile.max - tile.min;
+    const Vector3 toQuantized(range.x > 0 ? 65535.0f / range.x : 0, range.y > 0 ? 65535.0f / range.y : 0,
+                              range.z > 0 ? 65535.0f / range.z : 0);
+    tile.offset.resize(static_cast<std::size_t>(n));
+    tile.normal.resize(static_cast<std::size_t>(n) * 3);
+    for (auto& axis : tile.position) axis.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int k = inside[i];
+        tile.offset[i] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
+        const Vector3 q = (pos[k] - tile.min) * toQuantized;
+        const float len = glm::length(nrm[k]);
+        const Vector3 unit = len > 0 ? nrm[k] / len : Vector3(0, 1, 0);
+        for (int a = 0; a < 3; ++a) {
+            tile.position[a][i] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
+            tile.normal[static_cast<std::size_t>(i) * 3 + a] = QuantizeNormal(unit[a]);
+        }
+    }
 }
 
 }  // namespace nf

@@ -25,7 +25,9 @@ TEST_F(PlatformInstallTest, InstalledServicesReplaceTheDefaultsUntilReset) {
     EXPECT_EQ(vibration.pulseCount(), 1);
 
     Platform::Reset();
-    EXPECT_NE(&Platform::Vibration(), &vibration);
+    auto* fresh = dynamic_cast<RecordingVibration*>(&Platform::Vibration());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->pulseCount(), 0);
 }
 
 TEST_F(PlatformInstallTest, OfflineServicesShareOneEventFileInTheDataFolder) {

@@ -26,6 +26,7 @@ using json = nlohmann::json;
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kFingerIndex = 0;
+constexpr int64_t kMaxClockAdvance = 100LL * 366 * 24 * 3600;  // a century either way
 
 // A request that cannot be carried out; its message becomes the answer's "error".
 struct RequestError {
@@ -222,6 +223,8 @@ json AutomationDriver::Clock(const json& request) {
         clock->Set(*t);
     } else {
         const int64_t seconds = IntegerMember(request, "advance");
+        if (seconds < -kMaxClockAdvance || seconds > kMaxClockAdvance)
+            throw RequestError{"\"advance\" moves the clock by at most " + std::to_string(kMaxClockAdvance) + " seconds"};
         clock->Advance(std::chrono::seconds(seconds));
     }
     return Ok({{"now", FormatIsoLocalTime(clock->NowLocal())}});

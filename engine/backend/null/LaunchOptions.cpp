@@ -93,6 +93,7 @@ LaunchOptions::Result LaunchOptions::Parse(const std::vector<std::string>& args)
 
     if (o.screenshot && o.headless) return fail("--screenshot needs the window (drop --headless)");
     if (o.frames && o.driver) return fail("--frames cannot be combined with --driver");
+    if (o.screenshot && o.driver) return fail("--screenshot cannot be combined with --driver");
     if (o.screenshot && !o.frames) o.frames = 1;
     return Result{std::move(o), {}};
 }

@@ -36,8 +36,8 @@ public:
         int images = 0;
         int textPieces = 0;
     };
+    // What the last Render drew.
     const Stats& stats() const { return m_Stats; }
-    const GlTextureCache& textures() const { return m_Textures; }
 
 private:
     GlRenderer(std::unique_ptr<GlSurfaceProgram> program, std::shared_ptr<TtfFontCache> fonts);

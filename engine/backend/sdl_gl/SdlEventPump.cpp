@@ -109,6 +109,7 @@ void SdlEventPump::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // SDL's copy of the mouse
             const Sizes s = m_Sizes();
             const Vector2 point = TouchToScreen(event.tfinger.x, event.tfinger.y, s.drawableWidth, s.drawableHeight);
             const int index = TouchIndex(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);

@@ -32,7 +32,6 @@ public:
     // `font` is a resource path ("" = default). Null for empty text or when no font can be opened.
     const Image* Get(const std::string& font, int pixelSize, const Color& color, const std::string& utf8);
     void EndFrame();
-    std::size_t size() const { return m_Images.size(); }
 
     // The piece's pixels, RGBA, top row first (no GL involved).
     bool Render(const std::string& font, int pixelSize, const Color& color, const std::string& utf8, int& width,

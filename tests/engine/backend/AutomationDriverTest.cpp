@@ -287,6 +287,7 @@ TEST_F(AutomationDriverTest, BadRequestsGetAnErrorAndTheSessionGoesOn) {
         {R"({"op": "key", "key": "home"})", "unknown key \"home\""},
         {R"({"op": "clock", "set": "tomorrow"})", "YYYY-MM-DDTHH:MM:SS"},
         {R"({"op": "clock", "advance": 1.5})", "integer"},
+        {R"({"op": "clock", "advance": 9223372036854775807})", "at most"},
         {R"({"op": "clock"})", "\"set\" or \"advance\""},
         {R"({"op": "app", "state": "asleep"})", "\"background\" or \"foreground\""},
     };

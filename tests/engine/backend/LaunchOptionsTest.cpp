@@ -57,6 +57,7 @@ TEST(LaunchOptions, RejectsBadCommandLines) {
         {{"--content", ""}, "--content"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
         {{"--driver", "--frames", "3"}, "--frames"},
+        {{"--driver", "--screenshot", "a.png"}, "--screenshot"},
     };
     for (const Case& c : cases) {
         auto r = LaunchOptions::Parse(c.args);

@@ -36,9 +36,10 @@ protected:
         }
         Send(e);
     }
-    void Touch(Uint32 type, SDL_FingerID id, float x, float y) {
+    void Touch(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
         SDL_Event e{};
         e.type = type;
+        e.tfinger.touchId = device;
         e.tfinger.fingerId = id;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -120,6 +121,7 @@ TEST_F(SdlEventPumpTest, TouchesTakeTheLowestFreeIndex) {
     EXPECT_EQ(Find(PointerSource::Touch, 1)->screenPosition, Vector2(540, 960)) << "the other finger keeps its index";
 
     Touch(SDL_FINGERMOTION, 12345, 0.9f, 0.9f);  // a finger never seen going down
+    Touch(SDL_FINGERDOWN, 7, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);  // SDL's copy of the mouse
     m_Input.Poll(0);
     EXPECT_EQ(m_Input.touchCount(), 2);
 }

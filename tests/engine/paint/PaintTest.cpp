@@ -226,19 +226,41 @@ TEST(SurfaceMap, CoversEveryTexelOfAFullQuadAtItsSurfacePosition) {
     auto plane = MeshPrimitives::Plane(4);
     SurfaceMap map(*plane, 40, 20);
     EXPECT_EQ(map.coveredTexelCount(), 800u);
-    for (const auto& tile : map.tiles())
-        for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
-            int x = map.TexelX(tile, i), y = map.TexelY(tile, i);
+    for (const auto& tile : map.tiles()) {
+        ASSERT_TRUE(tile.built);
+        for (std::size_t i = 0; i < tile.count(); ++i) {
+            int x = tile.TexelX(i), y = tile.TexelY(i);
             Vector3 expected((x + 0.5f) / 40 * 4 - 2, 0, (y + 0.5f) / 20 * 4 - 2);
-            Vector3 p = map.LocalPosition(tile, i);
+            Vector3 p = tile.LocalPosition(i);
             ASSERT_NEAR(glm::length(p - expected), 0, 1e-4f) << x << "," << y;
-            ASSERT_NEAR(map.LocalNormal(i).y, 1, 0.01f);
+            ASSERT_NEAR(tile.LocalNormal(i).y, 1, 0.01f);
         }
+    }
     // Shared, and kept a while after the last holder lets go (the next level's board reuses it).
     const SurfaceMap* first = SurfaceMap::For(*plane, 40, 20).get();
     EXPECT_EQ(SurfaceMap::For(*plane, 40, 20).get(), first);
     plane->MarkChanged();
     EXPECT_NE(SurfaceMap::For(*plane, 40, 20).get(), first);
+}
+
+TEST_F(PaintFixture, StrokesBuildOnlyTheTilesTheyReachAndPaintAsAFullMapWould) {
+    PaintableTexture* lazy = Paintable("Lazy", MeshPrimitives::UvSphere(1, 40, 20), 256, 256);
+    PaintableTexture* full = Paintable("Full", MeshPrimitives::UvSphere(1, 40, 20), 256, 256);
+    for (PaintableTexture* p : {lazy, full}) p->transform().SetEulerAngles({10, 70, 0});
+    full->surfaceMap()->BuildAll();
+    PaintBrush brush;
+    brush.radius = 0.3f;
+    brush.hardness = 0.3f;
+    brush.color = Color(1, 0, 0, 1);
+    for (Vector3 p : {Vector3(0, 0, -1), Vector3(0.6f, 0.8f, 0), Vector3(0, -1, 0)}) {
+        brush.position = lazy->transform().TransformPoint(p);
+        EXPECT_GT(lazy->Paint(brush), 0);
+        full->Paint(brush);
+    }
+    std::size_t built = 0;
+    for (const auto& tile : lazy->surfaceMap()->tiles()) built += tile.built;
+    EXPECT_LT(built, lazy->surfaceMap()->tiles().size() / 3);
+    EXPECT_TRUE(lazy->current()->pixels() == full->current()->pixels());
 }
 
 TEST(SurfaceMap, MeshWithoutUvsHasNoTexels) {

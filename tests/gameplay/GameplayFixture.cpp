@@ -1,0 +1,170 @@
+#include "GameplayFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "audio/AudioManager.h"
+#include "data/CharacterPrices.h"
+#include "data/Characters.h"
+#include "data/Collections.h"
+#include "data/Const.h"
+#include "data/Gifts.h"
+#include "data/Keys.h"
+#include "data/ReferenceManager.h"
+#include "data/SessionManager.h"
+#include "data/User.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/template/Instantiate.h"
+#include "gameplay/CameraScript.h"
+#include "gameplay/GameController.h"
+#include "gameplay/PlayerController.h"
+#include "gameplay/Stage.h"
+#include "gameplay/Tutorial.h"
+#include "gameplay/TutorialAuto.h"
+#include "platform/Platform.h"
+#include "services/FacebookManager.h"
+#include "services/FirebaseManager.h"
+
+namespace nf::test {
+
+namespace {
+
+std::string PointPath(int index) { return "WayPoint/P" + std::to_string(index); }
+
+nlohmann::ordered_json Position(float x, float y, float z) { return {{"position", {x, y, z}}}; }
+
+}  // namespace
+
+std::string TestStage::Json() const {
+    using Json = nlohmann::ordered_json;
+    Json waypoints = Json::array();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        waypoints.push_back({{"name", "P" + std::to_string(i)},
+                             {"transform", Position(points[i].x, 0, points[i].y)},
+                             {"components", {{{"type", "MeshRenderer"}}, {{"type", "Waypoint"}}}}});
+    Json edgeNodes = Json::array();
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        edgeNodes.push_back({{"name", "E" + std::to_string(i)},
+                             {"active", edges[i].active},
+                             {"components",
+                              {{{"type", "Edge"},
+                                {"fields",
+                                 {{"start", PointPath(edges[i].from)},
+                                  {"end", PointPath(edges[i].to)},
+                                  {"isEdgeWin", edges[i].win}}}}}}});
+    Json children = Json::array();
+    children.push_back({{"name", "Ground"},
+                        {"components",
+                         {{{"type", "MeshRenderer"}},
+                          {{"type", "PaintableTexture"}, {"fields", {{"width", 16}, {"height", 16}}}}}}});
+    children.push_back({{"name", "WayPoint"}, {"children", waypoints}});
+    children.push_back({{"name", "Edges"}, {"children", edgeNodes}});
+    children.push_back({{"name", "CutObject"},
+                        {"active", false},
+                        {"children", {{{"name", "Shape"}, {"components", {{{"type", "MeshRenderer"}}}}}}}});
+    children.push_back({{"name", "Cube"}, {"components", {{{"type", "MeshRenderer"}}}}});
+    if (key)
+        children.push_back({{"name", "Key"},
+                            {"tag", "Key"},
+                            {"transform", Position(key->x, 0, key->y)},
+                            {"components",
+                             {{{"type", "SphereCollider"}, {"fields", {{"isTrigger", true}, {"radius", 0.2}}}},
+                              {{"type", "Key"}}}}});
+    Json root = {{"name", "Stage"},
+                 {"components",
+                  {{{"type", "Stage"},
+                    {"fields",
+                     {{"WayPointBegin", PointPath(begin)},
+                      {"WayPoint", "WayPoint"},
+                      {"Ground", "Ground"},
+                      {"CutObject", "CutObject"},
+                      {"cube", "Cube"}}}}}},
+                 {"children", children}};
+    return root.dump();
+}
+
+std::shared_ptr<Template> TestStage::Parse() const {
+    auto parsed = Template::ParseText(Json(), "Tests/Stage.json");
+    EXPECT_TRUE(parsed.ok()) << parsed.error().message;
+    return parsed.ok() ? parsed.value() : nullptr;
+}
+
+void GameplayTest::ResetGameStatics() {
+    Characters::ResetForTests();
+    CharacterPrices::ResetForTests();
+    Collections::ResetForTests();
+    Gifts::ResetForTests();
+    Keys::ResetForTests();
+    Const::ResetForTests();
+    User::ResetForTests();
+    SessionManager::ResetForTests();
+    AudioManager::ResetForTests();
+    ReferenceManager::ResetForTests();
+    FacebookManager::ResetForTests();
+    FirebaseManager::ResetForTests();
+    Tutorial::isTutorial = true;
+    TutorialAuto::isTutorial = true;
+}
+
+void GameplayTest::SetUp() {
+    Log::SetConsole(false);
+    Platform::Reset();
+    ResetGameStatics();
+    EngineHostSettings settings;
+    settings.contentDir = NF_CONTENT_DIR;
+    settings.seed = 7;
+    settings.clockStart = MakeLocalTime(2020, 3, 10, 15, 0, 0);
+    settings.screenWidth = 1080;
+    settings.screenHeight = 1920;
+    m_Host = std::make_unique<EngineHost>(std::move(settings));
+    analytics = &Platform::Install(std::make_unique<RecordingAnalytics>());
+    social = &Platform::Install(std::make_unique<RecordingSocial>());
+    vibration = &Platform::Install(std::make_unique<RecordingVibration>());
+    m_LogMark = Log::NextIndex();
+}
+
+void GameplayTest::TearDown() {
+    m_Host.reset();
+    ResetGameStatics();
+    Platform::Reset();
+}
+
+void GameplayTest::Frames(int count) {
+    for (int i = 0; i < count; ++i) m_Host->Frame();
+}
+
+void GameplayTest::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+
+std::vector<std::string> GameplayTest::Logged(LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const LogLine& line : Log::LinesSince(m_LogMark))
+        if (line.level == level) texts.push_back(line.text);
+    return texts;
+}
+
+void GameplayTest::MakeLevel(const TestStage& spec, bool easyControl) {
+    Preferences::Instance().SetInt(Const::TOGGLE_MODE, easyControl ? 1 : 0);
+    level = world().CreateGameObject("Level")->AddComponent<GameController>();
+    auto tmpl = spec.Parse();
+    ASSERT_NE(tmpl, nullptr);
+    GameObject* placed = Instantiate(*tmpl, nullptr, world());
+    ASSERT_NE(placed, nullptr);
+    stage = placed->GetComponent<Stage>();
+    level->stage.Reset(stage);
+    head = world().CreateGameObject("LaserHead");
+    head->transform().SetPosition(Vector3(5, kHeadHeight, 5));
+    player = head->AddComponent<PlayerController>();
+    player->RayObject.Reset(head);
+    player->speed = kHeadSpeed;
+    Frames(1);
+}
+
+GameObject* GameplayTest::WaypointObject(int index) const {
+    Transform* t = stage->transform().Find(PointPath(index));
+    return t ? &t->gameObject() : nullptr;
+}
+
+Vector3 GameplayTest::HeadPosition() const { return head->transform().position(); }
+
+}  // namespace nf::test
