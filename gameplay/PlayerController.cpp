@@ -90,11 +90,11 @@ void PlayerController::Fields(FieldVisitor& v) {
 void PlayerController::Awake() {
     instance.Reset(this);
     audioSource.Reset(GetComponent<AudioSource>());
-    if (!SawSound.empty()) m_SawClip = Resources::Load<AudioClip>(SawSound.path);
-    if (!WayPointDone.empty()) m_WayPointDoneMaterial = Resources::Load<Material>(WayPointDone.path);
 }
 
 void PlayerController::Start() {
+    if (!SawSound.empty()) m_SawClip = Resources::Load<AudioClip>(SawSound.path);
+    if (!WayPointDone.empty()) m_WayPointDoneMaterial = Resources::Load<Material>(WayPointDone.path);
     isPlay = true;
     SetUpParameter();
 }

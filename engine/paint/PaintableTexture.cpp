@@ -111,8 +111,8 @@ void PaintableTexture::FillStart() {
         if (auto map = surfaceMap())
             for (std::size_t t = 0; t < map->tiles().size(); ++t) {
                 const SurfaceMap::Tile& tile = map->Built(t);
-                for (std::size_t i = 0; i < tile.count(); ++i)
-                    used[static_cast<std::size_t>(tile.TexelY(i)) * m_Current->width() + tile.TexelX(i)] = 1;
+                for (uint32_t i = tile.first; i < tile.first + tile.count; ++i)
+                    used[static_cast<std::size_t>(map->TexelY(tile, i)) * m_Current->width() + map->TexelX(tile, i)] = 1;
             }
         auto& px = m_Current->pixelData();
         for (std::size_t i = 0; i < px.size(); ++i)
@@ -193,8 +193,9 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
         // computed for the whole tile first, in a loop the compiler can vectorise.
         const Vector3 base = linear * tile.min + offset - c;
         const Vector3 ax = linear[0] * tile.step.x, ay = linear[1] * tile.step.y, az = linear[2] * tile.step.z;
-        const std::size_t count = tile.count();
-        const uint16_t *tx = tile.position[0].data(), *ty = tile.position[1].data(), *tz = tile.position[2].data();
+        const uint32_t first = tile.first;
+        const std::size_t count = tile.count;
+        const uint16_t *tx = map->quantized(0) + first, *ty = map->quantized(1) + first, *tz = map->quantized(2) + first;
         auto measure = [&, nx = n.x, ny = n.y, nz = n.z, depth2 = depth * depth, outside = r2 + 1](auto isDecal) {
             for (std::size_t k = 0; k < count; ++k) {
                 const float fx = tx[k], fy = ty[k], fz = tz[k];
@@ -218,10 +219,12 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
             measure(std::false_type{});
         for (std::size_t k = 0; k < count; ++k) {
             if (spread2[k] > r2) continue;
-            if (decal && glm::dot(normalMatrix * tile.LocalNormal(k), n) <= 0) continue;
+            const uint32_t i = first + static_cast<uint32_t>(k);
+            if (decal && glm::dot(normalMatrix * map->LocalNormal(i), n) <= 0) continue;
             const float strength = std::min(brush.opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
             if (strength <= 0) continue;
-            Blend(px[static_cast<std::size_t>(tile.TexelY(k)) * w + tile.TexelX(k)], brush.color, brush.blend, strength);
+            Blend(px[static_cast<std::size_t>(map->TexelY(tile, i)) * w + map->TexelX(tile, i)], brush.color, brush.blend,
+                  strength);
             ++changed;
         }
     }

@@ -59,8 +59,8 @@ std::shared_ptr<const SurfaceMap> SurfaceMap::For(const Mesh& mesh, int width, i
 std::size_t SurfaceMap::memoryBytes() const {
     std::size_t bytes = sizeof(SurfaceMap) + m_Triangles.size() * sizeof(UvTriangle) +
                         m_TileTriangles.size() * sizeof(uint32_t);
-    for (const Tile& t : m_Tiles)
-        bytes += sizeof(Tile) + t.count() * (sizeof(uint8_t) + 3 * sizeof(uint16_t) + 3 * sizeof(int8_t));
+    bytes += m_Tiles.capacity() * sizeof(Tile) + m_Offset.capacity() + m_Normal.capacity() +
+             3 * m_Position[0].capacity() * sizeof(uint16_t);
     return bytes;
 }
 
@@ -161,6 +161,9 @@ const SurfaceMap::Tile& SurfaceMap::Built(std::size_t index) const {
 }
 
 void SurfaceMap::ReleaseTriangles() const {
+    m_Offset.shrink_to_fit();
+    m_Normal.shrink_to_fit();
+    for (auto& axis : m_Position) axis.shrink_to_fit();
     m_Triangles.clear();
     m_Triangles.shrink_to_fit();
     m_TileTriangles.clear();
@@ -173,9 +176,7 @@ void SurfaceMap::BuildAll() const {
 
 std::size_t SurfaceMap::coveredTexelCount() const {
     BuildAll();
-    std::size_t n = 0;
-    for (const Tile& t : m_Tiles) n += t.count();
-    return n;
+    return m_Offset.size();
 }
 
 void SurfaceMap::Rasterise(Tile& tile) const {
@@ -260,18 +261,22 @@ void SurfaceMap::Rasterise(Tile& tile) const {
     const Vector3 range = tile.max - tile.min;
     const Vector3 toQuantized(range.x > 0 ? 65535.0f / range.x : 0, range.y > 0 ? 65535.0f / range.y : 0,
                               range.z > 0 ? 65535.0f / range.z : 0);
-    tile.offset.resize(static_cast<std::size_t>(n));
-    tile.normal.resize(static_cast<std::size_t>(n) * 3);
-    for (auto& axis : tile.position) axis.resize(static_cast<std::size_t>(n));
+    tile.first = static_cast<uint32_t>(m_Offset.size());
+    tile.count = static_cast<uint32_t>(n);
+    const std::size_t end = tile.first + tile.count;
+    m_Offset.resize(end);
+    m_Normal.resize(end * 3);
+    for (auto& axis : m_Position) axis.resize(end);
     for (int i = 0; i < n; ++i) {
         const int k = inside[i];
-        tile.offset[i] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
+        const std::size_t at = tile.first + static_cast<std::size_t>(i);
+        m_Offset[at] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
         const Vector3 q = (pos[k] - tile.min) * toQuantized;
         const float len = glm::length(nrm[k]);
         const Vector3 unit = len > 0 ? nrm[k] / len : Vector3(0, 1, 0);
         for (int a = 0; a < 3; ++a) {
-            tile.position[a][i] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
-            tile.normal[static_cast<std::size_t>(i) * 3 + a] = QuantizeNormal(unit[a]);
+            m_Position[a][at] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
+            m_Normal[at * 3 + a] = QuantizeNormal(unit[a]);
         }
     }
 }

@@ -26,27 +26,15 @@ public:
     static constexpr int kBorder = 2;
 
     struct Tile {
-        int x0 = 0, y0 = 0;  // first texel
-        Vector3 min{0, 0, 0};  // local bounds
+        int x0 = 0, y0 = 0;     // first texel
+        Vector3 min{0, 0, 0};   // local bounds
         Vector3 max{0, 0, 0};
         Vector3 step{0, 0, 0};  // (max − min) / 65535, once built
         bool built = false;
-        // Covered texels, once built; stored as separate arrays so brushes can test many at once.
-        std::vector<uint8_t> offset;        // x + y × kTileSize within the tile
-        std::vector<uint16_t> position[3];  // within the tile's bounds
-        std::vector<int8_t> normal;         // unit normal × 127, three per texel
+        uint32_t first = 0;  // covered texels [first, first + count) of the map's arrays, once built
+        uint32_t count = 0;
         uint32_t triangleFirst = 0;  // the triangles reaching it, in the map's list (until all are built)
         uint32_t triangleCount = 0;
-
-        std::size_t count() const { return offset.size(); }
-        Vector3 LocalPosition(std::size_t i) const {
-            return min + step * Vector3(position[0][i], position[1][i], position[2][i]);
-        }
-        Vector3 LocalNormal(std::size_t i) const {
-            return Vector3(normal[i * 3], normal[i * 3 + 1], normal[i * 3 + 2]) / 127.0f;
-        }
-        int TexelX(std::size_t i) const { return x0 + offset[i] % kTileSize; }
-        int TexelY(std::size_t i) const { return y0 + offset[i] / kTileSize; }
     };
 
     // The map of `mesh` at this texture size, shared while anyone holds it (and the most recently used
@@ -65,6 +53,16 @@ public:
     std::size_t coveredTexelCount() const;
     std::size_t memoryBytes() const;
 
+    // Covered texel i (within a built tile's range), stored as separate arrays so brushes can test
+    // many at once.
+    const uint16_t* quantized(int axis) const { return m_Position[axis].data(); }
+    Vector3 LocalPosition(const Tile& tile, uint32_t i) const {
+        return tile.min + tile.step * Vector3(m_Position[0][i], m_Position[1][i], m_Position[2][i]);
+    }
+    Vector3 LocalNormal(uint32_t i) const { return Vector3(m_Normal[i * 3], m_Normal[i * 3 + 1], m_Normal[i * 3 + 2]) / 127.0f; }
+    int TexelX(const Tile& tile, uint32_t i) const { return tile.x0 + m_Offset[i] % kTileSize; }
+    int TexelY(const Tile& tile, uint32_t i) const { return tile.y0 + m_Offset[i] / kTileSize; }
+
 private:
     struct UvTriangle {
         Vector2 a, b, c;  // texel space
@@ -82,6 +80,9 @@ private:
     mutable std::vector<UvTriangle> m_Triangles;  // released once every tile is built
     mutable std::vector<uint32_t> m_TileTriangles;  // triangle indices, tile by tile
     mutable std::size_t m_Unbuilt = 0;
+    mutable std::vector<uint8_t> m_Offset;        // x + y × kTileSize within the tile
+    mutable std::vector<uint16_t> m_Position[3];  // within the tile's bounds
+    mutable std::vector<int8_t> m_Normal;         // unit normal × 127, three per texel
 };
 
 }  // namespace nf

@@ -15,4 +15,6 @@ void Collider::OnDisable() {
 
 int Collider::layer() const { return gameObject().layer; }
 
+const std::string& Collider::tag() const { return gameObject().tag; }
+
 }  // namespace nf

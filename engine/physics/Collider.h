@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,8 @@ public:
     bool isTrigger = false;
 
     int layer() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const { return tag() == t; }
     // The ray (unit direction, world space) against this shape, from outside, within maxDistance.
     virtual std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const = 0;
     virtual ColliderShape shape() const = 0;

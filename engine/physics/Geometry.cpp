@@ -161,8 +161,9 @@ bool Geometry::BoxesOverlap(const OrientedBox& a, const OrientedBox& b) {
     return true;
 }
 
-void Geometry::EdgeCrossings(const std::vector<Triangle>& a, const std::vector<Triangle>& b, const Bounds& region,
-                             std::vector<Vector3>& points) {
+bool Geometry::EdgeCrossings(const std::vector<Triangle>& a, const std::vector<Triangle>& b, const Bounds& region,
+                             std::vector<Vector3>* points) {
+    bool found = false;
     auto cross = [&](const std::vector<Triangle>& edges, const std::vector<Triangle>& faces) {
         for (const Triangle& e : edges) {
             if (!TriangleBounds(e).Intersects(region)) continue;
@@ -175,13 +176,18 @@ void Geometry::EdgeCrossings(const std::vector<Triangle>& a, const std::vector<T
                 Bounds segBounds = Bounds::FromMinMax(glm::min(from, to), glm::max(from, to));
                 for (const Triangle& f : faces) {
                     if (!TriangleBounds(f).Intersects(segBounds)) continue;
-                    if (auto hit = RayTriangle(segment, f, len)) points.push_back(segment.GetPoint(hit->distance));
+                    auto hit = RayTriangle(segment, f, len);
+                    if (!hit) continue;
+                    found = true;
+                    if (!points) return;
+                    points->push_back(segment.GetPoint(hit->distance));
                 }
             }
         }
     };
     cross(a, b);
-    cross(b, a);
+    if (!found || points) cross(b, a);
+    return found;
 }
 
 }  // namespace nf

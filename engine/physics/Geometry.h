@@ -41,9 +41,10 @@ struct Geometry {
     static Vector3 ClosestPointOnTriangle(const Vector3& p, const Triangle& t);
     // Separating-axis test of two oriented boxes.
     static bool BoxesOverlap(const OrientedBox& a, const OrientedBox& b);
-    // Where the edges of triangles in `a` cross triangles in `b` (and the reverse), within `region`.
-    static void EdgeCrossings(const std::vector<Triangle>& a, const std::vector<Triangle>& b, const Bounds& region,
-                              std::vector<Vector3>& points);
+    // Whether an edge of a triangle in `a` crosses a triangle in `b` (or the reverse) within `region`;
+    // with `points`, every such crossing is collected, else the search stops at the first.
+    static bool EdgeCrossings(const std::vector<Triangle>& a, const std::vector<Triangle>& b, const Bounds& region,
+                              std::vector<Vector3>* points);
 };
 
 }  // namespace nf

@@ -11,7 +11,8 @@ class Mesh;
 // A collider made of a mesh's triangles: its own mesh when one is set, else the MeshFilter's shared
 // mesh on the same object. Rays hit front faces only (the side the triangle faces, see Mesh.h) and
 // report the texture coordinate and triangle index of the hit. Contacts test triangles against
-// the other shape; a shape wholly inside a mesh without touching its surface does not touch it.
+// spheres and boxes; a shape wholly inside a mesh without touching its surface does not touch it, and
+// two mesh colliders never touch each other.
 class MeshCollider final : public Collider {
     NF_COMPONENT(MeshCollider)
 public:

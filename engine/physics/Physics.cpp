@@ -59,32 +59,37 @@ std::vector<Triangle> AsTriangles(const ColliderShape& s) {
     return s.kind == Kind::Box ? s.box.Triangles() : *s.triangles;
 }
 
+// Boxes and meshes. Two meshes never touch (their surfaces are open shells without an inside).
 bool SurfacesTouch(const ColliderShape& a, const ColliderShape& b, std::vector<Vector3>* points) {
-    std::vector<Vector3> found;
+    if (a.kind == Kind::Triangles && b.kind == Kind::Triangles) return false;
     if (a.kind == Kind::Box && b.kind == Kind::Box && !Geometry::BoxesOverlap(a.box, b.box)) return false;
-    Bounds region = Overlap(a.bounds, b.bounds);
-    Geometry::EdgeCrossings(AsTriangles(a), AsTriangles(b), region, found);
+    std::vector<Vector3> found;
+    std::vector<Vector3>* collect = points ? &found : nullptr;
+    bool touch = Geometry::EdgeCrossings(AsTriangles(a), AsTriangles(b), Overlap(a.bounds, b.bounds), collect);
     // A shape inside a box touches it without crossing its faces.
     auto inside = [&](const ColliderShape& box, const ColliderShape& other) {
-        if (box.kind != Kind::Box) return;
+        if (box.kind != Kind::Box || (touch && !points)) return;
+        auto test = [&](const Vector3& p) {
+            if (!box.box.Contains(p)) return;
+            touch = true;
+            if (points) found.push_back(p);
+        };
         if (other.kind == Kind::Box) {
-            for (const Vector3& c : other.box.Corners())
-                if (box.box.Contains(c)) found.push_back(c);
+            for (const Vector3& c : other.box.Corners()) test(c);
         } else {
             for (const Triangle& t : *other.triangles)
-                for (const Vector3& p : {t.a, t.b, t.c})
-                    if (box.box.Contains(p)) found.push_back(p);
+                for (const Vector3& p : {t.a, t.b, t.c}) test(p);
         }
     };
     inside(a, b);
     inside(b, a);
-    if (found.empty()) {
-        // Overlapping boxes always touch; one may enclose the other's centre only.
-        if (a.kind == Kind::Box && b.kind == Kind::Box) found.push_back((a.box.center + b.box.center) * 0.5f);
-        else return false;
+    // Overlapping boxes always touch, though neither may hold a corner of the other (a cross).
+    if (!touch && a.kind == Kind::Box && b.kind == Kind::Box) {
+        touch = true;
+        found.push_back((a.box.center + b.box.center) * 0.5f);
     }
-    if (points) points->insert(points->end(), found.begin(), found.end());
-    return true;
+    if (touch && points) points->insert(points->end(), found.begin(), found.end());
+    return touch;
 }
 
 bool SameBody(const Collider& a, const Collider& b) {

@@ -30,7 +30,14 @@ namespace nf::test {
 
 namespace {
 
-std::string PointPath(int index) { return "WayPoint/P" + std::to_string(index); }
+// "P3", "E0": object names of waypoints and edges.
+std::string Numbered(const char* prefix, std::size_t index) {
+    std::string name(prefix);
+    name += std::to_string(index);
+    return name;
+}
+
+std::string PointPath(int index) { return "WayPoint/" + Numbered("P", static_cast<std::size_t>(index)); }
 
 nlohmann::ordered_json Position(float x, float y, float z) { return {{"position", {x, y, z}}}; }
 
@@ -40,12 +47,12 @@ std::string TestStage::Json() const {
     using Json = nlohmann::ordered_json;
     Json waypoints = Json::array();
     for (std::size_t i = 0; i < points.size(); ++i)
-        waypoints.push_back({{"name", "P" + std::to_string(i)},
+        waypoints.push_back({{"name", Numbered("P", i)},
                              {"transform", Position(points[i].x, 0, points[i].y)},
                              {"components", {{{"type", "MeshRenderer"}}, {{"type", "Waypoint"}}}}});
     Json edgeNodes = Json::array();
     for (std::size_t i = 0; i < edges.size(); ++i)
-        edgeNodes.push_back({{"name", "E" + std::to_string(i)},
+        edgeNodes.push_back({{"name", Numbered("E", i)},
                              {"active", edges[i].active},
                              {"components",
                               {{{"type", "Edge"},

@@ -72,12 +72,15 @@ struct TestStage {
         bool win = true;
         bool active = true;
     };
+    TestStage(std::vector<Vector2> points_, std::vector<Link> edges_, int begin_ = 0)
+        : points(std::move(points_)), edges(std::move(edges_)), begin(begin_) {}
+
     std::vector<Vector2> points;
     std::vector<Link> edges;
     int begin = 0;
     std::optional<Vector2> key;
 
-    std::string Json() const;
+    std::string Json() const;  // the stage template's JSON text
     std::shared_ptr<Template> Parse() const;
 };
 

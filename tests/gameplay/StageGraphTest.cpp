@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "GameplayFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -88,15 +90,9 @@ TEST_F(StageGraphTest, EdgesOnInactiveObjectsAreNotPartOfTheGraph) {
 
 TEST_F(StageGraphTest, AnEdgeWithoutBothEndsIsLoggedAndLeftOut) {
     TestStage spec{{{0, 0}, {1, 0}}, {{0, 1}, {1, 0}}};
-    auto tmpl = Template::ParseText(
-        [&] {
-            std::string json = spec.Json();
-            // E1 loses its end waypoint.
-            const std::string from = R"("start":"WayPoint/P1","end":"WayPoint/P0")";
-            json.replace(json.find(from), from.size(), R"("start":"WayPoint/P1","end":null)");
-            return json;
-        }(),
-        "Tests/Broken.json");
+    auto json = nlohmann::ordered_json::parse(spec.Json());
+    json["children"][2]["children"][1]["components"][0]["fields"]["end"] = nullptr;  // E1 loses its end
+    auto tmpl = Template::ParseText(json.dump(), "Tests/Broken.json");
     ASSERT_TRUE(tmpl.ok()) << tmpl.error().message;
     Stage* s = Instantiate(*tmpl.value(), nullptr, world())->GetComponent<Stage>();
     ASSERT_EQ(s->m_Edges.size(), 1u);

@@ -7,7 +7,11 @@ using FacebookManagerTest = ServicesFixture;
 
 std::vector<std::string> Types(const std::vector<nlohmann::json>& records) {
     std::vector<std::string> types;
-    for (const auto& r : records) types.push_back(r["type"].get<std::string>() + (r.contains("name") ? " " + r["name"].get<std::string>() : ""));
+    for (const auto& r : records) {
+        std::string text = r["type"].get<std::string>();
+        if (r.contains("name")) text.append(" ").append(r["name"].get<std::string>());
+        types.push_back(text);
+    }
     return types;
 }
 

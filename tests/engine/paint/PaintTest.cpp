@@ -228,12 +228,12 @@ TEST(SurfaceMap, CoversEveryTexelOfAFullQuadAtItsSurfacePosition) {
     EXPECT_EQ(map.coveredTexelCount(), 800u);
     for (const auto& tile : map.tiles()) {
         ASSERT_TRUE(tile.built);
-        for (std::size_t i = 0; i < tile.count(); ++i) {
-            int x = tile.TexelX(i), y = tile.TexelY(i);
+        for (uint32_t i = tile.first; i < tile.first + tile.count; ++i) {
+            int x = map.TexelX(tile, i), y = map.TexelY(tile, i);
             Vector3 expected((x + 0.5f) / 40 * 4 - 2, 0, (y + 0.5f) / 20 * 4 - 2);
-            Vector3 p = tile.LocalPosition(i);
+            Vector3 p = map.LocalPosition(tile, i);
             ASSERT_NEAR(glm::length(p - expected), 0, 1e-4f) << x << "," << y;
-            ASSERT_NEAR(tile.LocalNormal(i).y, 1, 0.01f);
+            ASSERT_NEAR(map.LocalNormal(i).y, 1, 0.01f);
         }
     }
     // Shared, and kept a while after the last holder lets go (the next level's board reuses it).

@@ -165,6 +165,7 @@ class Collector final : public Component {
 public:
     int collected = 0;
     void OnTriggerEnter(Collider& other) override {
+        if (!other.CompareTag("Key")) return;
         ++collected;
         world().Destroy(&other.gameObject());
     }
@@ -174,12 +175,14 @@ TEST_F(PhysicsWorld, DestroyingTheOtherObjectInsideTheContactIsSafe) {
     auto* saw = Shape<SphereCollider>("Saw", {0, 0, 0});
     saw->isTrigger = true;
     auto* collector = saw->gameObject().AddComponent<Collector>();
-    Shape<SphereCollider>("Key", {0.5f, 0, 0});
-    Shape<SphereCollider>("Key", {-0.5f, 0, 0});
+    Shape<SphereCollider>("Key", {0.5f, 0, 0})->gameObject().tag = "Key";
+    Shape<SphereCollider>("Key", {-0.5f, 0, 0})->gameObject().tag = "Key";
+    Shape<SphereCollider>("Rock", {0, 0.5f, 0});
     world.Frame();
     world.Frame();
     EXPECT_EQ(collector->collected, 2);
     EXPECT_EQ(world.Find("Key"), nullptr);
+    EXPECT_NE(world.Find("Rock"), nullptr);
 }
 
 TEST_F(PhysicsWorld, CollisionsCarryContactPointsOnBothShapes) {
@@ -210,6 +213,7 @@ TEST_F(PhysicsWorld, MeshAgainstBoxAndSphereTouchesOnlyWhenCrossing) {
     auto* log = quad->AddComponent<ContactLog>();
     auto* box = Shape<BoxCollider>("Box", {0, 0, 2});
     auto* sphere = Shape<SphereCollider>("Ball", {3, 0, 0.4f});
+    Quad({0, 0, 0}, {0, 90, 0});  // another mesh crossing it: meshes never touch each other
     world.Frame();
     EXPECT_TRUE(log->collisions.empty());
     box->transform().SetPosition({0.5f, 0, 0.3f});  // crosses the quad's plane
