@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -21,10 +22,13 @@
 namespace nf {
 namespace {
 
-// Fails the benchmark when the mean time per iteration is over `budgetSeconds`.
+// Fails the benchmark when the mean time per iteration is over `budgetSeconds`. The budgeted benchmarks
+// run a fixed number of iterations, so the check judges one full run rather than a short first probe.
 void CheckBudget(benchmark::State& state, double totalSeconds, double budgetSeconds, const char* what) {
-    if (state.iterations() > 0 && totalSeconds / static_cast<double>(state.iterations()) > budgetSeconds)
-        state.SkipWithError(what);
+    if (state.iterations() == 0) return;
+    const double mean = totalSeconds / static_cast<double>(state.iterations());
+    if (mean > budgetSeconds)
+        state.SkipWithError((std::string(what) + " (" + std::to_string(mean * 1e6) + " us)").c_str());
 }
 
 // A collection part as the paint phase has it: a UV-mapped curved mesh of unit size with a 512 × 512
@@ -57,6 +61,7 @@ void BM_SphereDab512(benchmark::State& state) {
         points.push_back(0.5f * Vector3(std::cos(a) * std::cos(b), std::sin(b), std::sin(a) * std::cos(b)));
     }
     scene.part->surfaceMap()->BuildAll();  // steady state: every tile rasterised
+    for (const Vector3& p : points) scene.painter->HandleHit(p, glm::normalize(p), false, 1);
     std::size_t i = 0;
     double total = 0;
     for (auto _ : state) {
@@ -123,8 +128,8 @@ void BM_DownsampleAndCount1024(benchmark::State& state) {
 }  // namespace
 }  // namespace nf
 
-BENCHMARK(nf::BM_SphereDab512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(nf::BM_SphereDab512)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 BENCHMARK(nf::BM_SurfaceMapWholePart512)->Unit(benchmark::kMillisecond);
 BENCHMARK(nf::BM_SurfaceMapWholeBoard512)->Unit(benchmark::kMillisecond);
 BENCHMARK(nf::BM_FirstDecalDabBoard1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(nf::BM_DownsampleAndCount1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(nf::BM_DownsampleAndCount1024)->Unit(benchmark::kMicrosecond)->Iterations(1000);

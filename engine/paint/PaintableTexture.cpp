@@ -27,7 +27,8 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f
 void Blend(Color32& dst, const Color& color, PaintBlend blend, float strength) {
     float a = strength * color.a;
     if (blend == PaintBlend::LowerAlpha) {
-        dst.a = ToByte(dst.a - a * 255.0f);
+        const int lowered = dst.a - static_cast<int>(a * 255.0f + 0.5f);
+        dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
         return;
     }
     dst.r = ToByte(dst.r + (color.r * 255.0f - dst.r) * a);

@@ -1,5 +1,8 @@
 #include "GameplayFixture.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
@@ -15,6 +18,7 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/CameraScript.h"
 #include "gameplay/GameController.h"
@@ -74,11 +78,11 @@ std::string TestStage::Json() const {
     if (key)
         children.push_back({{"name", "Key"},
                             {"tag", "Key"},
-                            {"transform", Position(key->x, 0, key->y)},
+                            {"transform", Position(key->x, GameplayTest::kHeadHeight, key->y)},
                             {"components",
                              {{{"type", "SphereCollider"}, {"fields", {{"isTrigger", true}, {"radius", 0.2}}}},
                               {{"type", "Key"}}}}});
-    Json root = {{"name", "Stage"},
+    Json root = {{"name", name},
                  {"components",
                   {{{"type", "Stage"},
                     {"fields",
@@ -91,8 +95,8 @@ std::string TestStage::Json() const {
     return root.dump();
 }
 
-std::shared_ptr<Template> TestStage::Parse() const {
-    auto parsed = Template::ParseText(Json(), "Tests/Stage.json");
+std::shared_ptr<Template> TestStage::Parse(const std::string& file) const {
+    auto parsed = Template::ParseText(Json(), file);
     EXPECT_TRUE(parsed.ok()) << parsed.error().message;
     return parsed.ok() ? parsed.value() : nullptr;
 }
@@ -142,6 +146,22 @@ void GameplayTest::Frames(int count) {
 }
 
 void GameplayTest::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+
+std::shared_ptr<Template> GameplayTest::ServeTemplate(const std::string& file, const std::string& resourcePath) {
+    std::ifstream in(std::string(NF_SOURCE_DIR) + "/tests/gameplay/templates/" + file);
+    EXPECT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = Template::ParseText(text.str(), resourcePath + ".json");
+    EXPECT_TRUE(parsed.ok()) << file << ": " << parsed.error().message;
+    if (!parsed.ok()) return nullptr;
+    Resources::Put<Template>(resourcePath, parsed.value());
+    return parsed.value();
+}
+
+void GameplayTest::ServeStage(const TestStage& stage, const std::string& resourcePath) {
+    if (auto tmpl = stage.Parse(resourcePath + ".json")) Resources::Put<Template>(resourcePath, tmpl);
+}
 
 std::vector<std::string> GameplayTest::Logged(LogLevel level) const {
     std::vector<std::string> texts;

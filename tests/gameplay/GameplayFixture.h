@@ -78,15 +78,21 @@ struct TestStage {
     std::vector<Vector2> points;
     std::vector<Link> edges;
     int begin = 0;
-    std::optional<Vector2> key;
+    std::optional<Vector2> key;  // at the laser head's height
+    std::string name = "Stage";
 
     std::string Json() const;  // the stage template's JSON text
-    std::shared_ptr<Template> Parse() const;
+    std::shared_ptr<Template> Parse(const std::string& file = "Tests/Stage.json") const;
 };
 
 // A headless engine with the shared statics of the game reset, recording service stand-ins, and
 // helpers to drive fingers and frames. Screen 1080 × 1920, 60 frames per second.
 class GameplayTest : public ::testing::Test {
+public:
+    static constexpr Vector2 kCentre{540, 960};
+    static constexpr float kHeadHeight = 0.5f;
+    static constexpr float kHeadSpeed = 6.0f;
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -102,6 +108,11 @@ protected:
     void DragTo(Vector2 at, int index = 0) { input().InjectTouch(index, TouchPhase::Moved, at); }
     void Release(Vector2 at, int index = 0) { input().InjectTouch(index, TouchPhase::Ended, at); }
 
+    // Reads tests/gameplay/templates/<file> and serves it as the template at `resourcePath`.
+    static std::shared_ptr<Template> ServeTemplate(const std::string& file, const std::string& resourcePath);
+    // Serves a stage built in code at `resourcePath`.
+    static void ServeStage(const TestStage& stage, const std::string& resourcePath);
+
     // Texts logged at `level` since the test started.
     std::vector<std::string> Logged(LogLevel level) const;
 
@@ -110,10 +121,6 @@ protected:
     void MakeLevel(const TestStage& stage, bool easyControl);
     GameObject* WaypointObject(int index) const;
     Vector3 HeadPosition() const;
-
-    static constexpr Vector2 kCentre{540, 960};
-    static constexpr float kHeadHeight = 0.5f;
-    static constexpr float kHeadSpeed = 6.0f;
 
     RecordingAnalytics* analytics = nullptr;
     RecordingSocial* social = nullptr;
