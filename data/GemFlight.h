@@ -25,9 +25,6 @@ public:
     void Launch(GemBoard* target, const Vector3& burstOffset, int gems);
     void OnDestroy() override;
 
-    // Gems this icon has yet to credit.
-    int gems() const { return m_Gems; }
-
 private:
     void FlyToTarget();
     void Land();

@@ -158,7 +158,7 @@ void PlayerController::InputControl() {
 
 bool PlayerController::AcceptsTouchDown(const Finger& finger) const {
     if (!finger.overUi) return true;
-    return Tutorial && Tutorial->activeInHierarchy() && finger.screenPosition.y <= kTutorialTouchBelowY;
+    return Tutorial && Tutorial->activeInHierarchy() && finger.screenPosition.y < kTutorialTouchBelowY;
 }
 
 void PlayerController::ChoiceStep() {

@@ -25,13 +25,13 @@ Installed& State() {
     return installed;
 }
 
-}  // namespace
-
-std::shared_ptr<ServiceEventLog> Platform::SharedEventLog() {
+std::shared_ptr<ServiceEventLog> SharedEventLog() {
     Installed& s = State();
     if (!s.log) s.log = std::make_shared<ServiceEventLog>();
     return s.log;
 }
+
+}  // namespace
 
 ServiceEventLog& Platform::EventLog() { return *SharedEventLog(); }
 

@@ -23,7 +23,6 @@ public:
     static IVibration& Vibration();
     // The log the installed offline stand-ins write to; the automation driver drains it.
     static ServiceEventLog& EventLog();
-    static std::shared_ptr<ServiceEventLog> SharedEventLog();
     // The install-attribution developer key of this build (empty when none is configured).
     static const std::string& AttributionDeveloperKey();
 

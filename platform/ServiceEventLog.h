@@ -29,7 +29,6 @@ public:
     void Append(nlohmann::json record);
     // The records appended since the previous call, oldest first.
     std::vector<nlohmann::json> TakePending();
-    const std::optional<std::filesystem::path>& file() const { return m_File; }
 
 private:
     std::mutex m_Mutex;

@@ -199,12 +199,12 @@ TEST_F(AudioManagerTest, AVoiceClipPlaysOnceAndReportsItsLength) {
 TEST_F(AudioManagerTest, ALaterCopyDestroysItselfAndTheFirstSurvivesScreenChanges) {
     AudioManager& first = PlaceManager();
     AudioManager& copy = PlaceManager();
-    GameObject* copyObject = &copy.gameObject();
+    Ref<GameObject> copyObject(&copy.gameObject());
     world.Frame();
     world.DestroyScreenObjects();
     EXPECT_EQ(AudioManager::instance.Get(), &first);
     EXPECT_TRUE(first.IsAlive());
-    EXPECT_FALSE(copyObject->IsAlive());
+    EXPECT_FALSE(copyObject);  // destroyed
 }
 
 }  // namespace

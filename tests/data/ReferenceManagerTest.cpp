@@ -124,12 +124,12 @@ TEST_F(ReferenceManagerTest, WithoutSawMaterialSetsThereIsNoMaterial) {
 TEST_F(ReferenceManagerTest, ALaterCopyDestroysItself) {
     ReferenceManager& first = PlaceManager("{}");
     ReferenceManager& copy = PlaceManager("{}");
-    GameObject* copyObject = &copy.gameObject();
+    Ref<GameObject> copyObject(&copy.gameObject());
     world.Frame();
     world.DestroyScreenObjects();
     EXPECT_EQ(ReferenceManager::instance.Get(), &first);
     EXPECT_TRUE(first.IsAlive());
-    EXPECT_FALSE(copyObject->IsAlive());
+    EXPECT_FALSE(copyObject);  // destroyed
 }
 
 }  // namespace

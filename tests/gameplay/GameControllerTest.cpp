@@ -194,8 +194,10 @@ TEST_F(GameControllerTest, WinningSavesAtOnceAndLoadsTheHubOneAndAHalfSecondsLat
 
     // Saved before the wait: leaving the app now keeps the part.
     const auto document = nlohmann::json::parse(Preferences::Instance().GetString(User::USER_DATA));
-    EXPECT_EQ(document["main_series_progress"]["collection_progress"]["1"]["obtained_parts"], nlohmann::json({1}));
-    EXPECT_EQ(document["main_series_progress"]["current_collection_id"], 1);
+    const auto& main = document.at("main_series_progress");
+    ASSERT_TRUE(main.at("collection_progress").contains("1"));
+    EXPECT_EQ(main["collection_progress"]["1"]["obtained_parts"], nlohmann::json({1}));
+    EXPECT_EQ(main["current_collection_id"], 1);
     EXPECT_EQ(document["last_played_series"], 1);
     EXPECT_TRUE(analytics->events.empty());
     EXPECT_TRUE(PlayedOnce("winGame"));
@@ -236,6 +238,7 @@ struct SeriesCase {
     const char* levelText;
     SeriesType playingAfter;
     bool fellBack;
+    friend void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DailyFallbackTest : public GameControllerTest, public ::testing::WithParamInterface<SeriesCase> {};
@@ -286,6 +289,7 @@ struct KeyCase {
     int keysHeld;
     int keysAfter;
     int slot;  // the slot the icon flies to
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class KeyPickUpTest : public GameControllerTest, public ::testing::WithParamInterface<KeyCase> {};

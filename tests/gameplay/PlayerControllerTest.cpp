@@ -83,6 +83,7 @@ struct ChoiceCase {
     std::vector<int> doneEdges;  // marked cut before the drag
     Vector2 drag;
     int picked;  // index into the start waypoint's lists, −1 for none
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ChoiceStepTest : public PlayerControllerTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -239,6 +240,7 @@ struct TouchDownCase {
     bool tutorialActive;
     float y;
     bool fires;
+    friend void PrintTo(const TouchDownCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TouchDownTest : public PlayerControllerTest, public ::testing::WithParamInterface<TouchDownCase> {};

@@ -67,12 +67,12 @@ TEST_F(FirebaseManagerTest, ReadinessSetOnTheWorkerThreadIsSeenByTheMainThread) 
 TEST_F(FirebaseManagerTest, ALaterCopyDestroysItselfAndStartsNoSecondCheck) {
     FirebaseManager* first = Create<FirebaseManager>("Firebase");
     FirebaseManager* copy = Create<FirebaseManager>("Firebase (copy)");
-    GameObject* copyObject = &copy->gameObject();
+    Ref<GameObject> copyObject(&copy->gameObject());
     world.Frame();
 
     EXPECT_EQ(FirebaseManager::instance.Get(), first);
     EXPECT_TRUE(world.IsKeptAcrossScreens(&first->gameObject()));
-    EXPECT_FALSE(copyObject->IsAlive());
+    EXPECT_FALSE(copyObject);  // destroyed
     CompleteCheck(DependencyStatus::Available);
     EXPECT_EQ(Take("analytics").size(), 1u);  // one dependency check
 }

@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/SessionManager.h"
+#include "data/User.h"
+#include "engine/backend/null/EngineHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/ScreenNavigator.h"
+#include "engine/template/Instantiate.h"
+#include "engine/template/Template.h"
+#include "gameplay/DrawEdge.h"
+#include "gameplay/GameController.h"
+#include "gameplay/PlayerController.h"
+#include "gameplay/Stage.h"
+
+namespace nf {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Fails the benchmark when the median of the timed iterations is over `budgetSeconds`.
+void CheckMedianBudget(benchmark::State& state, std::vector<double> seconds, double budgetSeconds, const char* what) {
+    if (seconds.empty()) return;
+    std::nth_element(seconds.begin(), seconds.begin() + static_cast<long>(seconds.size() / 2), seconds.end());
+    const double median = seconds[seconds.size() / 2];
+    state.counters["median_us"] = median * 1e6;
+    if (median > budgetSeconds)
+        state.SkipWithError((std::string(what) + " (median " + std::to_string(median * 1e6) + " us)").c_str());
+}
+
+// The shipped game headless, on a fresh progress record, with the Game screen of the first level
+// loaded and its warm-up over. A finger held low on the screen steers the laser in easy control.
+class LevelScene {
+public:
+    static constexpr Vector2 kFinger{540, 400};
+
+    LevelScene() {
+        Log::SetConsole(false);
+        User::ResetForTests();
+        SessionManager::ResetForTests();
+        EngineHostSettings settings;
+        settings.contentDir = NF_CONTENT_DIR;
+        settings.seed = 1;
+        m_Host = std::make_unique<EngineHost>(std::move(settings));
+        m_Ready = m_Host->Start(GameController::GAME_SCENE_NAME);
+        if (m_Ready) Settle();
+    }
+
+    // The level is on screen with its stage placed.
+    bool ready() const { return m_Ready && GameController::instance && GameController::instance->stage; }
+    EngineHost& host() { return *m_Host; }
+
+    // After a win: the same first level again, from a fresh progress record.
+    void Restart() {
+        m_Host->input().Reset();
+        Preferences::Instance().DeleteKey(User::USER_DATA);
+        User::ResetForTests();
+        SessionManager::ResetForTests();
+        m_Host->navigator().Load(GameController::GAME_SCENE_NAME);
+        Settle();
+    }
+
+private:
+    // Past the warm-up, with the finger down.
+    void Settle() {
+        for (int i = 0; i < 30; ++i) m_Host->Frame();
+        m_Host->input().InjectTouch(0, TouchPhase::Began, kFinger);
+        m_Host->Frame();
+    }
+
+    std::unique_ptr<EngineHost> m_Host;
+    bool m_Ready = false;
+};
+
+// One frame of a level while the laser cuts: input, laser steering, trail paint, UI. Budget 0.25 ms.
+void BM_LevelFrame(benchmark::State& state) {
+    LevelScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the Game screen or its first stage cannot be loaded from the content");
+        return;
+    }
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const PlayerController* player = PlayerController::instance.Get();
+        if (!player || player->isWin) {
+            state.PauseTiming();
+            scene.Restart();
+            state.ResumeTiming();
+        }
+        const auto start = Clock::now();
+        scene.host().Frame();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    CheckMedianBudget(state, std::move(times), 250e-6, "one level frame is over its 0.25 ms budget");
+}
+BENCHMARK(BM_LevelFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// Placing a stage as the level set-up does: the template from the cache, the graph built while it is
+// placed, the recolouring and the edge paint pass onto the board. Budget 5 ms.
+void BM_PlaceStage(benchmark::State& state, const char* path) {
+    LevelScene scene;
+    GameController* game = GameController::instance.Get();
+    const auto stageTemplate = scene.ready() ? Resources::Load<Template>(path) : nullptr;
+    if (!stageTemplate || !game->drawEdge) {
+        state.SkipWithError((std::string(path) + " or the Game screen cannot be loaded from the content").c_str());
+        return;
+    }
+    World& world = scene.host().world();
+    world.DestroyImmediate(&game->stage->gameObject());
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        GameObject* placed = Instantiate(*Resources::Load<Template>(path), nullptr, world);
+        game->stage.Reset(placed->GetComponent<Stage>());
+        game->SetUpColor();
+        game->drawEdge->Draw();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.PauseTiming();
+        world.DestroyImmediate(placed);
+        state.ResumeTiming();
+    }
+    CheckMedianBudget(state, std::move(times), 5e-3, "placing a stage is over its 5 ms budget");
+}
+BENCHMARK_CAPTURE(BM_PlaceStage, FirstStage, "Series_Main/Collection_1/Stage 1")
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlaceStage, LastStage, "Series_Main/Collection_38/Stage 6")
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nf

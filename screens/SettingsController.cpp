@@ -1,0 +1,52 @@
+#include "screens/SettingsController.h"
+
+#include "audio/AudioManager.h"
+#include "data/Const.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "gameplay/GameController.h"
+#include "gameplay/PlayerController.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(SettingsController)
+
+void SettingsController::Fields(FieldVisitor& v) {
+    AnimatedScreenController::Fields(v);
+    v.Field("toggleSound", toggleSound);
+    v.Field("toggleVibrate", toggleVibrate);
+    v.Field("closeButton", closeButton);
+}
+
+void SettingsController::Awake() {
+    if (toggleSound) toggleSound->onValueChanged.AddListener(*this, [this](bool on) { ToggleSound(on); });
+    if (toggleVibrate) toggleVibrate->onValueChanged.AddListener(*this, [this](bool on) { ToggleVibrate(on); });
+    if (closeButton) closeButton->onClick.AddListener(*this, [this] { OnKeyBack(); });
+}
+
+void SettingsController::OnActive(std::any data) {
+    Controller::OnActive(std::move(data));
+    // The switches show the stored state; their handlers only run for the player's changes.
+    if (toggleSound) toggleSound->SetIsOnWithoutNotify(AudioManager::SfxVolume() > 0);
+    if (toggleVibrate) toggleVibrate->SetIsOnWithoutNotify(Preferences::Instance().GetInt(Const::PREF_VIBRATE, 1) == 1);
+}
+
+void SettingsController::ToggleSound(bool enable) { AudioManager::SetSfxVolume(enable ? 1.0f : 0.0f); }
+
+void SettingsController::ToggleVibrate(bool enable) {
+    Preferences::Instance().SetInt(Const::PREF_VIBRATE, enable ? 1 : 0);
+}
+
+void SettingsController::OnKeyBack() {
+    AudioManager::Save();
+    Preferences::Instance().Save();
+    if (GameController* level = GameController::instance.Get()) {
+        level->OnResumeGame();
+        if (PlayerController* player = PlayerController::instance.Get()) player->isPlay = true;
+    }
+    Controller::OnKeyBack();
+}
+
+}  // namespace nf

@@ -1,0 +1,142 @@
+#include "tools/content/generator/StageBuilder.h"
+
+#include "tools/content/generator/BoardLayout.h"
+#include "tools/content/generator/ContentPaths.h"
+#include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/NodeBuilder.h"
+#include "tools/content/generator/OutlineShapes.h"
+
+namespace nf::content {
+
+namespace {
+
+constexpr float kCutTop = 0.06f;
+constexpr float kCutBottom = -0.2f;
+constexpr float kGuideHeight = 0.004f;
+constexpr float kKeyHeight = 0.3f;
+
+std::string WaypointName(int i) { return "W" + std::to_string(i); }
+
+TemplateJson Renderer(const std::string& material, bool shadows = true) {
+    TemplateJson fields = {{"materials", {material}}};
+    if (!shadows) {
+        fields["castShadows"] = false;
+        fields["receiveShadows"] = false;
+    }
+    return fields;
+}
+
+NodeBuilder MeshNode(const std::string& name, const std::string& mesh, const std::string& material, bool shadows = true) {
+    NodeBuilder node(name);
+    node.Component("MeshFilter", {{"mesh", mesh}}).Component("MeshRenderer", Renderer(material, shadows));
+    return node;
+}
+
+Polygon KeyOutline() {
+    // A key lying along x: a round bow on the left, a shaft with two teeth to the right.
+    std::vector<Vector2> p{{-0.025f, 0.04f}, {0.26f, 0.04f}, {0.26f, -0.1f}, {0.22f, -0.1f}, {0.22f, -0.04f},
+                           {0.19f, -0.04f}, {0.19f, -0.09f}, {0.15f, -0.09f}, {0.15f, -0.04f}, {-0.025f, -0.04f}};
+    const Vector2 bow(-0.18f, 0);
+    for (int i = 1; i < 12; ++i) {
+        const float a = -0.253f - (6.283185f - 0.506f) * static_cast<float>(i) / 12.0f;
+        p.push_back(bow + Vector2(std::cos(a), std::sin(a)) * 0.16f);
+    }
+    return OutlineShapes::Points(std::move(p)).Moved({-0.04f, 0});
+}
+
+}  // namespace
+
+void StageBuilder::WriteSharedPieces(ContentWriter& out) {
+    const Vector2 board = BoardLayout::kBoardSize;
+    out.Json(std::string(ContentPaths::kBoardMesh) + ".json",
+             MeshShapes::Plane(BoardLayout::kBoardCentre, board, 0).ToJson(), true);
+    const float t = BoardLayout::kBoardThickness;
+    out.Json(std::string(ContentPaths::kBoardEdgeMesh) + ".json",
+             MeshShapes::Box({BoardLayout::kBoardCentre.x, -t / 2 - 0.002f, BoardLayout::kBoardCentre.y},
+                             {board.x, t, board.y})
+                 .ToJson(),
+             true);
+    MeshData disc = MeshShapes::Cylinder(0.075f, 0.075f, 0, 0.05f, 16);
+    out.Json(std::string(ContentPaths::kWaypointMesh) + ".json", disc.ToJson(), true);
+    out.Json(std::string(ContentPaths::kKeyMesh) + ".json",
+             MeshShapes::Extrusion(KeyOutline(), -0.035f, 0.035f, {-0.5f, -0.5f}, {0.5f, 0.5f}).ToJson(), true);
+
+    NodeBuilder waypoint("Waypoint");
+    waypoint.Component("Waypoint")
+        .Component("MeshFilter", {{"mesh", ContentPaths::kWaypointMesh}})
+        .Component("MeshRenderer", Renderer(ContentPaths::kWaypointMaterial, false));
+    out.Template(std::string(ContentPaths::kWaypointPrefab) + ".json", waypoint.json());
+
+    TemplateJson spin = {{"wrapMode", "Loop"},
+                         {"curves",
+                          {{{"path", ""},
+                            {"property", "rotation"},
+                            {"keys", {{{"time", 0}, {"value", {0, 0, 0}}}, {{"time", 2.4}, {"value", {0, 360, 0}}}}}}}}};
+    out.Json(std::string(ContentPaths::kKeySpin) + ".json", spin);
+    NodeBuilder key("Key");
+    key.Tag("Key")
+        .Component("Key")
+        .Component("SphereCollider", {{"isTrigger", true}, {"radius", 0.32}})
+        .Child(NodeBuilder("Spin")
+                   .Component("Animation", {{"clip", ContentPaths::kKeySpin}, {"wrapMode", 2}})
+                   .Child(MeshNode("Model", ContentPaths::kKeyMesh, ContentPaths::kKeyMaterial).Rotation({-90, 0, 0})))
+        .Child(MeshNode("Shadow", ContentPaths::kShadowMesh, ContentPaths::kShadowMaterial, false)
+                   .Position({0, 0.005f - kKeyHeight, 0})
+                   .Scale({0.7f, 1, 0.7f}));
+    out.Template(std::string(ContentPaths::kStageKeyPrefab) + ".json", key.json());
+}
+
+void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const StageDesign& design, int sawKind) {
+    const std::string raw = ContentPaths::SawRaw(sawKind);
+    const std::string cutMesh = "Meshes/Stages/" + stagePath + " Cut";
+    const std::string guideMesh = "Meshes/Stages/" + stagePath + " Guide";
+
+    // The cut object turns about its own middle when it is lifted, so its mesh is centred on it.
+    const Vector2 middle = (design.outline.Min() + design.outline.Max()) * 0.5f;
+    const Vector2 boardMin = BoardLayout::kBoardCentre - BoardLayout::kBoardSize * 0.5f - middle;
+    const Vector2 boardMax = BoardLayout::kBoardCentre + BoardLayout::kBoardSize * 0.5f - middle;
+    out.Json(cutMesh + ".json",
+             MeshShapes::Extrusion(design.outline.Moved(-middle), kCutBottom, kCutTop, boardMin, boardMax).ToJson(), true);
+    MeshData guide;
+    for (const StageDesign::Edge& e : design.edges)
+        if (e.cut)
+            guide.Append(MeshShapes::Dashes(design.waypoints[static_cast<std::size_t>(e.a)],
+                                            design.waypoints[static_cast<std::size_t>(e.b)], kGuideHeight, 0.035f, 0.12f,
+                                            0.09f));
+    out.Json(guideMesh + ".json", guide.ToJson(), true);
+
+    NodeBuilder waypoints("WayPoints");
+    for (std::size_t i = 0; i < design.waypoints.size(); ++i) {
+        const Vector2& p = design.waypoints[i];
+        waypoints.Child(NodeBuilder::Place(ContentPaths::kWaypointPrefab, WaypointName(static_cast<int>(i))).Position({p.x, 0, p.y}));
+    }
+    waypoints.Child(MeshNode("Guide", guideMesh, ContentPaths::kCutGuideMaterial, false));
+
+    NodeBuilder edges("Edges");
+    for (std::size_t i = 0; i < design.edges.size(); ++i) {
+        const StageDesign::Edge& e = design.edges[i];
+        TemplateJson fields = {{"start", "WayPoints/" + WaypointName(e.a)}, {"end", "WayPoints/" + WaypointName(e.b)}};
+        if (e.cut) fields["isEdgeWin"] = true;
+        edges.Child(NodeBuilder("E" + std::to_string(i)).Component("Edge", std::move(fields)));
+    }
+
+    NodeBuilder board = MeshNode("Board", ContentPaths::kBoardMesh, raw);
+    board.Component("PaintableTexture").Child(MeshNode("Rim", ContentPaths::kBoardEdgeMesh, raw));
+
+    NodeBuilder root("Stage");
+    root.Component("Stage", {{"WayPointBegin", "WayPoints/" + WaypointName(design.begin)},
+                             {"WayPoint", "WayPoints"},
+                             {"Ground", "Board"},
+                             {"CutObject", "CutObject"},
+                             {"cube", "Board/Rim"},
+                             {"edgeParent", "Edges"}})
+        .Child(board)
+        .Child(waypoints)
+        .Child(edges)
+        .Child(MeshNode("CutObject", cutMesh, raw).Active(false).Position({middle.x, 0, middle.y}));
+    if (design.key) root.Child(NodeBuilder::Place(ContentPaths::kStageKeyPrefab, "Key").Position({design.key->x, kKeyHeight, design.key->y}));
+    out.Template(stagePath + ".json", root.json());
+}
+
+}  // namespace nf::content

@@ -1,0 +1,36 @@
+#include "tools/content/generator/UiNode.h"
+
+#include "tools/content/generator/ContentPaths.h"
+#include "tools/content/generator/JsonNumbers.h"
+
+namespace nf::content {
+
+UiNode::Rect UiNode::At(const Vector2& anchor, const Vector2& position, const Vector2& size) {
+    return {anchor, anchor, anchor, position, size};
+}
+
+UiNode::Rect UiNode::Fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
+
+NodeBuilder UiNode::Make(const std::string& name, const Rect& rect) {
+    NodeBuilder node(name);
+    node.Component("RectTransform", {{"anchorMin", JsonNumbers::Vec(rect.anchorMin)},
+                                     {"anchorMax", JsonNumbers::Vec(rect.anchorMax)},
+                                     {"pivot", JsonNumbers::Vec(rect.pivot)},
+                                     {"anchoredPosition", JsonNumbers::Vec(rect.position)},
+                                     {"sizeDelta", JsonNumbers::Vec(rect.size)}});
+    return node;
+}
+
+TemplateJson UiNode::ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced) {
+    TemplateJson fields = {{"color", JsonNumbers::Rgba(colour)}, {"raycastTarget", raycast}};
+    if (!sprite.empty()) fields["sprite"] = sprite;
+    if (sliced) fields["type"] = 1;
+    return fields;
+}
+
+TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& colour, int alignment) {
+    return {{"color", JsonNumbers::Rgba(colour)}, {"raycastTarget", false}, {"text", text},
+            {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", alignment}};
+}
+
+}  // namespace nf::content

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "tools/content/generator/NodeBuilder.h"
+
+namespace nf::content {
+
+// Helpers for UI objects of the templates: rect transforms, images and texts.
+class UiNode {
+public:
+    struct Rect {
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 pivot{0.5f, 0.5f};
+        Vector2 position{0, 0};
+        Vector2 size{100, 100};
+    };
+    // Anchored at one point of the parent (0…1 on each axis), pivot there too.
+    static Rect At(const Vector2& anchor, const Vector2& position, const Vector2& size);
+    // Covering the parent, inset by `inset` canvas units on every side.
+    static Rect Fill(float inset = 0);
+
+    static NodeBuilder Make(const std::string& name, const Rect& rect);
+    static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
+    static TemplateJson TextFields(const std::string& text, int size, const Color& colour, int alignment);
+};
+
+}  // namespace nf::content
