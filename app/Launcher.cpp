@@ -6,6 +6,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/GameRegistration.h"
 #include "app/ProgressStateSection.h"
 #include "engine/backend/null/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
@@ -79,6 +80,7 @@ int Launcher::Run(const LaunchOptions& options) {
     EngineHostSettings settings;
     if (!BaseSettings(options, settings)) return 1;
     RegisterProgressStateSection();
+    RegisterGame();
     return options.headless ? RunHeadless(options, std::move(settings)) : RunDesktop(options, std::move(settings));
 }
 

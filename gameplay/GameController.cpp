@@ -36,6 +36,7 @@
 #include "gameplay/CharacterScript.h"
 #include "gameplay/DrawEdge.h"
 #include "gameplay/LevelSetupError.h"
+#include "gameplay/LevelStateSection.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
 #include "services/FacebookManager.h"
@@ -89,6 +90,7 @@ void GameController::Fields(FieldVisitor& v) {
 
 void GameController::Awake() {
     instance.Reset(this);
+    LevelStateSection::Register();
     if (settingsButton) settingsButton->onClick.AddListener(*this, [this] { OnButtonSettings(); });
     if (ToggleMode) ToggleMode->onValueChanged.AddListener(*this, [this](bool) { OnToggleMode(); });
 }

@@ -5,6 +5,10 @@
 
 namespace nf {
 
+const std::vector<std::unique_ptr<Component>>& Component::ComponentList() const {
+    return m_GameObject->components();
+}
+
 Transform& Component::transform() const { return m_GameObject->transform(); }
 
 World& Component::world() const { return m_GameObject->world(); }

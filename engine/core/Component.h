@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 
@@ -38,8 +41,13 @@ public:
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // The first component of type T on this component's object.
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        for (const auto& c : ComponentList())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        return nullptr;
+    }
 
     // Lifecycle hooks.
     virtual void Awake() {}      // once, when the object first becomes active (inside Instantiate)
@@ -57,6 +65,7 @@ public:
     virtual void OnLoaded() {}
 
 private:
+    const std::vector<std::unique_ptr<Component>>& ComponentList() const;
     friend class GameObject;
     friend class World;
     GameObject* m_GameObject = nullptr;

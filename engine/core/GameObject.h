@@ -92,11 +92,6 @@ private:
 };
 
 template <class T>
-T* Component::GetComponent() const {
-    return m_GameObject->GetComponent<T>();
-}
-
-template <class T>
 T* GameObject::GetComponentInParent() const {
     for (Transform* t = m_Transform; t; t = t->parent())
         if (T* c = t->gameObject().GetComponent<T>()) return c;

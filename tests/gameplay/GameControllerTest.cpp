@@ -18,6 +18,7 @@
 #include "data/UserData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/null/DriverState.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
@@ -38,6 +39,7 @@
 #include "gameplay/CharacterScript.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelSetupError.h"
+#include "gameplay/LevelStateSection.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
 
@@ -419,6 +421,32 @@ TEST_F(GameControllerTest, AMissingCharacterModelIsReportedButTheStageIsPlayable
     EXPECT_NE(errors.back().find("characterModel , current_character_id: 1."), std::string::npos) << errors.back();
     Frames(1);
     WinByHolding();
+}
+
+TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
+    ServeStage(OneEdge(), kStage1);
+    ServeScreen("Elsewhere");
+    LoadGame();
+    nlohmann::json state;
+    DriverState::Fill(state);
+    ASSERT_TRUE(state.contains(LevelStateSection::kName));
+    const auto& game = state[LevelStateSection::kName];
+    EXPECT_EQ(game["level_text"], "LEVEL 1");
+    EXPECT_EQ(game["series"], "Main");
+    EXPECT_EQ(game["edges_to_cut"], 1);
+    ASSERT_EQ(game["waypoints"].size(), 2u);
+    // The camera looks down on the board, 240 pixels per unit, the origin in the middle of the screen.
+    EXPECT_EQ(game["waypoints"][1]["name"], "WayPoint/P1");
+    EXPECT_NEAR(game["waypoints"][1]["screen"][0].get<float>(), 1020, 0.5f);
+    EXPECT_NEAR(game["waypoints"][1]["screen"][1].get<float>(), 960, 0.5f);
+    EXPECT_EQ(game["edges"][0]["start"], "WayPoint/P0");
+    EXPECT_EQ(game["current_waypoint"], "WayPoint/P0");
+
+    host().navigator().Load("Elsewhere");
+    Frames(1);
+    nlohmann::json later;
+    DriverState::Fill(later);
+    EXPECT_FALSE(later.contains(LevelStateSection::kName));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ namespace {
 struct GameRegistration {
     std::string startScene;
     std::vector<std::function<void(EngineHost&)>> startupHooks;
+    std::vector<std::function<void()>> shutdownHooks;
 };
 
 GameRegistration& Registration() {
@@ -47,10 +48,14 @@ const std::string& EngineHost::StartScene() { return Registration().startScene; 
 void EngineHost::AddStartupHook(std::function<void(EngineHost&)> hook) {
     Registration().startupHooks.push_back(std::move(hook));
 }
+void EngineHost::AddShutdownHook(std::function<void()> hook) {
+    Registration().shutdownHooks.push_back(std::move(hook));
+}
 void EngineHost::ClearGameRegistration() { Registration() = GameRegistration{}; }
 
 EngineHost::EngineHost(EngineHostSettings settings) {
     m_FirstLogIndex = settings.firstLogIndex;
+    m_DataDir = settings.dataDir;
     if (settings.dataDir) {
         std::error_code ec;
         std::filesystem::create_directories(*settings.dataDir, ec);
@@ -94,6 +99,7 @@ EngineHost::EngineHost(EngineHostSettings settings) {
 
 EngineHost::~EngineHost() {
     m_World.reset();
+    for (const auto& hook : Registration().shutdownHooks) hook();
     Flush();
     if (m_LogFile) Log::SetFile({});
     LocalClock::Install(nullptr);

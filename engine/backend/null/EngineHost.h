@@ -62,12 +62,16 @@ public:
     // The settable clock, or null when the system clock runs.
     ManualLocalClock* settableClock() const { return m_Clock.get(); }
     uint64_t seed() const { return m_Seed; }
+    // Where the player's data is kept; nullopt for an in-memory run.
+    const std::optional<std::filesystem::path>& dataDir() const { return m_DataDir; }
     // The first engine log line of this run (EngineHostSettings::firstLogIndex).
     uint64_t firstLogIndex() const { return m_FirstLogIndex; }
 
     static void SetStartScene(std::string name);
     static const std::string& StartScene();
     static void AddStartupHook(std::function<void(EngineHost&)> hook);
+    // Run after the world is gone (services the world's objects used to the end).
+    static void AddShutdownHook(std::function<void()> hook);
     static void ClearGameRegistration();
 
     // Runs the startup hooks, then loads `scene` (or the start scene). False when there is no scene to
@@ -87,6 +91,7 @@ private:
     std::shared_ptr<ManualLocalClock> m_Clock;
     uint64_t m_Seed = 0;
     uint64_t m_FirstLogIndex = 0;
+    std::optional<std::filesystem::path> m_DataDir;
     bool m_LogFile = false;
 };
 

@@ -32,15 +32,15 @@ TemplateJson Material(const Color& c) {
 }
 
 void WriteShared(ContentWriter& out) {
-    out.Json(std::string(kBodies[0]) + ".json", MeshShapes::Cylinder(0.07f, 0.2f, 0.02f, 0.42f, 16).ToJson(), true);
-    out.Json(std::string(kBodies[1]) + ".json", MeshShapes::Sphere({0, 0.26f, 0}, 0.2f, 8, 14).ToJson(), true);
+    out.Json(std::string(kBodies[0]) + ".json", MeshShapes::Cylinder(0.07f, 0.2f, 0.02f, 0.42f, 16).ToJson(true, true), true);
+    out.Json(std::string(kBodies[1]) + ".json", MeshShapes::Sphere({0, 0.26f, 0}, 0.2f, 8, 14).ToJson(true, true), true);
     MeshData block = MeshShapes::Box({0, 0.25f, 0}, {0.3f, 0.36f, 0.3f});
     out.Json(std::string(kBodies[2]) + ".json", block.ToJson(), true);
     MeshData prism = MeshShapes::Cylinder(0.02f, 0.22f, 0.02f, 0.24f, 6);
     prism.Append(MeshShapes::Cylinder(0.22f, 0.0f, 0.26f, 0.22f, 6));
-    out.Json(std::string(kBodies[3]) + ".json", prism.ToJson(), true);
+    out.Json(std::string(kBodies[3]) + ".json", prism.ToJson(true, true), true);
     MeshData ring = MeshShapes::Cylinder(0.3f, 0.3f, 0.2f, 0.05f, 20);
-    out.Json("Meshes/Characters/Ring.json", ring.ToJson(), true);
+    out.Json("Meshes/Characters/Ring.json", ring.ToJson(true, true), true);
     out.Json("Materials/Characters/RingSilver.json", Material({0.92f, 0.94f, 1.0f, 1}));
     out.Json("Materials/Characters/RingGold.json", Material({1.0f, 0.8f, 0.25f, 1}));
 

@@ -33,17 +33,17 @@ void MeshData::Append(const MeshData& other) {
     for (const uint32_t i : other.m_Triangles) m_Triangles.push_back(base + i);
 }
 
-TemplateJson MeshData::ToJson() const {
+TemplateJson MeshData::ToJson(bool withUv, bool withNormals) const {
     TemplateJson vertices = TemplateJson::array(), normals = TemplateJson::array(), uv = TemplateJson::array();
     for (std::size_t i = 0; i < m_Positions.size(); ++i) {
-        for (int k = 0; k < 3; ++k) vertices.push_back(JsonNumbers::Round(m_Positions[i][k]));
+        for (int k = 0; k < 3; ++k) vertices.push_back(JsonNumbers::Round(m_Positions[i][k], 3));
         for (int k = 0; k < 3; ++k) normals.push_back(JsonNumbers::Round(m_Normals[i][k], 3));
-        for (int k = 0; k < 2; ++k) uv.push_back(JsonNumbers::Round(m_Uvs[i][k]));
+        for (int k = 0; k < 2; ++k) uv.push_back(JsonNumbers::Round(m_Uvs[i][k], 3));
     }
     TemplateJson json = TemplateJson::object();
     json["vertices"] = std::move(vertices);
-    json["normals"] = std::move(normals);
-    json["uv"] = std::move(uv);
+    if (withNormals) json["normals"] = std::move(normals);
+    if (withUv) json["uv"] = std::move(uv);
     json["triangles"] = m_Triangles;
     return json;
 }

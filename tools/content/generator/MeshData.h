@@ -24,7 +24,10 @@ public:
     const std::vector<Vector3>& positions() const { return m_Positions; }
     const std::vector<uint32_t>& triangles() const { return m_Triangles; }
 
-    TemplateJson ToJson() const;
+    // Texture coordinates are written when `withUv`. Normals only when `withNormals`: without them the
+    // engine computes them, which gives face normals wherever faces have their own vertices (flat
+    // slabs); curved surfaces keep their smooth ones.
+    TemplateJson ToJson(bool withUv = true, bool withNormals = false) const;
 
 private:
     std::vector<Vector3> m_Positions;

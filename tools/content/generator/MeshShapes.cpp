@@ -152,23 +152,15 @@ MeshData MeshShapes::Ring(float innerRadius, float outerRadius, float y, int seg
     return mesh;
 }
 
-MeshData MeshShapes::Dashes(const Vector2& a, const Vector2& b, float y, float width, float dash, float gap) {
+MeshData MeshShapes::Ribbon(const Vector2& a, const Vector2& b, float y, float width) {
     MeshData mesh;
     const float length = glm::distance(a, b);
     if (length <= 0) return mesh;
-    const Vector2 dir = (b - a) / length;
-    const Vector2 side = Vector2(-dir.y, dir.x) * (width / 2);
-    const int count = std::max(1, static_cast<int>((length + gap) / (dash + gap)));
-    const float used = count * dash + (count - 1) * gap;
-    const float start = (length - used) / 2;
+    const Vector2 side = Vector2(-(b.y - a.y), b.x - a.x) / length * (width / 2);
+    const Vector3 corners[4] = {{a.x - side.x, y, a.y - side.y}, {b.x - side.x, y, b.y - side.y},
+                                {b.x + side.x, y, b.y + side.y}, {a.x + side.x, y, a.y + side.y}};
     const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < count; ++i) {
-        const Vector2 p = a + dir * (start + i * (dash + gap));
-        const Vector2 q = p + dir * dash;
-        const Vector3 corners[4] = {{p.x - side.x, y, p.y - side.y}, {q.x - side.x, y, q.y - side.y},
-                                    {q.x + side.x, y, q.y + side.y}, {p.x + side.x, y, p.y + side.y}};
-        mesh.Quad(corners, {0, 1, 0}, uvs);
-    }
+    mesh.Quad(corners, {0, 1, 0}, uvs);
     return mesh;
 }
 

@@ -21,8 +21,8 @@ public:
     static MeshData Sphere(const Vector3& centre, float radius, int rings, int segments);
     // A flat ring in the x-z plane at height y.
     static MeshData Ring(float innerRadius, float outerRadius, float y, int segments);
-    // Dashes along the segment a-b (x, z) at height y.
-    static MeshData Dashes(const Vector2& a, const Vector2& b, float y, float width, float dash, float gap);
+    // A flat strip along the segment a-b (x, z) at height y.
+    static MeshData Ribbon(const Vector2& a, const Vector2& b, float y, float width);
 };
 
 }  // namespace nf::content

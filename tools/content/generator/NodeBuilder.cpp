@@ -14,6 +14,12 @@ NodeBuilder NodeBuilder::Place(const std::string& templatePath, const std::strin
     return node;
 }
 
+std::string NodeBuilder::Numbered(const std::string& prefix, std::size_t number) {
+    std::string name = prefix;
+    name.append(std::to_string(number));
+    return name;
+}
+
 NodeBuilder& NodeBuilder::Tag(const std::string& tag) {
     m_Json["tag"] = tag;
     return *this;

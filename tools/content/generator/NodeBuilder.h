@@ -24,6 +24,9 @@ public:
 
     const TemplateJson& json() const { return m_Json; }
 
+    // "W3", "E12": a name made of a prefix and a number.
+    static std::string Numbered(const std::string& prefix, std::size_t number);
+
 private:
     TemplateJson& Transform();
     TemplateJson m_Json;

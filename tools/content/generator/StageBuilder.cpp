@@ -16,7 +16,7 @@ constexpr float kCutBottom = -0.2f;
 constexpr float kGuideHeight = 0.004f;
 constexpr float kKeyHeight = 0.3f;
 
-std::string WaypointName(int i) { return "W" + std::to_string(i); }
+std::string WaypointName(int i) { return NodeBuilder::Numbered("W", static_cast<std::size_t>(i)); }
 
 TemplateJson Renderer(const std::string& material, bool shadows = true) {
     TemplateJson fields = {{"materials", {material}}};
@@ -58,7 +58,7 @@ void StageBuilder::WriteSharedPieces(ContentWriter& out) {
                  .ToJson(),
              true);
     MeshData disc = MeshShapes::Cylinder(0.075f, 0.075f, 0, 0.05f, 16);
-    out.Json(std::string(ContentPaths::kWaypointMesh) + ".json", disc.ToJson(), true);
+    out.Json(std::string(ContentPaths::kWaypointMesh) + ".json", disc.ToJson(false, true), true);
     out.Json(std::string(ContentPaths::kKeyMesh) + ".json",
              MeshShapes::Extrusion(KeyOutline(), -0.035f, 0.035f, {-0.5f, -0.5f}, {0.5f, 0.5f}).ToJson(), true);
 
@@ -101,10 +101,9 @@ void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const
     MeshData guide;
     for (const StageDesign::Edge& e : design.edges)
         if (e.cut)
-            guide.Append(MeshShapes::Dashes(design.waypoints[static_cast<std::size_t>(e.a)],
-                                            design.waypoints[static_cast<std::size_t>(e.b)], kGuideHeight, 0.035f, 0.12f,
-                                            0.09f));
-    out.Json(guideMesh + ".json", guide.ToJson(), true);
+            guide.Append(MeshShapes::Ribbon(design.waypoints[static_cast<std::size_t>(e.a)],
+                                            design.waypoints[static_cast<std::size_t>(e.b)], kGuideHeight, 0.03f));
+    out.Json(guideMesh + ".json", guide.ToJson(false), true);
 
     NodeBuilder waypoints("WayPoints");
     for (std::size_t i = 0; i < design.waypoints.size(); ++i) {
@@ -118,7 +117,7 @@ void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const
         const StageDesign::Edge& e = design.edges[i];
         TemplateJson fields = {{"start", "WayPoints/" + WaypointName(e.a)}, {"end", "WayPoints/" + WaypointName(e.b)}};
         if (e.cut) fields["isEdgeWin"] = true;
-        edges.Child(NodeBuilder("E" + std::to_string(i)).Component("Edge", std::move(fields)));
+        edges.Child(NodeBuilder(NodeBuilder::Numbered("E", i)).Component("Edge", std::move(fields)));
     }
 
     NodeBuilder board = MeshNode("Board", ContentPaths::kBoardMesh, raw);

@@ -220,7 +220,7 @@ void FinalToys(Toys& t) {
                   P("Jewel", S::Star(6, 0.45f, 0.25f), {0.9f, 0.4f}, 0.1f),
                   P("Orb", S::Ellipse(0.6f, 0.6f, 10), {0, 2.0f}, 0.6f)};
     t["Treasure Chest"] = {P("Box", S::Rectangle(2.8f, 1.5f), {0, 0.75f}, 1.8f),
-                           P("Lid", S::Arch(2.8f, 1.0f, 8).Scaled({1, 0.8f}), {0, 1.9f}, 1.8f),
+                           P("Lid", S::Arch(2.8f, 1.6f, 8).Scaled({1, 0.6f}), {0, 1.9f}, 1.8f),
                            P("Lock", S::Shield(0.6f, 0.8f, 3), {0, 1.45f}, 0.2f),
                            P("Strap", S::Rectangle(0.35f, 2.4f), {-0.9f, 1.2f}, 1.85f),
                            P("Gem", S::Diamond(0.5f, 0.7f), {0, 2.3f}, 0.15f),
@@ -267,9 +267,8 @@ void DailyToys(Toys& t) {
                         P("Tail", S::Triangle(0.5f, 1.3f).Rotated(40), {-1.1f, 1.8f}, 0.1f)};
     t["Jack-in-the-Box"] = {P("Box", S::Rectangle(2.0f, 1.8f), {0, 0.9f}, 2.0f),
                             P("Lid", S::Parallelogram(2.0f, 0.35f, 0.6f).Rotated(-30), {-1.2f, 2.3f}, 2.0f),
-                            P("Spring", S::Points({{-0.35f, -0.8f}, {0.35f, -0.8f}, {-0.1f, -0.4f}, {0.35f, 0},
-                                                   {-0.1f, 0.4f}, {0.35f, 0.8f}, {-0.35f, 0.8f}, {0.1f, 0.4f},
-                                                   {-0.35f, 0}, {0.1f, -0.4f}}),
+                            P("Spring", S::Points({{0, -0.8f}, {0.4f, -0.8f}, {0, -0.4f}, {0.4f, 0}, {0, 0.4f}, {0.4f, 0.8f},
+                                                   {0, 0.8f}, {-0.4f, 0.4f}, {0, 0}, {-0.4f, -0.4f}}),
                               {0, 2.6f}, 0.4f),
                             P("Head", S::Ellipse(1.0f, 1.0f, 10), {0, 3.8f}, 0.9f),
                             P("Hat", S::Star(3, 0.7f, 0.3f), {0, 4.6f}, 0.6f)};

@@ -1,0 +1,23 @@
+#include "app/GameRegistration.h"
+
+#include "engine/backend/null/DriverState.h"
+#include "engine/backend/null/EngineHost.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "platform/OfflineServices.h"
+#include "platform/Platform.h"
+
+namespace nf {
+
+void RegisterGame() {
+    EngineHost::AddStartupHook([](EngineHost& host) {
+        OfflineServices::Settings services;
+        services.dataDir = host.dataDir();
+        services.dispatcher = host.world().GetSystem<MainThreadDispatcher>();
+        OfflineServices::Install(services);
+    });
+    // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
+    EngineHost::AddShutdownHook([] { Platform::Reset(); });
+    DriverState::RegisterProvider("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+}
+
+}  // namespace nf

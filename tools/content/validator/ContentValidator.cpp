@@ -1,0 +1,100 @@
+#include "tools/content/validator/ContentValidator.h"
+
+#include <cstdio>
+
+#include "data/Collections.h"
+#include "engine/backend/null/EngineHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/template/Instantiate.h"
+#include "engine/template/Template.h"
+#include "gameplay/GameController.h"
+#include "gameplay/Stage.h"
+#include "gameplay/Waypoint.h"
+#include "tools/content/validator/StagePlaythrough.h"
+#include "tools/content/validator/StageRules.h"
+
+namespace nf::content {
+
+namespace {
+
+constexpr const char* kReferenceManagerPrefab = "Prefabs/ReferenceManager";
+
+void CheckView(const Stage& stage, std::vector<std::string>& problems) {
+    const Camera* camera = Camera::main();
+    if (!camera) {
+        problems.push_back("the Game screen has no main camera");
+        return;
+    }
+    for (const Waypoint* w : stage.gameObject().GetComponentsInChildren<Waypoint>()) {
+        const Vector3 p = camera->WorldToScreenPoint(w->transform().position());
+        if (p.x < ContentValidator::kViewLeft || p.x > ContentValidator::kViewRight || p.y < ContentValidator::kViewBottom ||
+            p.y > ContentValidator::kViewTop) {
+            char where[96];
+            std::snprintf(where, sizeof where, " lies outside the view at screen (%.0f, %.0f)", p.x, p.y);
+            problems.push_back("waypoint " + w->gameObject().name + where);
+        }
+    }
+}
+
+void CheckPlacedStage(GameController& level, std::vector<std::string>& problems) {
+    const Stage& stage = *level.stage;
+    for (std::string& p : StageRules::Check(stage)) problems.push_back(std::move(p));
+    CheckView(stage, problems);
+}
+
+void Validate(EngineHost& host, const ContentValidator::Options& options, SeriesType series, const CollectionData& row,
+              int part, ContentValidator::Report& report) {
+    const std::string path = GameController::StagePath(series, row.id, part);
+    if (!options.only.empty() && path.rfind(options.only, 0) != 0) return;
+    ++report.stages;
+    auto fail = [&](const std::string& what) { report.failures.push_back(path + ": " + what); };
+
+    std::string error;
+    if (!Resources::Load<Template>(path, &error)) {
+        fail("does not load: " + error);
+        return;
+    }
+    if (!options.play) {
+        // Place the stage on its own and check it.
+        GameObject* placed = Instantiate(*Resources::Load<Template>(path), nullptr, host.world());
+        const Stage* stage = placed ? placed->GetComponent<Stage>() : nullptr;
+        if (!stage) fail("has no Stage at its root");
+        else
+            for (const std::string& p : StageRules::Check(*stage)) fail(p);
+        if (placed) host.world().DestroyImmediate(placed);
+        return;
+    }
+    for (const StagePlaythrough::Mode mode : {StagePlaythrough::Mode::Drag, StagePlaythrough::Mode::Easy}) {
+        const StagePlaythrough::Inspect inspect =
+            mode == StagePlaythrough::Mode::Drag ? StagePlaythrough::Inspect(CheckPlacedStage) : StagePlaythrough::Inspect();
+        const StagePlaythrough::Result result = StagePlaythrough::Play(host, series, row.id, part, mode, inspect);
+        for (const std::string& p : result.problems) fail(p);
+        if (!result.won) continue;
+        ++report.runsWon;
+        int& most = mode == StagePlaythrough::Mode::Drag ? report.mostFramesDrag : report.mostFramesEasy;
+        most = std::max(most, result.frames);
+    }
+}
+
+}  // namespace
+
+ContentValidator::Report ContentValidator::Run(const Options& options) {
+    Report report;
+    EngineHostSettings settings;
+    settings.contentDir = options.contentDir;
+    settings.seed = 1;
+    settings.settableClock = true;
+    EngineHost host(std::move(settings));
+    if (options.play && !Instantiate(kReferenceManagerPrefab, nullptr)) {
+        report.failures.push_back(std::string(kReferenceManagerPrefab) + ": does not load");
+        return report;
+    }
+    for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
+        for (const auto& [id, row] : Collections::GetCollections(series))
+            for (int part = 1; part <= row->parts_count; ++part) Validate(host, options, series, *row, part, report);
+    return report;
+}
+
+}  // namespace nf::content

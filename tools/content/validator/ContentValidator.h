@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nf::content {
+
+// Checks every stage of both series against the content: each template loads, keeps the stage rules
+// (StageRules), lies inside the Game camera's view between the HUD bars, and is won on the real Game
+// screen by the drag bot and by the held finger within their frame bounds.
+class ContentValidator {
+public:
+    struct Options {
+        std::filesystem::path contentDir;
+        bool play = true;      // false: load and rule checks only
+        std::string only;      // a stage path prefix to limit the run to ("Series_Main/Collection_3")
+    };
+    struct Report {
+        int stages = 0;
+        int runsWon = 0;
+        int mostFramesDrag = 0;
+        int mostFramesEasy = 0;
+        std::vector<std::string> failures;  // "Series_Main/Collection_3/Stage 2: <what is wrong>"
+    };
+    static Report Run(const Options& options);
+
+    // The screen band the waypoints must project into, in pixels of the 1080 × 1920 reference screen.
+    static constexpr float kViewLeft = 40, kViewRight = 1040, kViewBottom = 200, kViewTop = 1580;
+};
+
+}  // namespace nf::content

@@ -1,0 +1,13 @@
+#include "tools/content/validator/HoldFingerBot.h"
+
+#include "engine/input/Input.h"
+
+namespace nf::content {
+
+void HoldFingerBot::AfterFrame(Input& input, const PlayerController&) {
+    if (m_Down) return;
+    input.InjectTouch(0, TouchPhase::Began, m_Centre);
+    m_Down = true;
+}
+
+}  // namespace nf::content

@@ -1,0 +1,16 @@
+#pragma once
+#include "tools/content/validator/PlayBot.h"
+
+namespace nf::content {
+
+// Easy control: one finger pressed in the middle of the screen and held until the level is won.
+class HoldFingerBot final : public PlayBot {
+public:
+    explicit HoldFingerBot(const Vector2& screenSize) : PlayBot(screenSize) {}
+    void AfterFrame(Input& input, const PlayerController& player) override;
+
+private:
+    bool m_Down = false;
+};
+
+}  // namespace nf::content

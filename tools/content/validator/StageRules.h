@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace nf {
+class Stage;
+}
+
+namespace nf::content {
+
+// The content rules of a placed stage (its graph built): both ends of every edge are waypoints of this
+// stage, the start carries a waypoint, no edge has length zero, there is at least one edge to cut and
+// every edge to cut can be reached from the start; the board is paintable, the cut object has a
+// renderer, and a key object carries the Key component and a trigger collider.
+class StageRules {
+public:
+    // Every broken rule, worded with the objects it concerns; empty when the stage is sound.
+    static std::vector<std::string> Check(const Stage& stage);
+};
+
+}  // namespace nf::content
