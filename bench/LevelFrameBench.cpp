@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ReferenceManager.h"
 #include "data/SessionManager.h"
 #include "data/User.h"
 #include "engine/backend/null/EngineHost.h"
@@ -41,6 +42,7 @@ void CheckMedianBudget(benchmark::State& state, std::vector<double> seconds, dou
 class LevelScene {
 public:
     static constexpr Vector2 kFinger{540, 400};
+    static constexpr const char* kReferenceManagerPrefab = "Prefabs/ReferenceManager";
 
     LevelScene() {
         Log::SetConsole(false);
@@ -50,6 +52,8 @@ public:
         settings.contentDir = NF_CONTENT_DIR;
         settings.seed = 1;
         m_Host = std::make_unique<EngineHost>(std::move(settings));
+        // The content lookup that the start screen keeps across screens places the laser character.
+        if (!ReferenceManager::instance) Instantiate(kReferenceManagerPrefab, nullptr);
         m_Ready = m_Host->Start(GameController::GAME_SCENE_NAME);
         if (m_Ready) Settle();
     }
@@ -89,17 +93,24 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(state.max_iterations));
+    int won = 0;
+    int firing = 0;
     for (auto _ : state) {
         const PlayerController* player = PlayerController::instance.Get();
         if (!player || player->isWin) {
             state.PauseTiming();
+            won += player ? 1 : 0;
             scene.Restart();
             state.ResumeTiming();
         }
+        firing += PlayerController::instance && PlayerController::instance->isLaserFiring ? 1 : 0;
         const auto start = Clock::now();
         scene.host().Frame();
         times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    // What the frames did: levels won on the way and the share of frames with the laser firing.
+    state.counters["levels_won"] = won;
+    state.counters["firing"] = static_cast<double>(firing) / static_cast<double>(std::max<std::size_t>(times.size(), 1));
     CheckMedianBudget(state, std::move(times), 250e-6, "one level frame is over its 0.25 ms budget");
 }
 BENCHMARK(BM_LevelFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);

@@ -44,7 +44,7 @@ void LevelStateSection::Register() {
 nlohmann::json LevelStateSection::Describe(const GameController& level) {
     nlohmann::json state = {{"stage_id", level.m_StageId}, {"part_id", level.m_PartId}};
     if (const auto& progress = level.collectionProgress()) {
-        state["series"] = SeriesTypeName(progress->series_type);
+        state["series"] = std::string(SeriesTypeName(progress->series_type));
         state["collection_id"] = progress->collection_id;
     }
     if (level.textLevel) state["level_text"] = level.textLevel->text;

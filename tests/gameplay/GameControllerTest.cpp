@@ -427,6 +427,7 @@ TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
     ServeStage(OneEdge(), kStage1);
     ServeScreen("Elsewhere");
     LoadGame();
+    Frames(1);
     nlohmann::json state;
     DriverState::Fill(state);
     ASSERT_TRUE(state.contains(LevelStateSection::kName));
@@ -440,7 +441,7 @@ TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
     EXPECT_NEAR(game["waypoints"][1]["screen"][0].get<float>(), 1020, 0.5f);
     EXPECT_NEAR(game["waypoints"][1]["screen"][1].get<float>(), 960, 0.5f);
     EXPECT_EQ(game["edges"][0]["start"], "WayPoint/P0");
-    EXPECT_EQ(game["current_waypoint"], "WayPoint/P0");
+    EXPECT_EQ(game.value("current_waypoint", ""), "WayPoint/P0");
 
     host().navigator().Load("Elsewhere");
     Frames(1);

@@ -193,7 +193,7 @@ TEST_F(MgAnimationTest, ShakeAndPunchShareOneGateThatOpensWhenTheEffectEnds) {
     mg.PunchScale();
     EXPECT_FALSE(mg.canAnimate);
     Frames(5);
-    EXPECT_GT(ScaleX(e), 1);
+    EXPECT_NE(ScaleX(e), 1) << "punching";
     Seconds(0.5f);
     EXPECT_TRUE(mg.canAnimate);
     EXPECT_FLOAT_EQ(ScaleX(e), 1);

@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     for (const std::string& failure : report.failures) std::cout << "FAILED " << failure << "\n";
     std::cout << report.stages << " stages, " << report.runsWon << " runs won; most frames to a win: drag control "
               << report.mostFramesDrag << ", easy control " << report.mostFramesEasy << "; " << seconds << " s\n";
-    std::cout << (report.stages - (report.failures.empty() ? 0 : 1)) << " passed, " << report.failures.size() << " failed\n";
+    std::cout << report.stages - report.failedStages << " passed, " << report.failedStages << " failed\n";
     return report.failures.empty() && report.stages > 0 ? 0 : 1;
 }

@@ -14,7 +14,7 @@ struct BoardLayout {
     static constexpr Vector2 kPlayMax{2.55f, 3.35f};
     // The board slab under the stage.
     static constexpr Vector2 kBoardCentre{0.0f, 0.3f};
-    static constexpr Vector2 kBoardSize{6.2f, 7.4f};
+    static constexpr Vector2 kBoardSize{5.8f, 7.0f};
     static constexpr float kBoardThickness = 0.25f;
     // The laser head's height over the board.
     static constexpr float kLaserHeight = 0.5f;

@@ -20,6 +20,10 @@ constexpr Color kPalette[] = {{1.0f, 0.36f, 0.32f, 1}, {1.0f, 0.56f, 0.16f, 1}, 
                               {0.38f, 0.46f, 1.0f, 1},  {0.7f, 0.46f, 1.0f, 1},  {1.0f, 0.42f, 0.76f, 1},
                               {0.5f, 0.92f, 0.95f, 1},  {0.42f, 1.0f, 0.78f, 1}, {0.82f, 0.84f, 0.92f, 1},
                               {0.62f, 0.32f, 0.92f, 1}, {1.0f, 0.74f, 0.28f, 1}};
+// The emitter hovers behind and above the cutting point (toward the bottom of the screen), tilted so
+// its nozzle points at it; the beam runs from the nozzle to the board under the laser head.
+constexpr Vector3 kBodyPosition{0, -0.1f, -0.6f};
+constexpr float kBodyTilt = -56;
 constexpr const char* kBodies[] = {"Meshes/Characters/Nozzle", "Meshes/Characters/Orb", "Meshes/Characters/Block",
                                    "Meshes/Characters/Prism"};
 
@@ -39,7 +43,7 @@ void WriteShared(ContentWriter& out) {
     MeshData prism = MeshShapes::Cylinder(0.02f, 0.22f, 0.02f, 0.24f, 6);
     prism.Append(MeshShapes::Cylinder(0.22f, 0.0f, 0.26f, 0.22f, 6));
     out.Json(std::string(kBodies[3]) + ".json", prism.ToJson(true, true), true);
-    MeshData ring = MeshShapes::Cylinder(0.3f, 0.3f, 0.2f, 0.05f, 20);
+    MeshData ring = MeshShapes::Cylinder(0.25f, 0.25f, 0.3f, 0.05f, 20);
     out.Json("Meshes/Characters/Ring.json", ring.ToJson(true, true), true);
     out.Json("Materials/Characters/RingSilver.json", Material({0.92f, 0.94f, 1.0f, 1}));
     out.Json("Materials/Characters/RingGold.json", Material({1.0f, 0.8f, 0.25f, 1}));
@@ -47,7 +51,7 @@ void WriteShared(ContentWriter& out) {
     // While the laser fires the ring spins and the body throbs.
     TemplateJson spin = {{"wrapMode", "Loop"},
                          {"curves",
-                          {{{"path", "Ring"},
+                          {{{"path", "Body/Ring"},
                             {"property", "rotation"},
                             {"keys", {{{"time", 0}, {"value", {0, 0, 0}}}, {{"time", 0.6}, {"value", {0, 360, 0}}}}}},
                            {{"path", "Body"},
@@ -110,7 +114,7 @@ NodeBuilder Model(const CharacterBuilder::Character& ch) {
                          {"shape", 2},
                          {"material", ContentPaths::kSparkMaterial}};
     TemplateJson beam = {{"materials", {ContentPaths::kBeamMaterial}},
-                         {"positions", {{0, 0.04, 0}, {0, floor + 0.01f, 0}}},
+                         {"positions", {JsonNumbers::Vec(kBodyPosition), {0, floor + 0.01f, 0}}},
                          {"startWidth", ch.special ? 0.09 : 0.07},
                          {"endWidth", 0.035},
                          {"startColor", JsonNumbers::Rgba(Lighter(c, 0.2f))},
@@ -128,12 +132,14 @@ NodeBuilder Model(const CharacterBuilder::Character& ch) {
                                        {"hasCustomLaser", true}})
         .Component("Animator", {{"controller", ContentPaths::kEmitterController}})
         .Child(NodeBuilder("Body")
+                   .Position(kBodyPosition)
+                   .Rotation({kBodyTilt, 0, 0})
                    .Component("MeshFilter", {{"mesh", kBodies[style]}})
-                   .Component("MeshRenderer", {{"materials", {MaterialPath(ch.id)}}}))
-        .Child(NodeBuilder("Ring")
-                   .Component("MeshFilter", {{"mesh", "Meshes/Characters/Ring"}})
-                   .Component("MeshRenderer",
-                              {{"materials", {ch.special ? "Materials/Characters/RingGold" : "Materials/Characters/RingSilver"}}}))
+                   .Component("MeshRenderer", {{"materials", {MaterialPath(ch.id)}}})
+                   .Child(NodeBuilder("Ring")
+                              .Component("MeshFilter", {{"mesh", "Meshes/Characters/Ring"}})
+                              .Component("MeshRenderer", {{"materials", {ch.special ? "Materials/Characters/RingGold"
+                                                                                   : "Materials/Characters/RingSilver"}}})))
         .Child(NodeBuilder("Beam").Active(false).Component("LineRenderer", beam))
         .Child(NodeBuilder("Sparks")
                    .Position({0, floor + 0.03f, 0})

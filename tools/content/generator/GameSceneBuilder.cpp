@@ -81,8 +81,8 @@ NodeBuilder Explosion() {
                              {"startLifetime", {1.0, 1.8}},
                              {"startSpeed", {3.5, 7.0}},
                              {"startSize", {0.14, 0.26}},
-                             {"startColor", JsonNumbers::Rgba({1, 0.8f, 0.3f, 1})},
-                             {"endColor", JsonNumbers::Rgba({1, 0.6f, 0.8f, 0})},
+                             {"startColor", JsonNumbers::Rgba({1, 0.42f, 0.62f, 1})},
+                             {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})},
                              {"gravityModifier", 0.5},
                              {"rateOverTime", 0},
                              {"bursts", {{{"time", 0}, {"count", 70}}}},
@@ -113,7 +113,7 @@ NodeBuilder Explosion() {
 NodeBuilder Painters() {
     NodeBuilder edges("DrawEdge");
     edges.Component("DrawEdge").Child(NodeBuilder("EdgePainter").Component(
-        "DecalPainter", {{"color", JsonNumbers::Rgba({0.93f, 0.35f, 0.18f, 1})}, {"radius", 0.055}, {"hardness", 0.75}, {"depth", 0.2}}));
+        "DecalPainter", {{"color", JsonNumbers::Rgba({0.93f, 0.35f, 0.18f, 1})}, {"radius", 0.085}, {"hardness", 0.8}, {"depth", 0.2}}));
     return edges;
 }
 
@@ -122,8 +122,8 @@ NodeBuilder Trail() {
     trail.Component("DrawPoint", {{"LazeDraw", "Player/LaserHead"}})
         .Child(NodeBuilder("TrailPainter")
                    .Component("DecalPainter", {{"color", JsonNumbers::Rgba({0.22f, 0.12f, 0.05f, 0.9f})},
-                                               {"radius", 0.04},
-                                               {"hardness", 0.6},
+                                               {"radius", 0.06},
+                                               {"hardness", 0.7},
                                                {"depth", 0.2}}));
     return trail;
 }
@@ -150,10 +150,10 @@ NodeBuilder SettingsButton() {
 NodeBuilder ProgressBar() {
     NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
     fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
-    NodeBuilder badge = UiNode::Make("Badge", UiNode::At({1, 0.5f}, {78, 0}, {132, 76}));
+    NodeBuilder badge = UiNode::Make("Badge", UiNode::At({1, 0.5f}, {86, 0}, {150, 76}));
     badge.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, Color::White(), false, true))
         .Child(UiNode::Make("Value", {{0, 0}, {0.68f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-                   .Component("Text", UiNode::TextFields("0", 44, kInk, kMiddleRight)))
+                   .Component("Text", UiNode::TextFields("0", 42, kInk, kMiddleRight)))
         .Child(UiNode::Make("Percent", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
                    .Component("Text", UiNode::TextFields("%", 30, kInk, kMiddleLeft)));
     NodeBuilder bar = UiNode::Make("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}));
@@ -181,13 +181,13 @@ NodeBuilder TopBar() {
 }
 
 NodeBuilder ModeSwitch() {
-    NodeBuilder panel = UiNode::Make("ModeSwitch", UiNode::At({0.5f, 0}, {0, 96}, {600, 128}));
+    NodeBuilder panel = UiNode::Make("ModeSwitch", UiNode::At({0.5f, 0}, {0, 96}, {640, 128}));
     panel.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.88f}, true, true))
         .Component("Toggle", {{"isOn", true},
                               {"toggleTransition", 1},
                               {"targetGraphic", "Canvas/Bottom/ModeSwitch"},
                               {"graphic", "Canvas/Bottom/ModeSwitch/Switch/On"}})
-        .Child(UiNode::Make("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}})
+        .Child(UiNode::Make("Label", {{0, 0}, {0.66f, 1}, {0.5f, 0.5f}, {18, 0}, {-36, 0}})
                    .Component("Text", UiNode::TextFields("EASY MODE", 46, kInk, kMiddleLeft)))
         .Child(UiNode::Make("Switch", UiNode::At({1, 0.5f}, {-104, 0}, {150, 82}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kToggleOffSprite, Color::White(), false, false))
@@ -197,12 +197,12 @@ NodeBuilder ModeSwitch() {
 }
 
 NodeBuilder Tutorial() {
-    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, 380}, {920, 230}));
+    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, 300}, {900, 190}));
     tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 0.74f}, false, true))
         .Component("Tutorial", {{"PanelTutorial", "Canvas/Tutorial"}, {"HandImage", "Canvas/Tutorial/Hand"}, {"text", "Canvas/Tutorial/Text"}})
         .Child(UiNode::Make("Text", UiNode::Fill(24))
-                   .Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 56, Color::White(), kMiddleCenter)))
-        .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 230}, {170, 170}))
+                   .Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 52, Color::White(), kMiddleCenter)))
+        .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 210}, {170, 170}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
                    .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", 2}}));
     return tutorial;
@@ -222,7 +222,7 @@ NodeBuilder Canvas() {
 }
 
 void WriteAssets(ContentWriter& out) {
-    out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 1.5f}, {34, 46}, -1.2f).ToJson(), true);
+    out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 0.9f}, {11, 13.5f}, -1.2f).ToJson(), true);
     out.Json(std::string(ContentPaths::kShadowMesh) + ".json", MeshShapes::Plane({0, 0}, {1, 1}, 0).ToJson(), true);
     // The hand shows the gesture: press, drag up and to the left, lift.
     TemplateJson bob = {{"wrapMode", "Loop"},

@@ -57,7 +57,7 @@ void StageBuilder::WriteSharedPieces(ContentWriter& out) {
                              {board.x, t, board.y})
                  .ToJson(),
              true);
-    MeshData disc = MeshShapes::Cylinder(0.075f, 0.075f, 0, 0.05f, 16);
+    MeshData disc = MeshShapes::Cylinder(0.09f, 0.09f, 0, 0.05f, 16);
     out.Json(std::string(ContentPaths::kWaypointMesh) + ".json", disc.ToJson(false, true), true);
     out.Json(std::string(ContentPaths::kKeyMesh) + ".json",
              MeshShapes::Extrusion(KeyOutline(), -0.035f, 0.035f, {-0.5f, -0.5f}, {0.5f, 0.5f}).ToJson(), true);
@@ -80,10 +80,10 @@ void StageBuilder::WriteSharedPieces(ContentWriter& out) {
         .Component("SphereCollider", {{"isTrigger", true}, {"radius", 0.32}})
         .Child(NodeBuilder("Spin")
                    .Component("Animation", {{"clip", ContentPaths::kKeySpin}, {"wrapMode", 2}})
-                   .Child(MeshNode("Model", ContentPaths::kKeyMesh, ContentPaths::kKeyMaterial).Rotation({-90, 0, 0})))
+                   .Child(MeshNode("Model", ContentPaths::kKeyMesh, ContentPaths::kKeyMaterial).Scale({1.7f, 1.7f, 1.7f})))
         .Child(MeshNode("Shadow", ContentPaths::kShadowMesh, ContentPaths::kShadowMaterial, false)
                    .Position({0, 0.005f - kKeyHeight, 0})
-                   .Scale({0.7f, 1, 0.7f}));
+                   .Scale({0.9f, 1, 0.9f}));
     out.Template(std::string(ContentPaths::kStageKeyPrefab) + ".json", key.json());
 }
 

@@ -23,15 +23,15 @@ Color Mix(const Color& a, const Color& b, float t) {
 PixelImage Wood() {
     PixelImage img(kSawTextureSize, kSawTextureSize);
     const ValueNoise warp(101, 4), grain(102, 64);
-    const Color light{0.93f, 0.76f, 0.53f, 1}, dark{0.78f, 0.56f, 0.33f, 1};
+    const Color light{0.95f, 0.82f, 0.62f, 1}, dark{0.83f, 0.64f, 0.42f, 1};
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float u = static_cast<float>(x) / img.width(), v = static_cast<float>(y) / img.height();
             // Rings run along x: stripes in v bent by slow noise; fine fibres along x.
-            const float bend = warp.Fractal(u * 4, v * 4, 3) * 2.5f;
-            const float rings = 0.5f + 0.5f * std::sin((v * 9 + bend) * 6.2831853f);
+            const float bend = warp.Fractal(u * 4, v * 4, 3) * 1.6f;
+            const float rings = 0.5f + 0.5f * std::sin((v * 14 + bend) * 6.2831853f);
             const float fibre = grain.Fractal(u * 4, v * 64, 2);
-            const float t = std::pow(rings, 3.0f) * 0.7f + fibre * 0.35f;
+            const float t = std::pow(rings, 4.0f) * 0.55f + fibre * 0.3f;
             img.Set(x, y, Mix(light, dark, t));
         }
     return img;
@@ -45,8 +45,8 @@ PixelImage BrushedMetal() {
             const float u = static_cast<float>(x) / img.width(), v = static_cast<float>(y) / img.height();
             const float s = streaks.Fractal(u * 2, v * 512, 2);
             const float b = blotch.Fractal(u * 4, v * 4, 3);
-            const float level = 0.66f + 0.12f * s + 0.08f * b + 0.05f * std::sin(v * 6.2831853f);
-            img.Set(x, y, Color{level * 0.97f, level, level * 1.03f, 1});
+            const float level = 0.5f + 0.12f * s + 0.07f * b + 0.04f * std::sin(v * 6.2831853f);
+            img.Set(x, y, Color{level * 0.94f, level * 0.98f, level * 1.04f, 1});
         }
     return img;
 }
@@ -54,7 +54,7 @@ PixelImage BrushedMetal() {
 PixelImage Gold() {
     PixelImage img(kSawTextureSize, kSawTextureSize);
     const ValueNoise hammer(301, 16), sheen(302, 2);
-    const Color deep{0.80f, 0.55f, 0.14f, 1}, bright{1.0f, 0.86f, 0.42f, 1};
+    const Color deep{0.66f, 0.45f, 0.14f, 1}, bright{0.93f, 0.76f, 0.4f, 1};
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float u = static_cast<float>(x) / img.width(), v = static_cast<float>(y) / img.height();

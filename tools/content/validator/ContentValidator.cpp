@@ -49,7 +49,13 @@ void Validate(EngineHost& host, const ContentValidator::Options& options, Series
     const std::string path = GameController::StagePath(series, row.id, part);
     if (!options.only.empty() && path.rfind(options.only, 0) != 0) return;
     ++report.stages;
+    const std::size_t failuresBefore = report.failures.size();
     auto fail = [&](const std::string& what) { report.failures.push_back(path + ": " + what); };
+    struct Count {
+        ContentValidator::Report& report;
+        std::size_t before;
+        ~Count() { report.failedStages += report.failures.size() > before ? 1 : 0; }
+    } count{report, failuresBefore};
 
     std::string error;
     if (!Resources::Load<Template>(path, &error)) {

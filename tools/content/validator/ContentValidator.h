@@ -17,6 +17,7 @@ public:
     };
     struct Report {
         int stages = 0;
+        int failedStages = 0;
         int runsWon = 0;
         int mostFramesDrag = 0;
         int mostFramesEasy = 0;

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/GameObject.h"
 #include "gameplay/Edge.h"
 #include "gameplay/Waypoint.h"
 

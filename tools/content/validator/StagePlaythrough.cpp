@@ -1,7 +1,5 @@
 #include "tools/content/validator/StagePlaythrough.h"
 
-#include <memory>
-
 #include "data/CollectionProgress.h"
 #include "data/Const.h"
 #include "data/SessionManager.h"
@@ -9,6 +7,7 @@
 #include "data/UserData.h"
 #include "engine/backend/null/EngineHost.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/ScreenNavigator.h"
@@ -18,6 +17,7 @@
 #include "gameplay/Key.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
+#include "gameplay/Waypoint.h"
 #include "tools/content/validator/DragSteeringBot.h"
 #include "tools/content/validator/HoldFingerBot.h"
 
@@ -41,6 +41,10 @@ int CutEdgeCount(const Stage& stage) {
     return count;
 }
 
+bool HasKey(const GameController& level) {
+    return level.stage && !level.stage->gameObject().GetComponentsInChildren<Key>().empty();
+}
+
 // A fresh player for the stage: no keys held or taken, every daily collection open.
 void PrepareProgress(SeriesType series, int collectionId, StagePlaythrough::Mode mode) {
     UserData& user = User::data();
@@ -58,59 +62,86 @@ bool Ready(const GameController* level) {
 
 }  // namespace
 
-StagePlaythrough::Result StagePlaythrough::Play(EngineHost& host, SeriesType series, int collectionId, int part, Mode mode,
-                                                const Inspect& inspect) {
-    Result result;
+StagePlaythrough::StagePlaythrough(EngineHost& host, std::function<void()> frame) : m_Host(host), m_Frame(std::move(frame)) {}
+
+StagePlaythrough::~StagePlaythrough() = default;
+
+bool StagePlaythrough::Start(SeriesType series, int collectionId, int part, Mode mode, const Inspect& inspect) {
+    m_Mode = mode;
+    m_Result = {};
+    m_FirstLogLine = Log::NextIndex();
     PrepareProgress(series, collectionId, mode);
     auto progress = std::make_shared<CollectionProgress>(collectionId, series);
     for (int p = 1; p < part; ++p) progress->AddCollectionPart(p);
 
-    host.input().Reset();
-    host.navigator().Load(GameController::GAME_SCENE_NAME, progress);
+    m_Host.input().Reset();
+    m_Host.navigator().Load(GameController::GAME_SCENE_NAME, progress);
     GameController* level = nullptr;
     for (int i = 0; i < kLoadFrames && !Ready(level); ++i) {
-        host.Frame();
+        m_Frame();
         level = GameController::instance.Get();
     }
     if (!Ready(level)) {
-        result.problems.push_back("the Game screen did not place the stage and lift its load shield");
-        return result;
+        m_Result.problems.push_back("the Game screen did not place the stage and lift its load shield");
+        return false;
     }
     if (level->m_PartId != part) {
-        result.problems.push_back("the Game screen played part " + std::to_string(level->m_PartId));
-        return result;
+        m_Result.problems.push_back("the Game screen played part " + std::to_string(level->m_PartId));
+        return false;
     }
-    if (inspect) inspect(*level, result.problems);
+    if (inspect) inspect(*level, m_Result.problems);
 
-    const Stage& stage = *level->stage;
-    const bool hadKey = !stage.gameObject().GetComponentsInChildren<Key>().empty();
-    PlayerController& player = *PlayerController::instance;
-    const float seconds = TotalEdgeLength(stage) / std::max(player.speed, 0.01f);
+    m_HadKey = HasKey(*level);
+    const PlayerController& player = *PlayerController::instance;
+    const float seconds = TotalEdgeLength(*level->stage) / std::max(player.speed, 0.01f);
     const float factor = mode == Mode::Drag ? kDragLengthFactor : kEasyLengthFactor;
-    result.frameBound = kFixedFrames + static_cast<int>(seconds * factor / kFrameSeconds);
+    m_Result.frameBound = kFixedFrames + static_cast<int>(seconds * factor / kFrameSeconds);
 
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    std::unique_ptr<PlayBot> bot;
-    if (mode == Mode::Drag) bot = std::make_unique<DragSteeringBot>(screen);
-    else bot = std::make_unique<HoldFingerBot>(screen);
-    bot->AfterFrame(host.input(), player);
-    while (result.frames < result.frameBound && PlayerController::instance && !PlayerController::instance->isWin) {
-        host.Frame();
-        ++result.frames;
-        if (PlayerController::instance) bot->AfterFrame(host.input(), *PlayerController::instance);
+    if (mode == Mode::Drag) m_Bot = std::make_unique<DragSteeringBot>(screen);
+    else m_Bot = std::make_unique<HoldFingerBot>(screen);
+    m_Bot->AfterFrame(m_Host.input(), player);
+    m_Started = true;
+    return true;
+}
+
+bool StagePlaythrough::Step() {
+    if (!m_Started || !PlayerController::instance || PlayerController::instance->isWin ||
+        m_Result.frames >= m_Result.frameBound)
+        return false;
+    m_Frame();
+    ++m_Result.frames;
+    if (PlayerController::instance) m_Bot->AfterFrame(m_Host.input(), *PlayerController::instance);
+    return true;
+}
+
+StagePlaythrough::Result StagePlaythrough::Finish() {
+    for (const LogLine& line : Log::LinesSince(m_FirstLogLine))
+        if (line.level == LogLevel::Error) m_Result.problems.push_back("logged the error \"" + line.text + "\"");
+    if (!m_Started) return m_Result;
+    const PlayerController* player = PlayerController::instance.Get();
+    const GameController* level = GameController::instance.Get();
+    m_Result.won = player && player->isWin;
+    if (!m_Result.won) {
+        m_Result.problems.push_back(std::string("not won in ") + ModeName(m_Mode) + " within " +
+                                    std::to_string(m_Result.frameBound) + " frames (" +
+                                    std::to_string(player ? player->NumEdgeDone : 0) + " of " +
+                                    std::to_string(level && level->stage ? CutEdgeCount(*level->stage) : 0) + " edges cut)");
+        return m_Result;
     }
-    const PlayerController* after = PlayerController::instance.Get();
-    result.won = after && after->isWin;
-    if (!result.won) {
-        result.problems.push_back(std::string("not won in ") + ModeName(mode) + " within " + std::to_string(result.frameBound) +
-                                  " frames (" + std::to_string(after ? after->NumEdgeDone : 0) + " of " +
-                                  std::to_string(CutEdgeCount(stage)) + " edges cut)");
-        return result;
-    }
-    if (after->process != 100) result.problems.push_back("the win reported " + std::to_string(after->process) + " percent");
-    if (hadKey && level->stage && !level->stage->gameObject().GetComponentsInChildren<Key>().empty())
-        result.problems.push_back(std::string("the key was not picked up in ") + ModeName(mode));
-    return result;
+    if (player->process != 100) m_Result.problems.push_back("the win reported " + std::to_string(player->process) + " percent");
+    if (m_HadKey && level && HasKey(*level))
+        m_Result.problems.push_back(std::string("the key was not picked up in ") + ModeName(m_Mode));
+    return m_Result;
+}
+
+StagePlaythrough::Result StagePlaythrough::Play(EngineHost& host, SeriesType series, int collectionId, int part, Mode mode,
+                                                const Inspect& inspect) {
+    StagePlaythrough play(host, [&host] { host.Frame(); });
+    if (play.Start(series, collectionId, part, mode, inspect))
+        while (play.Step()) {
+        }
+    return play.Finish();
 }
 
 }  // namespace nf::content

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,11 @@ class GameController;
 
 namespace nf::content {
 
-// Plays one stage on the real Game screen, headless: the screen is loaded for the stage's collection
-// and part, and a bot wins it through the real input path in the chosen control mode within a bound
-// on frames.
+class PlayBot;
+
+// Plays one stage on the real Game screen: the screen is loaded for the stage's collection and part,
+// and a bot plays it through the real input path in the chosen control mode, one frame per Step(),
+// within a bound on frames.
 class StagePlaythrough {
 public:
     enum class Mode { Drag, Easy };
@@ -33,9 +37,31 @@ public:
     static constexpr float kEasyLengthFactor = 8.0f;
     static constexpr int kFixedFrames = 600;
 
-    static Result Play(EngineHost& host, SeriesType series, int collectionId, int part, Mode mode,
-                       const Inspect& inspect = {});
+    // `frame` runs one frame of the host (the headless world's frame, or the desktop's with its picture).
+    StagePlaythrough(EngineHost& host, std::function<void()> frame);
+    ~StagePlaythrough();
+
+    // Loads the Game screen for the stage and waits for its warm-up; false (with the problem noted)
+    // when the stage is not placed.
+    bool Start(SeriesType series, int collectionId, int part, Mode mode, const Inspect& inspect = {});
+    // One frame of play; false once the level is won or the bound is reached.
+    bool Step();
+    // Checks the outcome: won, 100 percent, key picked up, no error logged.
+    Result Finish();
+
+    // Start, Step until done, Finish.
+    static Result Play(EngineHost& host, SeriesType series, int collectionId, int part, Mode mode, const Inspect& inspect = {});
     static const char* ModeName(Mode mode) { return mode == Mode::Drag ? "drag control" : "easy control"; }
+
+private:
+    EngineHost& m_Host;
+    std::function<void()> m_Frame;
+    std::unique_ptr<PlayBot> m_Bot;
+    Mode m_Mode = Mode::Drag;
+    Result m_Result;
+    uint64_t m_FirstLogLine = 0;
+    bool m_HadKey = false;
+    bool m_Started = false;
 };
 
 }  // namespace nf::content

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "data/Const.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "screens/SettingsController.h"
+#include "tests/ui/ShellFixture.h"
+
+namespace nf::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The real settings scene added over a recording "Home" screen.
+class SettingsControllerTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        PutRecordingScene("Home");
+        navigator().Load("Home");
+        Frames(1);
+    }
+    void Open() {
+        navigator().Add(SettingsController::SETTINGS_SCENE_NAME);
+        Settle();
+        ASSERT_EQ(Screens(), (Strings{"Home", "Settings"}));
+    }
+    void Close() {
+        Back();
+        Settle();
+        ASSERT_EQ(Screens(), Strings{"Home"});
+    }
+    bool IsOn(const char* toggle) { return world().Find(toggle)->GetComponent<Toggle>()->isOn(); }
+};
+
+struct StoredCase {
+    const char* name;
+    float sfxVolume;
+    int vibrate;  // -1: never written
+    bool soundOn;
+    bool vibrateOn;
+};
+
+class SettingsStoredTest : public SettingsControllerTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(SettingsStoredTest, TheSwitchesShowTheStoredSettings) {
+    const StoredCase& c = GetParam();
+    prefs().SetFloat(AudioManager::PREF_SFX_VOLUME, c.sfxVolume);
+    if (c.vibrate >= 0) prefs().SetInt(Const::PREF_VIBRATE, c.vibrate);
+    Open();
+    EXPECT_EQ(IsOn("SoundToggle"), c.soundOn);
+    EXPECT_EQ(IsOn("VibrateToggle"), c.vibrateOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, SettingsStoredTest,
+                         ::testing::Values(StoredCase{"Defaults", 1, -1, true, true},
+                                           StoredCase{"BothOff", 0, 0, false, false},
+                                           StoredCase{"QuietSoundIsOn", 0.3f, 1, true, true},
+                                           StoredCase{"VibrateOtherValueIsOff", 1, 2, true, false}),
+                         [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsControllerTest, SwitchingSoundOffSilencesAtOnceAndIsStoredOnClose) {
+    Open();
+    Tap("SoundToggle");
+    EXPECT_FALSE(IsOn("SoundToggle"));
+    EXPECT_EQ(AudioListener::volume(), 0) << "muted at once";
+    EXPECT_FALSE(prefs().HasKey(AudioManager::PREF_SFX_VOLUME)) << "stored only on close";
+    Close();
+    EXPECT_EQ(prefs().GetFloat(AudioManager::PREF_SFX_VOLUME, -1), 0);
+    EXPECT_EQ(AudioManager::SfxVolume(), 0);
+    EXPECT_EQ(AudioListener::volume(), 0);
+}
+
+TEST_F(SettingsControllerTest, SoundSwitchedOffAndOnBeforeClosingStaysOn) {
+    Open();
+    Tap("SoundToggle");
+    Tap("SoundToggle");
+    EXPECT_TRUE(IsOn("SoundToggle"));
+    Close();
+    EXPECT_EQ(prefs().GetFloat(AudioManager::PREF_SFX_VOLUME, -1), 1);
+    EXPECT_EQ(AudioListener::volume(), 1);
+}
+
+TEST_F(SettingsControllerTest, TheVibrationSwitchWritesItsPreferenceAndTheCloseButtonClosesLikeBack) {
+    Open();
+    Tap("VibrateToggle");
+    EXPECT_EQ(prefs().GetInt(Const::PREF_VIBRATE, -1), 0);
+    Tap("CloseButton");
+    Settle();
+    EXPECT_EQ(Screens(), Strings{"Home"});
+    EXPECT_EQ(TopRecorder()->refocused, 1);
+
+    Open();
+    EXPECT_FALSE(IsOn("VibrateToggle"));
+    Tap("VibrateToggle");
+    Close();
+    EXPECT_EQ(prefs().GetInt(Const::PREF_VIBRATE, -1), 1);
+}
+
+TEST_F(SettingsControllerTest, TheSwitchesShowTheirStateWithTheirLook) {
+    prefs().SetFloat(AudioManager::PREF_SFX_VOLUME, 0);
+    Open();
+    Seconds(0.3f);
+    GameObject& sound = *world().Find("SoundToggle");
+    auto part = [&sound](const char* name) -> GameObject& { return sound.transform().Find(name)->gameObject(); };
+    auto alpha = [&part](const char* name) { return part(name).GetComponent<Image>()->color.a; };
+    Image* track = sound.GetComponent<Image>();
+    EXPECT_FALSE(part("OnLabel").activeSelf());
+    EXPECT_TRUE(part("OffLabel").activeSelf());
+    ASSERT_TRUE(track->material());
+    EXPECT_TRUE(track->material()->grayscale) << "an off switch is grey";
+    EXPECT_FLOAT_EQ(alpha("KnobOn"), 0);
+    EXPECT_FLOAT_EQ(alpha("KnobOff"), 1);
+
+    Tap("SoundToggle");
+    Seconds(0.3f);
+    EXPECT_TRUE(part("OnLabel").activeSelf());
+    EXPECT_FALSE(part("OffLabel").activeSelf());
+    EXPECT_FALSE(track->material());
+    EXPECT_FLOAT_EQ(alpha("KnobOn"), 1);
+    EXPECT_FLOAT_EQ(alpha("KnobOff"), 0);
+}
+
+}  // namespace
+}  // namespace nf::test

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "data/CollectionProgress.h"
+#include "data/User.h"
+#include "engine/audio/AudioListener.h"
+#include "gameplay/GameController.h"
+#include "gameplay/PlayerController.h"
+#include "screens/MainController.h"
+#include "tests/ui/ShellFixture.h"
+
+namespace nf::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The game from its start screen with the real scenes, driven as a player would.
+class ShellFlowTest : public ShellFixture {
+protected:
+    void LaunchIntoTheFirstLevel() {
+        navigator().Load(MainController::MAIN_SCENE_NAME);
+        Seconds(0.3f);
+        Settle();
+        ASSERT_EQ(Screens(), Strings{"Game"});
+        ASSERT_TRUE(GameController::instance);
+        ASSERT_TRUE(PlayerController::instance);
+        Seconds(0.5f);  // the level's warm-up
+    }
+};
+
+TEST_F(ShellFlowTest, AFirstLaunchWipesTheEmptyStoreAndPlaysMainCollectionOneStageOne) {
+    LaunchIntoTheFirstLevel();
+    EXPECT_EQ(prefs().GetInt(User::CLEARED_DATA, 0), 2);
+    EXPECT_TRUE(prefs().HasKey(User::USER_DATA)) << "the new progress record is stored";
+    const auto& playing = GameController::instance->collectionProgress();
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(playing->series_type, SeriesType::Main);
+    EXPECT_EQ(playing->collection_id, 1);
+    EXPECT_EQ(GameController::instance->m_StageId, 1);
+    EXPECT_TRUE(PlayerController::instance->isPlay);
+}
+
+TEST_F(ShellFlowTest, SettingsOverALevelPausesItAndClosingAppliesTheSoundSwitch) {
+    LaunchIntoTheFirstLevel();
+    Tap("Settings");
+    Settle();
+    EXPECT_EQ(Screens(), (Strings{"Game", "Settings"}));
+    EXPECT_FALSE(PlayerController::instance->isPlay) << "the laser is paused";
+
+    Tap("SoundToggle");
+    Back();
+    Settle();
+    EXPECT_EQ(Screens(), Strings{"Game"});
+    EXPECT_EQ(prefs().GetFloat(AudioManager::PREF_SFX_VOLUME, -1), 0);
+    EXPECT_TRUE(PlayerController::instance->isPlay) << "the laser plays again";
+    EXPECT_FALSE(GameController::instance->IsSound);
+    EXPECT_EQ(AudioListener::volume(), 0) << "effects are silent";
+}
+
+}  // namespace
+}  // namespace nf::test
