@@ -2,11 +2,17 @@
 
 #include "engine/backend/null/DriverState.h"
 #include "engine/backend/null/EngineHost.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/template/Instantiate.h"
 #include "platform/OfflineServices.h"
 #include "platform/Platform.h"
 
 namespace nf {
+
+namespace {
+constexpr const char* kServicesTemplate = "Prefabs/Services";
+}
 
 void RegisterGame() {
     EngineHost::AddStartupHook([](EngineHost& host) {
@@ -14,6 +20,9 @@ void RegisterGame() {
         services.dataDir = host.dataDir();
         services.dispatcher = host.world().GetSystem<MainThreadDispatcher>();
         OfflineServices::Install(services);
+        // The persistent managers (audio, content lookup, analytics, social, attribution, time) live on
+        // one root kept across every screen change.
+        if (!Instantiate(kServicesTemplate, nullptr)) Log::Error("The game's services could not be placed");
     });
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });

@@ -3,7 +3,7 @@
 namespace nf {
 
 // Registers the game with the engine host once per process: the offline service stand-ins, the
-// driver's state sections for them, and (when present) the start screen.
+// driver's state sections for them, the persistent managers, and (when present) the start screen.
 void RegisterGame();
 
 }  // namespace nf

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct WipeCase {
     const char* name;
     int marker;  // -1: no marker stored
     bool wiped;
+    friend void PrintTo(const WipeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MainWipeTest : public MainControllerTest, public ::testing::WithParamInterface<WipeCase> {};
@@ -101,6 +103,7 @@ struct ResumeCase {
     bool paint;  // the hub opens on the paint phase of (series, id)
     SeriesType series;
     int id;
+    friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MainResumeTest : public MainControllerTest, public ::testing::WithParamInterface<ResumeCase> {};
@@ -153,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                        u.main_series_progress.current_collection_id = 2;
                    },
                    "ShowCollection", true, SeriesType::Main, 2},
+        ResumeCase{"DailyPaintPendingAfterEveryMainCollection",
+                   [](UserData& u) {
+                       u.HackCompleteMain();
+                       u.last_played_series = SeriesType::Daily;
+                       Obtain(u, SeriesType::Daily, 2, false);
+                       u.daily_series_progress.current_collection_id = 2;
+                   },
+                   "ShowCollection", true, SeriesType::Daily, 2},
         ResumeCase{"EveryMainCollectionComplete", [](UserData& u) { u.HackCompleteMain(); }, "ShowCollection", false,
                    SeriesType::Main, 0},
         ResumeCase{"LastWonADailyLevel",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct StoredCase {
     int vibrate;  // -1: never written
     bool soundOn;
     bool vibrateOn;
+    friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SettingsStoredTest : public SettingsControllerTest, public ::testing::WithParamInterface<StoredCase> {};

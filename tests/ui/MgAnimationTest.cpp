@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -66,6 +67,7 @@ struct KindCase {
     std::function<float(GameObject*)> observe;
     float hidden;
     float shown;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MgAnimationKindTest : public MgAnimationTest, public ::testing::WithParamInterface<KindCase> {};
@@ -238,6 +240,7 @@ TEST_F(MgAnimationTest, TheAnimatorKindSetsItsBoolsAfterTheDelayAndHidesAtOnce) 
 struct LinkCase {
     const char* name;
     std::function<void(GameObject& link, GameObject& target, float delay)> link;
+    friend void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MgAnimationLinkTest : public MgAnimationTest, public ::testing::WithParamInterface<LinkCase> {

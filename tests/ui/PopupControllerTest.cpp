@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct AnswerCase {
     PopupType type;
     Strings presses;
     Strings expected;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PopupAnswerTest : public PopupControllerTest, public ::testing::WithParamInterface<AnswerCase> {};

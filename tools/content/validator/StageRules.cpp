@@ -57,9 +57,8 @@ std::vector<std::string> StageRules::Check(const Stage& stage) {
     // The graph as the edges describe it, for the reachability of the edges to cut.
     std::map<const Waypoint*, std::vector<const Waypoint*>> neighbours;
     std::vector<const Edge*> cut;
-    for (const Ref<Edge>& ref : stage.m_Edges) {
-        const Edge* e = ref.Get();
-        if (!e) continue;
+    // Every edge the template holds on an active object, also those the graph builder left out.
+    for (const Edge* e : stage.gameObject().GetComponentsInChildren<Edge>()) {
         const std::string edge = "edge " + e->gameObject().name;
         if (!e->start || !e->end) {
             problems.push_back(edge + " has no " + std::string(!e->start ? "start" : "end"));

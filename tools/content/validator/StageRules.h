@@ -8,7 +8,7 @@ class Stage;
 
 namespace nf::content {
 
-// The content rules of a placed stage (its graph built): both ends of every edge are waypoints of this
+// The content rules of a placed stage, over the edges on its active objects: both ends of every edge are waypoints of this
 // stage, the start carries a waypoint, no edge has length zero, there is at least one edge to cut and
 // every edge to cut can be reached from the start; the board is paintable, the cut object has a
 // renderer, and a key object carries the Key component and a trigger collider.

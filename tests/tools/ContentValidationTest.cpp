@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/Collections.h"
+#include "engine/backend/null/EngineHost.h"
+#include "engine/core/Resources.h"
+#include "engine/template/Instantiate.h"
+#include "engine/template/Template.h"
+#include "gameplay/PlayerController.h"
+#include "tools/content/generator/ContentGenerator.h"
+#include "tools/content/validator/ContentValidator.h"
+#include "tools/content/validator/StagePlaythrough.h"
+
+namespace nf::content {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int StagesInTables() {
+    int total = 0;
+    for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
+        for (const auto& [id, row] : Collections::GetCollections(series)) total += row->parts_count;
+    return total;
+}
+
+// The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes.
+TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
+    ContentValidator::Options options;
+    options.contentDir = NF_CONTENT_DIR;
+    const ContentValidator::Report report = ContentValidator::Run(options);
+    for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
+    EXPECT_EQ(report.stages, StagesInTables());
+    EXPECT_EQ(report.runsWon, 2 * report.stages);
+}
+
+// The committed content is what the generator makes from the committed tables, byte for byte (a change
+// to the generator that was not run, or a run that is not repeatable, shows here).
+TEST(ContentValidationTest, CommittedContentMatchesTheGenerator) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "nf-content-generator-test";
+    std::filesystem::remove_all(out);
+    const ContentGenerator::Result result = ContentGenerator::Run(NF_CONTENT_DIR, out);
+    ASSERT_FALSE(result.error) << *result.error;
+    ASSERT_GT(result.stages, 0);
+    for (const std::string& path : result.written)
+        EXPECT_EQ(ReadFile(out / path), ReadFile(std::filesystem::path(NF_CONTENT_DIR) / path))
+            << path << " differs from the generator's output: run nf-content-generate";
+    std::filesystem::remove_all(out);
+}
+
+// The validator fails a stage that cannot be won: here the Game screen has lost its laser head.
+TEST(ContentValidationTest, AStageThatCannotBeWonIsReported) {
+    EngineHostSettings settings;
+    settings.contentDir = NF_CONTENT_DIR;
+    settings.seed = 1;
+    EngineHost host(std::move(settings));
+    ASSERT_TRUE(Instantiate("Prefabs/ReferenceManager", nullptr));
+    auto scene = Resources::Load<Template>("Scenes/Game");
+    ASSERT_TRUE(scene);
+    std::string text = ReadFile(std::filesystem::path(NF_CONTENT_DIR) / "Scenes/Game.json");
+    const std::string head = "\"RayObject\": \"Player/LaserHead\"";
+    ASSERT_NE(text.find(head), std::string::npos);
+    text.replace(text.find(head), head.size(), "\"RayObject\": null");
+    auto frozen = Template::ParseText(text, "Scenes/Game.json");
+    ASSERT_TRUE(frozen) << frozen.error().message;
+    Resources::Put<Template>("Scenes/Game", frozen.value());
+
+    for (const auto mode : {StagePlaythrough::Mode::Drag, StagePlaythrough::Mode::Easy}) {
+        const StagePlaythrough::Result result = StagePlaythrough::Play(host, SeriesType::Main, 1, 1, mode);
+        EXPECT_FALSE(result.won);
+        EXPECT_EQ(result.frames, result.frameBound);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_NE(result.problems.back().find("not won in"), std::string::npos) << result.problems.back();
+        EXPECT_NE(result.problems.front().find("characterParent"), std::string::npos)
+            << "the level's set-up error is reported: " << result.problems.front();
+    }
+}
+
+}  // namespace
+}  // namespace nf::content
