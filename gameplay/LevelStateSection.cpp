@@ -17,17 +17,10 @@ namespace nf {
 
 namespace {
 
-nlohmann::json Point(const Vector3& world, const Camera* camera) {
-    nlohmann::json point = {{"world", {DriverState::Number(world.x), DriverState::Number(world.z)}}};
-    if (camera) {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        point["screen"] = {DriverState::Number(screen.x), DriverState::Number(screen.y)};
-    }
-    return point;
-}
-
-std::string PathIn(const Stage& stage, const Component* c) {
-    return c ? c->transform().PathFrom(&stage.transform()) : std::string();
+nlohmann::json ScreenPoint(const Vector3& world, const Camera* camera) {
+    if (!camera) return nullptr;
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    return {DriverState::Number(screen.x), DriverState::Number(screen.y)};
 }
 
 }  // namespace
@@ -42,47 +35,53 @@ void LevelStateSection::Register() {
 }
 
 nlohmann::json LevelStateSection::Describe(const GameController& level) {
-    nlohmann::json state = {{"stage_id", level.m_StageId}, {"part_id", level.m_PartId}};
+    nlohmann::json state = {{"m_StageId", level.m_StageId}, {"m_PartId", level.m_PartId}};
     if (const auto& progress = level.collectionProgress()) {
+        state["stage"] = GameController::StagePath(progress->series_type, progress->collection_id, level.m_PartId);
         state["series"] = std::string(SeriesTypeName(progress->series_type));
         state["collection_id"] = progress->collection_id;
     }
-    if (level.textLevel) state["level_text"] = level.textLevel->text;
+    if (level.textLevel) state["textLevel"] = level.textLevel->text;
 
     const Camera* camera = Camera::main();
-    if (const PlayerController* player = PlayerController::instance.Get()) {
+    const PlayerController* player = PlayerController::instance.Get();
+    if (player) {
         state["process"] = player->process;
-        state["edges_done"] = player->NumEdgeDone;
-        state["won"] = player->isWin;
-        state["playing"] = player->isPlay;
-        state["easy_control"] = player->isEasyControl;
-        state["firing"] = player->isLaserFiring;
-        if (player->RayObject) state["head"] = Point(player->RayObject->transform().position(), camera);
-        if (level.stage && player->currentWaypoint)
-            state["current_waypoint"] = PathIn(*level.stage, player->currentWaypoint.Get());
+        state["NumEdgeDone"] = player->NumEdgeDone;
+        state["isWin"] = player->isWin;
+        state["isPlay"] = player->isPlay;
+        state["isEasyControl"] = player->isEasyControl;
+        state["isLaserFiring"] = player->isLaserFiring;
+        if (player->RayObject) state["laser"] = ScreenPoint(player->RayObject->transform().position(), camera);
     }
 
     const Stage* stage = level.stage.Get();
     if (!stage) return state;
+    // Waypoints in hierarchy order under the stage's WayPoint object; edges refer to them by index.
+    std::vector<const Waypoint*> order;
+    if (stage->WayPoint)
+        for (const Waypoint* w : stage->WayPoint->GetComponentsInChildren<Waypoint>(true)) order.push_back(w);
+    auto indexOf = [&order](const Waypoint* w) -> nlohmann::json {
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i] == w) return static_cast<int>(i);
+        return nullptr;
+    };
     nlohmann::json waypoints = nlohmann::json::array();
-    for (const Waypoint* w : stage->gameObject().GetComponentsInChildren<Waypoint>()) {
-        nlohmann::json point = Point(w->transform().position(), camera);
-        point["name"] = PathIn(*stage, w);
-        waypoints.push_back(std::move(point));
+    for (const Waypoint* w : order) {
+        const Vector3 p = w->transform().position();
+        waypoints.push_back({{"world", {DriverState::Number(p.x), DriverState::Number(p.y), DriverState::Number(p.z)}},
+                             {"screen", ScreenPoint(p, camera)}});
     }
     nlohmann::json edges = nlohmann::json::array();
-    int toCut = 0;
     for (const Ref<Edge>& e : stage->m_Edges) {
         if (!e) continue;
-        toCut += e->isEdgeWin ? 1 : 0;
-        edges.push_back({{"name", PathIn(*stage, e.Get())},
-                         {"start", PathIn(*stage, e->start.Get())},
-                         {"end", PathIn(*stage, e->end.Get())},
-                         {"cut", e->isEdgeWin},
-                         {"done", e->isEdgeDone},
-                         {"passes", e->passCount}});
+        edges.push_back({{"start", indexOf(e->start.Get())},
+                         {"end", indexOf(e->end.Get())},
+                         {"isEdgeWin", e->isEdgeWin},
+                         {"isEdgeDone", e->isEdgeDone},
+                         {"passCount", e->passCount}});
     }
-    state["edges_to_cut"] = toCut;
+    if (player) state["currentWaypoint"] = indexOf(player->currentWaypoint.Get());
     state["waypoints"] = std::move(waypoints);
     state["edges"] = std::move(edges);
     return state;

@@ -432,16 +432,23 @@ TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
     DriverState::Fill(state);
     ASSERT_TRUE(state.contains(LevelStateSection::kName));
     const auto& game = state[LevelStateSection::kName];
-    EXPECT_EQ(game["level_text"], "LEVEL 1");
-    EXPECT_EQ(game["series"], "Main");
-    EXPECT_EQ(game["edges_to_cut"], 1);
+    EXPECT_EQ(game["textLevel"], "LEVEL 1");
+    EXPECT_EQ(game["stage"], "Series_Main/Collection_1/Stage 1");
+    EXPECT_EQ(game["m_StageId"], 1);
+    EXPECT_EQ(game["m_PartId"], 1);
+    EXPECT_EQ(game["isWin"], false);
     ASSERT_EQ(game["waypoints"].size(), 2u);
     // The camera looks down on the board, 240 pixels per unit, the origin in the middle of the screen.
-    EXPECT_EQ(game["waypoints"][1]["name"], "WayPoint/P1");
     EXPECT_NEAR(game["waypoints"][1]["screen"][0].get<float>(), 1020, 0.5f);
     EXPECT_NEAR(game["waypoints"][1]["screen"][1].get<float>(), 960, 0.5f);
-    EXPECT_EQ(game["edges"][0]["start"], "WayPoint/P0");
-    EXPECT_EQ(game.value("current_waypoint", ""), "WayPoint/P0");
+    ASSERT_EQ(game["edges"].size(), 1u);
+    EXPECT_EQ(game["edges"][0]["start"], 0);
+    EXPECT_EQ(game["edges"][0]["end"], 1);
+    EXPECT_EQ(game["edges"][0]["isEdgeWin"], true);
+    EXPECT_EQ(game["edges"][0]["passCount"], 0);
+    EXPECT_EQ(game["currentWaypoint"], 0);
+    ASSERT_TRUE(game["laser"].is_array());
+    EXPECT_NEAR(game["laser"][0].get<float>(), game["waypoints"][0]["screen"][0].get<float>(), 0.5f);
 
     host().navigator().Load("Elsewhere");
     Frames(1);
