@@ -1,5 +1,6 @@
 #include "app/GameRegistration.h"
 
+#include "data/User.h"
 #include "engine/backend/null/DriverState.h"
 #include "engine/backend/null/EngineHost.h"
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "engine/template/Instantiate.h"
 #include "platform/OfflineServices.h"
 #include "platform/Platform.h"
+#include "screens/MainController.h"
 
 namespace nf {
 
@@ -15,11 +17,15 @@ constexpr const char* kServicesTemplate = "Prefabs/Services";
 }
 
 void RegisterGame() {
+    EngineHost::SetStartScene(MainController::MAIN_SCENE_NAME);
     EngineHost::AddStartupHook([](EngineHost& host) {
         OfflineServices::Settings services;
         services.dataDir = host.dataDir();
         services.dispatcher = host.world().GetSystem<MainThreadDispatcher>();
         OfflineServices::Install(services);
+        // The one-time wipe of old data layouts runs before anything writes preferences (the start
+        // screen runs it too, then it is a no-op), so the managers' first records are not wiped.
+        User::ClearDataOnce();
         // The persistent managers (audio, content lookup, analytics, social, attribution, time) live on
         // one root kept across every screen change.
         if (!Instantiate(kServicesTemplate, nullptr)) Log::Error("The game's services could not be placed");

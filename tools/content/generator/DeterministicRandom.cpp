@@ -20,6 +20,4 @@ int DeterministicRandom::Range(int min, int maxExclusive) {
     return min + static_cast<int>(Unit() * (maxExclusive - min));
 }
 
-bool DeterministicRandom::Chance(float probability) { return Unit() < probability; }
-
 }  // namespace nf::content

@@ -15,7 +15,6 @@ public:
 
     float Range(float min, float max);          // [min, max)
     int Range(int min, int maxExclusive);        // [min, maxExclusive)
-    bool Chance(float probability);
 
 private:
     double Unit();

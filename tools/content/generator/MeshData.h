@@ -19,8 +19,6 @@ public:
     void Quad(const Vector3 corners[4], const Vector3& normal, const Vector2 uvs[4]);
     void Append(const MeshData& other);
 
-    std::size_t vertexCount() const { return m_Positions.size(); }
-    std::size_t triangleCount() const { return m_Triangles.size() / 3; }
     const std::vector<Vector3>& positions() const { return m_Positions; }
     const std::vector<uint32_t>& triangles() const { return m_Triangles; }
 

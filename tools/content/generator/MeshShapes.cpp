@@ -138,20 +138,6 @@ MeshData MeshShapes::Sphere(const Vector3& centre, float radius, int rings, int 
     return mesh;
 }
 
-MeshData MeshShapes::Ring(float innerRadius, float outerRadius, float y, int segments) {
-    MeshData mesh;
-    const Vector3 up(0, 1, 0);
-    for (int i = 0; i < segments; ++i) {
-        const float a0 = kTau * static_cast<float>(i) / segments, a1 = kTau * static_cast<float>(i + 1) / segments;
-        const Vector3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
-        const Vector3 corners[4] = {d0 * innerRadius + Vector3(0, y, 0), d0 * outerRadius + Vector3(0, y, 0),
-                                    d1 * outerRadius + Vector3(0, y, 0), d1 * innerRadius + Vector3(0, y, 0)};
-        const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        mesh.Quad(corners, up, uvs);
-    }
-    return mesh;
-}
-
 MeshData MeshShapes::Ribbon(const Vector2& a, const Vector2& b, float y, float width) {
     MeshData mesh;
     const float length = glm::distance(a, b);

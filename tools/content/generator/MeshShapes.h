@@ -19,8 +19,6 @@ public:
     // An upright cylinder (or, with different radii, a truncated cone) standing on y = bottom.
     static MeshData Cylinder(float bottomRadius, float topRadius, float bottom, float height, int segments);
     static MeshData Sphere(const Vector3& centre, float radius, int rings, int segments);
-    // A flat ring in the x-z plane at height y.
-    static MeshData Ring(float innerRadius, float outerRadius, float y, int segments);
     // A flat strip along the segment a-b (x, z) at height y.
     static MeshData Ribbon(const Vector2& a, const Vector2& b, float y, float width);
 };

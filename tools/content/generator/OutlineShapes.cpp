@@ -104,19 +104,6 @@ Polygon OutlineShapes::Drop(float width, float height, int segments) {
     return Polygon(std::move(p)).CounterClockwise();
 }
 
-Polygon OutlineShapes::Gear(int teeth, float outerRadius, float innerRadius) {
-    std::vector<Vector2> p;
-    const float step = 2 * kPi / teeth;
-    for (int i = 0; i < teeth; ++i) {
-        const float a = step * static_cast<float>(i);
-        p.push_back(OnEllipse(innerRadius, innerRadius, a));
-        p.push_back(OnEllipse(outerRadius, outerRadius, a + step * 0.12f));
-        p.push_back(OnEllipse(outerRadius, outerRadius, a + step * 0.5f));
-        p.push_back(OnEllipse(innerRadius, innerRadius, a + step * 0.62f));
-    }
-    return Polygon(std::move(p));
-}
-
 Polygon OutlineShapes::Cross(float size, float thickness) {
     const float s = size / 2, t = thickness / 2;
     return Polygon({{-t, -s}, {t, -s}, {t, -t}, {s, -t}, {s, t}, {t, t}, {t, s}, {-t, s}, {-t, t}, {-s, t}, {-s, -t}, {-t, -t}});

@@ -20,8 +20,6 @@ public:
     static Polygon Arch(float width, float height, int arcSegments);
     // A drop pointing up (flames, leaves, petals).
     static Polygon Drop(float width, float height, int segments);
-    // A cog with `teeth` square teeth.
-    static Polygon Gear(int teeth, float outerRadius, float innerRadius);
     // A plus sign of arm thickness t.
     static Polygon Cross(float size, float thickness);
     // An arrow pointing up: shaft width, head width, total height, head height.

@@ -98,8 +98,4 @@ PixelImage::Distance PixelImage::Subtract(Distance a, Distance b) {
     return [a = std::move(a), b = std::move(b)](const Vector2& p) { return std::max(a(p), -b(p)); };
 }
 
-PixelImage::Distance PixelImage::Outline(Distance shape, float halfWidth) {
-    return [shape = std::move(shape), halfWidth](const Vector2& p) { return std::abs(shape(p)) - halfWidth; };
-}
-
 }  // namespace nf::content

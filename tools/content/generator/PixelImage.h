@@ -20,7 +20,6 @@ public:
 
     int width() const { return m_Width; }
     int height() const { return m_Height; }
-    Color Get(int x, int y) const { return m_Pixels[Index(x, y)]; }
     void Set(int x, int y, const Color& c) { m_Pixels[Index(x, y)] = c; }
     // Blends c over the pixel with the given coverage (0…1).
     void Blend(int x, int y, const Color& c, float coverage);
@@ -39,7 +38,6 @@ public:
     static Distance PolygonShape(std::vector<Vector2> corners);
     static Distance Union(Distance a, Distance b);
     static Distance Subtract(Distance a, Distance b);
-    static Distance Outline(Distance shape, float halfWidth);
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(x); }

@@ -48,20 +48,6 @@ Vector2 Polygon::Max() const {
     return m;
 }
 
-Vector2 Polygon::Centroid() const {
-    double cx = 0, cy = 0;
-    const double area = SignedArea();
-    if (std::abs(area) < 1e-9) return (Min() + Max()) * 0.5f;
-    for (std::size_t i = 0; i < m_Points.size(); ++i) {
-        const Vector2& a = m_Points[i];
-        const Vector2& b = m_Points[(i + 1) % m_Points.size()];
-        const double f = static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-        cx += (a.x + b.x) * f;
-        cy += (a.y + b.y) * f;
-    }
-    return {static_cast<float>(cx / (6 * area)), static_cast<float>(cy / (6 * area))};
-}
-
 bool Polygon::Contains(const Vector2& p) const {
     bool inside = false;
     for (std::size_t i = 0, j = m_Points.size() - 1; i < m_Points.size(); j = i++) {
@@ -70,13 +56,6 @@ bool Polygon::Contains(const Vector2& p) const {
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
     }
     return inside;
-}
-
-float Polygon::MinSideLength() const {
-    float shortest = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < m_Points.size(); ++i)
-        shortest = std::min(shortest, glm::distance(m_Points[i], m_Points[(i + 1) % m_Points.size()]));
-    return shortest;
 }
 
 bool Polygon::IsSimple() const {

@@ -21,10 +21,7 @@ public:
     double SignedArea() const;
     Vector2 Min() const;
     Vector2 Max() const;
-    Vector2 Centroid() const;
     bool Contains(const Vector2& p) const;
-    // The shortest side.
-    float MinSideLength() const;
     // True when no two non-adjacent sides touch.
     bool IsSimple() const;
 
