@@ -52,7 +52,11 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
         state["isPlay"] = player->isPlay;
         state["isEasyControl"] = player->isEasyControl;
         state["isLaserFiring"] = player->isLaserFiring;
-        if (player->RayObject) state["laser"] = ScreenPoint(player->RayObject->transform().position(), camera);
+        if (player->RayObject) {
+            const Vector3 head = player->RayObject->transform().position();
+            state["laser"] = ScreenPoint(head, camera);
+            state["laserWorld"] = {DriverState::Number(head.x), DriverState::Number(head.y), DriverState::Number(head.z)};
+        }
     }
 
     const Stage* stage = level.stage.Get();
