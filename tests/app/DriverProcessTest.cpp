@@ -57,8 +57,9 @@ protected:
 
 TEST_F(DriverProcess, ScriptedSessionThenQuit) {
     {
-        // A stored progress document, as the game keeps it.
+        // A stored progress document, as the game keeps it (past its one-time wipe of old layouts).
         Preferences stored(m_Dir / "data" / EngineHost::kPreferencesFile);
+        stored.SetInt("CLEARED_DATA", 2);
         stored.SetString("USER_DATA", R"({"gems":150,"keys":2})");
         stored.SetInt("RATING_POPUP", 1);
         ASSERT_TRUE(stored.Save());
