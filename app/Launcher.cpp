@@ -123,7 +123,11 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     desktop->Attach(host);
     const bool started = host.Start(StartScene(options));
     if (options.driver) {
-        AutomationDriver driver(host, [&desktop] { return desktop->Frame(); });
+        AutomationDriver driver(
+            host, [&desktop] { return desktop->Frame(); },
+            [&desktop](const std::filesystem::path& file, std::string& error) {
+                return desktop->FrameWithScreenshot(file, error);
+            });
         return driver.Run(std::cin, std::cout);
     }
     if (!started) return 1;

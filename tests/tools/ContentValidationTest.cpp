@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "data/Collections.h"
 #include "engine/backend/null/EngineHost.h"
 #include "engine/core/Resources.h"
@@ -44,7 +46,7 @@ TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
 // The committed content is what the generator makes from the committed tables, byte for byte (a change
 // to the generator that was not run, or a run that is not repeatable, shows here).
 TEST(ContentValidationTest, CommittedContentMatchesTheGenerator) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "nf-content-generator-test";
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / ("nf-content-generator-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(out);
     const ContentGenerator::Result result = ContentGenerator::Run(NF_CONTENT_DIR, out);
     ASSERT_FALSE(result.error) << *result.error;

@@ -71,8 +71,11 @@ json PreferenceValue(const Preferences::Value& value) {
 
 }  // namespace
 
-AutomationDriver::AutomationDriver(EngineHost& host, std::function<bool()> runFrame)
-    : m_Host(host), m_RunFrame(std::move(runFrame)), m_NextLogIndex(host.firstLogIndex()) {}
+AutomationDriver::AutomationDriver(EngineHost& host, std::function<bool()> runFrame, ScreenshotFrame screenshot)
+    : m_Host(host),
+      m_RunFrame(std::move(runFrame)),
+      m_Screenshot(std::move(screenshot)),
+      m_NextLogIndex(host.firstLogIndex()) {}
 
 std::string AutomationDriver::Handle(const std::string& line) {
     json answer;
@@ -110,6 +113,7 @@ json AutomationDriver::Dispatch(const json& request) {
     if (op == "app") return App(request);
     if (op == "state") return Ok(State());
     if (op == "quit") return Quit();
+    if (op == "screenshot") return TakeScreenshot(request);
     throw RequestError{"unknown op \"" + op + "\""};
 }
 
@@ -247,6 +251,14 @@ json AutomationDriver::Quit() {
     m_Host.Flush();
     m_Quit = true;
     return Ok();
+}
+
+json AutomationDriver::TakeScreenshot(const json& request) {
+    const std::string path = StringMember(request, "path");
+    if (!m_Screenshot) throw RequestError{"screenshots need the window (run without --headless)"};
+    std::string error;
+    if (!m_Screenshot(path, error)) throw RequestError{"screenshot " + path + ": " + error};
+    return Ok(FrameInfo());
 }
 
 json AutomationDriver::State() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -23,6 +24,8 @@ class EngineHost;
 //   {"op":"app","state":"background"|"foreground"}
 //   {"op":"state"}                                            → screens, frame, time, now, ui, prefs, log,
 //                                                                analytics, audio and provider sections
+//   {"op":"screenshot","path":"shot.png"}                     one frame, its picture written as PNG
+//                                                                (in the window only)
 //   {"op":"quit"}                                             flushes and ends the session
 // Frames are run through `runFrame` (the host's frame headless; frame plus picture in the window), which
 // answers false once the front end is gone (the window was closed): the session then ends.
@@ -30,7 +33,10 @@ class AutomationDriver {
 public:
     static constexpr int kMaxStepFrames = 1'000'000;
 
-    AutomationDriver(EngineHost& host, std::function<bool()> runFrame);
+    // Runs one frame and writes its picture; false with the reason in `error`.
+    using ScreenshotFrame = std::function<bool(const std::filesystem::path& file, std::string& error)>;
+
+    AutomationDriver(EngineHost& host, std::function<bool()> runFrame, ScreenshotFrame screenshot = {});
 
     // Answers one request line (without its newline).
     std::string Handle(const std::string& line);
@@ -51,12 +57,14 @@ private:
     nlohmann::json Clock(const nlohmann::json& request);
     nlohmann::json App(const nlohmann::json& request);
     nlohmann::json Quit();
+    nlohmann::json TakeScreenshot(const nlohmann::json& request);
     nlohmann::json FrameInfo() const;
     std::vector<UiInspector::Screen> Screens() const;
     void RunFrames(int frames);
 
     EngineHost& m_Host;
     std::function<bool()> m_RunFrame;
+    ScreenshotFrame m_Screenshot;
     uint64_t m_NextLogIndex;
     bool m_FingerDown = false;
     bool m_Quit = false;

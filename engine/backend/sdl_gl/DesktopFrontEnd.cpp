@@ -61,6 +61,16 @@ bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {
 
 bool DesktopFrontEnd::Frame() { return RunFrame({}); }
 
+bool DesktopFrontEnd::FrameWithScreenshot(const std::filesystem::path& file, std::string& error) {
+    bool written = false;
+    const bool open = RunFrame([&] {
+        written = Screenshot::Capture(Screen::width(), Screen::height()).WritePng(file, error);
+    });
+    if (!open) error = "the window was closed";
+    if (written) Log::Info("Screenshot written to " + file.string());
+    return open && written;
+}
+
 int DesktopFrontEnd::Run(std::optional<int> frames, const std::optional<std::filesystem::path>& screenshot) {
     int exitCode = 0;
     auto capture = [&] {

@@ -39,6 +39,9 @@ public:
 
     // One frame: events, the world's frame, the picture. False once the window was closed.
     bool Frame();
+    // One frame whose picture is also written to `file` as PNG. False with `error` set when the window
+    // was closed or the file could not be written.
+    bool FrameWithScreenshot(const std::filesystem::path& file, std::string& error);
     // Frames until the window is closed, or `frames` frames; then the picture of the last frame goes to
     // `screenshot` when given. Returns the exit code.
     int Run(std::optional<int> frames, const std::optional<std::filesystem::path>& screenshot);

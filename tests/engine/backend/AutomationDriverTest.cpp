@@ -269,6 +269,8 @@ TEST_F(AutomationDriverTest, BadRequestsGetAnErrorAndTheSessionGoesOn) {
         {R"({"frames": 3})", "\"op\""},
         {R"({"op": 7})", "\"op\" must be a string"},
         {R"({"op": "fly"})", "unknown op \"fly\""},
+        {R"({"op": "screenshot", "path": "shot.png"})", "screenshots need the window"},
+        {R"({"op": "screenshot"})", "\"path\""},
         {R"({"op": "step"})", "\"frames\" or \"seconds\""},
         {R"({"op": "step", "frames": 1, "seconds": 1})", "\"frames\" or \"seconds\""},
         {R"({"op": "step", "frames": -1})", "0 to"},

@@ -80,7 +80,7 @@ void StageBuilder::WriteSharedPieces(ContentWriter& out) {
         .Component("SphereCollider", {{"isTrigger", true}, {"radius", 0.32}})
         .Child(NodeBuilder("Spin")
                    .Component("Animation", {{"clip", ContentPaths::kKeySpin}, {"wrapMode", 2}})
-                   .Child(MeshNode("Model", ContentPaths::kKeyMesh, ContentPaths::kKeyMaterial).Scale({1.7f, 1.7f, 1.7f})))
+                   .Child(MeshNode("Model", ContentPaths::kKeyMesh, ContentPaths::kKeyMaterial).Scale({1.25f, 1.25f, 1.25f})))
         .Child(MeshNode("Shadow", ContentPaths::kShadowMesh, ContentPaths::kShadowMaterial, false)
                    .Position({0, 0.005f - kKeyHeight, 0})
                    .Scale({0.9f, 1, 0.9f}));

@@ -54,7 +54,7 @@ PixelImage BrushedMetal() {
 PixelImage Gold() {
     PixelImage img(kSawTextureSize, kSawTextureSize);
     const ValueNoise hammer(301, 16), sheen(302, 2);
-    const Color deep{0.66f, 0.45f, 0.14f, 1}, bright{0.93f, 0.76f, 0.4f, 1};
+    const Color deep{0.6f, 0.45f, 0.2f, 1}, bright{0.88f, 0.76f, 0.5f, 1};
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float u = static_cast<float>(x) / img.width(), v = static_cast<float>(y) / img.height();
@@ -125,7 +125,7 @@ void TextureArt::Write(ContentWriter& out) {
     out.Json(std::string(ContentPaths::kWaypointMaterial) + ".json", MaterialJson("Lit", {1.0f, 0.98f, 0.92f, 1}, "", false));
     out.Json(std::string(ContentPaths::kWaypointDoneMaterial) + ".json", MaterialJson("Lit", {0.36f, 0.85f, 0.45f, 1}, "", false));
     out.Json(std::string(ContentPaths::kCutGuideMaterial) + ".json", MaterialJson("Unlit", {1, 1, 1, 0.85f}, "", true));
-    out.Json(std::string(ContentPaths::kKeyMaterial) + ".json", MaterialJson("Lit", {1.0f, 0.78f, 0.2f, 1}, "", false));
+    out.Json(std::string(ContentPaths::kKeyMaterial) + ".json", MaterialJson("Lit", {0.95f, 0.66f, 0.14f, 1}, "", false));
     out.Json(std::string(ContentPaths::kBackgroundMaterial) + ".json",
              MaterialJson("Unlit", Color::White(), "Textures/Game/Background.png", false));
     out.Json(std::string(ContentPaths::kShadowMaterial) + ".json",
