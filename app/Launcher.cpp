@@ -6,7 +6,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "app/GameRegistration.h"
+#include "screens/GameRegistration.h"
 #include "app/ProgressStateSection.h"
 #include "engine/backend/null/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"

@@ -1,4 +1,4 @@
-#include "app/GameRegistration.h"
+#include "screens/GameRegistration.h"
 
 #include "data/User.h"
 #include "engine/backend/null/DriverState.h"
