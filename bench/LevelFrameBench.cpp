@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "BudgetSamples.h"
+
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,18 +25,6 @@
 
 namespace nf {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Fails the benchmark when the median of the timed iterations is over `budgetSeconds`.
-void CheckMedianBudget(benchmark::State& state, std::vector<double> seconds, double budgetSeconds, const char* what) {
-    if (seconds.empty()) return;
-    std::nth_element(seconds.begin(), seconds.begin() + static_cast<long>(seconds.size() / 2), seconds.end());
-    const double median = seconds[seconds.size() / 2];
-    state.counters["median_us"] = median * 1e6;
-    if (median > budgetSeconds)
-        state.SkipWithError((std::string(what) + " (median " + std::to_string(median * 1e6) + " us)").c_str());
-}
 
 // The shipped game headless, on a fresh progress record, with the Game screen of the first level
 // loaded and its warm-up over. A finger held low on the screen steers the laser in easy control.
@@ -91,8 +80,7 @@ void BM_LevelFrame(benchmark::State& state) {
         state.SkipWithError("the Game screen or its first stage cannot be loaded from the content");
         return;
     }
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(state.max_iterations));
+    BudgetSamples times;
     int won = 0;
     int firing = 0;
     for (auto _ : state) {
@@ -104,14 +92,12 @@ void BM_LevelFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         firing += PlayerController::instance && PlayerController::instance->isLaserFiring ? 1 : 0;
-        const auto start = Clock::now();
-        scene.host().Frame();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        times.Time([&] { scene.host().Frame(); });
     }
     // What the frames did: levels won on the way and the share of frames with the laser firing.
     state.counters["levels_won"] = won;
     state.counters["firing"] = static_cast<double>(firing) / static_cast<double>(std::max<std::size_t>(times.size(), 1));
-    CheckMedianBudget(state, std::move(times), 250e-6, "one level frame is over its 0.25 ms budget");
+    times.Check(state, 250e-6, "one level frame is over its 0.25 ms budget");
 }
 BENCHMARK(BM_LevelFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
@@ -127,19 +113,20 @@ void BM_PlaceStage(benchmark::State& state, const char* path) {
     }
     World& world = scene.host().world();
     world.DestroyImmediate(&game->stage->gameObject());
-    std::vector<double> times;
+    BudgetSamples times;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        GameObject* placed = Instantiate(*Resources::Load<Template>(path), nullptr, world);
-        game->stage.Reset(placed->GetComponent<Stage>());
-        game->SetUpColor();
-        game->drawEdge->Draw();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        GameObject* placed = nullptr;
+        times.Time([&] {
+            placed = Instantiate(*Resources::Load<Template>(path), nullptr, world);
+            game->stage.Reset(placed->GetComponent<Stage>());
+            game->SetUpColor();
+            game->drawEdge->Draw();
+        });
         state.PauseTiming();
         world.DestroyImmediate(placed);
         state.ResumeTiming();
     }
-    CheckMedianBudget(state, std::move(times), 5e-3, "placing a stage is over its 5 ms budget");
+    times.Check(state, 5e-3, "placing a stage is over its 5 ms budget");
 }
 BENCHMARK_CAPTURE(BM_PlaceStage, FirstStage, "Series_Main/Collection_1/Stage 1")
     ->Iterations(200)

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "BudgetSamples.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -21,15 +22,6 @@
 
 namespace nf {
 namespace {
-
-// Fails the benchmark when the mean time per iteration is over `budgetSeconds`. The budgeted benchmarks
-// run a fixed number of iterations, so the check judges one full run rather than a short first probe.
-void CheckBudget(benchmark::State& state, double totalSeconds, double budgetSeconds, const char* what) {
-    if (state.iterations() == 0) return;
-    const double mean = totalSeconds / static_cast<double>(state.iterations());
-    if (mean > budgetSeconds)
-        state.SkipWithError((std::string(what) + " (" + std::to_string(mean * 1e6) + " us)").c_str());
-}
 
 // A collection part as the paint phase has it: a UV-mapped curved mesh of unit size with a 512 × 512
 // spray layer, and a spray painter whose dab covers about a hundredth of the part's surface.
@@ -63,14 +55,12 @@ void BM_SphereDab512(benchmark::State& state) {
     scene.part->surfaceMap()->BuildAll();  // steady state: every tile rasterised
     for (const Vector3& p : points) scene.painter->HandleHit(p, glm::normalize(p), false, 1);
     std::size_t i = 0;
-    double total = 0;
+    BudgetSamples times;
     for (auto _ : state) {
         const Vector3& p = points[i++ % points.size()];
-        const auto start = std::chrono::steady_clock::now();
-        scene.painter->HandleHit(p, glm::normalize(p), false, 1);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.Time([&] { scene.painter->HandleHit(p, glm::normalize(p), false, 1); });
     }
-    CheckBudget(state, total, 50e-6, "one sphere dab is over its 50 us budget");
+    times.Check(state, 50e-6, "one sphere dab is over its 50 us budget");
 }
 
 // Rasterising a whole per-texel surface map (tiles are built as strokes first reach them, so this is
@@ -110,19 +100,19 @@ void BM_DownsampleAndCount1024(benchmark::State& state) {
     auto layer = std::make_shared<RenderTexture>(1024, 1024);
     auto& px = layer->pixelData();
     for (std::size_t i = 0; i < px.size(); ++i) px[i] = {180, 120, 60, static_cast<uint8_t>((i * 2654435761u) >> 24)};
-    double total = 0;
+    BudgetSamples times;
     int cleared = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        std::shared_ptr<RenderTexture> small;
-        PaintCoverage::Downsample(layer, 3, small);
-        auto readable = PaintCoverage::ReadBack(*small);
-        cleared = PaintCoverage::CountAlphaBelow(*readable, 128);
-        RenderTexture::ReleaseTemporary(std::move(small));
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.Time([&] {
+            std::shared_ptr<RenderTexture> small;
+            PaintCoverage::Downsample(layer, 3, small);
+            auto readable = PaintCoverage::ReadBack(*small);
+            cleared = PaintCoverage::CountAlphaBelow(*readable, 128);
+            RenderTexture::ReleaseTemporary(std::move(small));
+        });
     }
     state.counters["cleared_texels"] = cleared;
-    CheckBudget(state, total, 1e-3, "one coverage measurement is over its 1 ms budget");
+    times.Check(state, 1e-3, "one coverage measurement is over its 1 ms budget");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "BudgetSamples.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -34,7 +35,6 @@ void FillRecord(nf::UserData& data) {
 // User::Save() of that record; the gems change before each save, as at each landing gem. Checked
 // against the 1 ms budget (the disk's own fsync excluded).
 void RunUserSave(benchmark::State& state, bool fileBacked) {
-    constexpr double kBudgetSeconds = 1e-3;
     nf::Log::SetConsole(false);
     nf::Resources::SetRoot(NF_CONTENT_DIR);
     const fs::path folder = fs::temp_directory_path() / "nf_bench_user_save";
@@ -45,21 +45,22 @@ void RunUserSave(benchmark::State& state, bool fileBacked) {
     nf::User::ResetForTests();
     FillRecord(nf::User::data());
 
-    double total = 0;
+    nf::BudgetSamples times;
+    bool saved = true;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        nf::User::data().AddGems(1);
-        if (!nf::User::Save()) state.SkipWithError("Save failed");
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.Time([&] {
+            nf::User::data().AddGems(1);
+            saved = nf::User::Save() && saved;
+        });
     }
+    if (!saved) state.SkipWithError("Save failed");
     state.counters["document_bytes"] =
         static_cast<double>(nf::Preferences::Instance().GetString(nf::User::USER_DATA).size());
     nf::Preferences::SetSyncEnabled(true);
     nf::Preferences::Install(nullptr);
     nf::User::ResetForTests();
     fs::remove_all(folder);
-    if (state.iterations() > 0 && total / static_cast<double>(state.iterations()) > kBudgetSeconds)
-        state.SkipWithError("User::Save() is over its 1 ms budget");
+    if (saved) times.Check(state, 1e-3, "User::Save() is over its 1 ms budget");
 }
 
 // Serialising and storing the document only.
