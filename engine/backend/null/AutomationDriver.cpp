@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/null/DriverState.h"
 #include "engine/backend/null/EngineHost.h"
-#include "engine/backend/null/UiInspector.h"
+#include "engine/backend/null/UiElementReport.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -117,15 +117,15 @@ json AutomationDriver::Dispatch(const json& request) {
     throw RequestError{"unknown op \"" + op + "\""};
 }
 
-std::vector<UiInspector::Screen> AutomationDriver::Screens() const {
+std::vector<UiElementReport::Screen> AutomationDriver::Screens() const {
     // Each screen's root carries its controller; screens of one scene are placed in stack order.
-    std::vector<UiInspector::Screen> screens;
+    std::vector<UiElementReport::Screen> screens;
     std::vector<Controller*> controllers;
     for (GameObject* root : m_Host.world().Roots())
         if (Controller* c = root->GetComponent<Controller>()) controllers.push_back(c);
     std::size_t next = 0;
     for (const std::string& name : m_Host.navigator().stack()) {
-        UiInspector::Screen screen{name, nullptr};
+        UiElementReport::Screen screen{name, nullptr};
         for (std::size_t i = next; i < controllers.size(); ++i)
             if (controllers[i]->SceneName() == name) {
                 screen.root = &controllers[i]->gameObject();
@@ -191,8 +191,8 @@ json AutomationDriver::Finger(const json& request) {
 json AutomationDriver::Tap(const json& request) {
     const std::string name = StringMember(request, "name");
     if (m_FingerDown) throw RequestError{"the finger is down; lift it before a tap"};
-    UiInspector inspector(m_Host.events(), Screens());
-    const std::optional<UiInspector::Element> target = inspector.FindTappable(name);
+    UiElementReport report(m_Host.events(), Screens());
+    const std::optional<UiElementReport::Element> target = report.FindTappable(name);
     if (!target) throw RequestError{"no visible, interactable UI element named \"" + name + "\""};
     const Vector2 centre = target->info.rect.center();
     const GameObject* hit = m_Host.events().FindElementUnder(centre);
@@ -267,9 +267,9 @@ json AutomationDriver::State() {
     state["screens"] = m_Host.navigator().stack();
     state["paused"] = m_Host.world().applicationPaused();
 
-    UiInspector inspector(m_Host.events(), Screens());
+    UiElementReport report(m_Host.events(), Screens());
     json ui = json::array();
-    for (const UiInspector::Element& e : inspector.elements()) ui.push_back(UiInspector::ToJson(e));
+    for (const UiElementReport::Element& e : report.elements()) ui.push_back(UiElementReport::ToJson(e));
     state["ui"] = std::move(ui);
 
     json prefs = json::object();

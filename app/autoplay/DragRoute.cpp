@@ -1,4 +1,4 @@
-#include "tools/content/validator/DragRoute.h"
+#include "app/autoplay/DragRoute.h"
 
 #include <limits>
 #include <map>
@@ -8,7 +8,7 @@
 #include "gameplay/Edge.h"
 #include "gameplay/Waypoint.h"
 
-namespace nf::content {
+namespace nf {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::optional<int> DragRoute::NextEdge(const Waypoint& from) {
     return best;
 }
 
-}  // namespace nf::content
+}  // namespace nf

@@ -6,7 +6,7 @@ class Input;
 class PlayerController;
 }  // namespace nf
 
-namespace nf::content {
+namespace nf {
 
 // A player that plays a level through the real input path: after every frame it looks at the laser
 // controller and injects what its one finger does next.
@@ -21,4 +21,4 @@ protected:
     Vector2 m_Centre;
 };
 
-}  // namespace nf::content
+}  // namespace nf

@@ -7,7 +7,7 @@ namespace nf {
 class Waypoint;
 }
 
-namespace nf::content {
+namespace nf {
 
 // How a drag-control player gets around a stage graph: which screen direction picks a given edge at a
 // waypoint (the choice prefers the neighbour with the largest component of the drag along its
@@ -23,4 +23,4 @@ public:
     static std::optional<int> NextEdge(const Waypoint& from);
 };
 
-}  // namespace nf::content
+}  // namespace nf

@@ -1,7 +1,7 @@
 #pragma once
-#include "tools/content/validator/PlayBot.h"
+#include "app/autoplay/PlayBot.h"
 
-namespace nf::content {
+namespace nf {
 
 // Drag control: the finger goes down in the middle of the screen; whenever the laser head rests on a
 // waypoint the finger drags a short way in the direction that picks the next edge of the route to the
@@ -20,4 +20,4 @@ private:
     Vector2 m_Finger{0, 0};
 };
 
-}  // namespace nf::content
+}  // namespace nf

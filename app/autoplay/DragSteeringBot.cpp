@@ -1,12 +1,12 @@
-#include "tools/content/validator/DragSteeringBot.h"
+#include "app/autoplay/DragSteeringBot.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Waypoint.h"
-#include "tools/content/validator/DragRoute.h"
+#include "app/autoplay/DragRoute.h"
 
-namespace nf::content {
+namespace nf {
 
 void DragSteeringBot::AfterFrame(Input& input, const PlayerController& player) {
     if (!m_Down) {
@@ -34,4 +34,4 @@ void DragSteeringBot::AfterFrame(Input& input, const PlayerController& player) {
     input.InjectTouch(0, TouchPhase::Moved, m_Finger);
 }
 
-}  // namespace nf::content
+}  // namespace nf

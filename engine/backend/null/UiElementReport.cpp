@@ -1,4 +1,4 @@
-#include "engine/backend/null/UiInspector.h"
+#include "engine/backend/null/UiElementReport.h"
 
 #include "engine/backend/null/DriverState.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,7 @@
 
 namespace nf {
 
-UiInspector::UiInspector(EventSystem& events, const std::vector<Screen>& screens) {
+UiElementReport::UiElementReport(EventSystem& events, const std::vector<Screen>& screens) {
     for (UiElementInfo& info : events.VisibleElements()) {
         Element e{std::move(info), {}, -1};
         for (int i = static_cast<int>(screens.size()) - 1; i >= 0; --i) {
@@ -21,7 +21,7 @@ UiInspector::UiInspector(EventSystem& events, const std::vector<Screen>& screens
     }
 }
 
-std::optional<UiInspector::Element> UiInspector::FindTappable(const std::string& name) const {
+std::optional<UiElementReport::Element> UiElementReport::FindTappable(const std::string& name) const {
     const Element* best = nullptr;
     for (const Element& e : m_Elements)
         if (e.info.name == name && e.info.interactable && (!best || e.screenIndex >= best->screenIndex)) best = &e;
@@ -29,7 +29,7 @@ std::optional<UiInspector::Element> UiInspector::FindTappable(const std::string&
     return *best;
 }
 
-nlohmann::json UiInspector::ToJson(const Element& e) {
+nlohmann::json UiElementReport::ToJson(const Element& e) {
     const Rect& r = e.info.rect;
     nlohmann::json j = {{"name", e.info.name},
                         {"screen", e.screen.empty() ? nlohmann::json(nullptr) : nlohmann::json(e.screen)},

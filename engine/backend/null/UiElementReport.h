@@ -14,7 +14,7 @@ class GameObject;
 
 // The visible UI elements of the event system, each with the screen it belongs to, as the automation
 // driver reports them. Screens are given bottom to top as (name, root object).
-class UiInspector {
+class UiElementReport {
 public:
     struct Screen {
         std::string name;
@@ -26,7 +26,7 @@ public:
         int screenIndex = -1;  // bottom to top; -1 outside every screen
     };
 
-    UiInspector(EventSystem& events, const std::vector<Screen>& screens);
+    UiElementReport(EventSystem& events, const std::vector<Screen>& screens);
 
     const std::vector<Element>& elements() const { return m_Elements; }
     // The interactable element called `name` on the topmost screen that has one; within a screen, the

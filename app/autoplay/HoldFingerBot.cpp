@@ -1,8 +1,8 @@
-#include "tools/content/validator/HoldFingerBot.h"
+#include "app/autoplay/HoldFingerBot.h"
 
 #include "engine/input/Input.h"
 
-namespace nf::content {
+namespace nf {
 
 void HoldFingerBot::AfterFrame(Input& input, const PlayerController&) {
     if (m_Down) return;
@@ -10,4 +10,4 @@ void HoldFingerBot::AfterFrame(Input& input, const PlayerController&) {
     m_Down = true;
 }
 
-}  // namespace nf::content
+}  // namespace nf

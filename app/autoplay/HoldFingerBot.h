@@ -1,7 +1,7 @@
 #pragma once
-#include "tools/content/validator/PlayBot.h"
+#include "app/autoplay/PlayBot.h"
 
-namespace nf::content {
+namespace nf {
 
 // Easy control: one finger pressed in the middle of the screen and held until the level is won.
 class HoldFingerBot final : public PlayBot {
@@ -13,4 +13,4 @@ private:
     bool m_Down = false;
 };
 
-}  // namespace nf::content
+}  // namespace nf
