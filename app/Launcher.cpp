@@ -6,12 +6,13 @@
 #include <iostream>
 #include <system_error>
 
-#include "screens/GameRegistration.h"
 #include "app/ProgressStateSection.h"
+#include "app/autoplay/Autoplay.h"
 #include "engine/backend/null/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
 #include "engine/core/Log.h"
+#include "screens/GameRegistration.h"
 
 namespace nf {
 
@@ -37,6 +38,15 @@ public:
 private:
     std::chrono::steady_clock::time_point m_Start;
 };
+
+// The bot, when asked for, playing from the next frame on.
+Autoplay* StartAutoplay(const LaunchOptions& options, EngineHost& host) {
+    return options.autoplay ? &host.world().AddSystem<Autoplay>(host) : nullptr;
+}
+
+void ReportAutoplay(const Autoplay* bot) {
+    if (bot) Log::Info(bot->Summary());
+}
 
 }  // namespace
 
@@ -76,7 +86,6 @@ int Launcher::Run(const LaunchOptions& options) {
         std::cout << LaunchOptions::Usage();
         return 0;
     }
-    if (options.autoplay) return Fail("--autoplay is not available yet");
     EngineHostSettings settings;
     if (!BaseSettings(options, settings)) return 1;
     RegisterProgressStateSection();
@@ -99,9 +108,11 @@ int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings setti
         return driver.Run(std::cin, std::cout);
     }
     if (!started) return 1;
+    const Autoplay* bot = StartAutoplay(options, host);
     FrameRateReport report;
     for (int i = 0; i < *options.frames; ++i) host.Frame();
     report.Log(*options.frames);
+    ReportAutoplay(bot);
     return 0;
 }
 
@@ -131,8 +142,10 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
         return driver.Run(std::cin, std::cout);
     }
     if (!started) return 1;
+    const Autoplay* bot = StartAutoplay(options, host);
     FrameRateReport report;
     const int code = desktop->Run(options.frames, options.screenshot);
+    ReportAutoplay(bot);
     if (options.frames) {
         report.Log(*options.frames);
         const GlRenderer::Stats& s = desktop->renderer().stats();

@@ -8,7 +8,8 @@
 namespace nf {
 
 // Starts the game the way the command line asks: in the window, headless for a number of frames, or
-// as the automation driver (headless or in the window).
+// as the automation driver (headless or in the window); with --autoplay the bot plays (a demo in the
+// window, a soak run headless that ends with the bot's summary line in the log).
 class Launcher {
 public:
     // The desktop's default screen size, portrait 9:16.

@@ -79,25 +79,33 @@ std::shared_ptr<AudioClip> AudioManager::Cached(const std::string& audioName) co
     return it == m_AudioDict.end() ? nullptr : it->second;
 }
 
+float AudioManager::SfxLevel(float volumeScale) { return SfxVolume() * DefaultSfxVolumeScale * volumeScale; }
+
+float AudioManager::VoiceLevel(float volumeScale) {
+    return VoiceVolume() * DefaultVoiceVolumeScale * volumeScale;
+}
+
+void AudioManager::PlayAtLevel(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float level,
+                               bool oneShot) {
+    source.SetVolume(level);
+    if (oneShot) {
+        source.PlayOneShot(clip, level);
+        return;
+    }
+    source.SetClip(clip);
+    source.Play();
+}
+
 void AudioManager::PlaySfx(const std::string& audioName, float volumeScale, bool oneShot, bool isLoop) {
     CacheClip(m_SfxPath, audioName);
     AudioSource* source = m_SfxSource.Get();
     if (!source) return;
-    const float volume = SfxVolume() * DefaultSfxVolumeScale * volumeScale;
-    source->SetVolume(volume);
-    std::shared_ptr<AudioClip> clip = Cached(audioName);
-    if (oneShot) {
-        source->PlayOneShot(clip, volume);
-        return;
-    }
-    source->SetLoop(isLoop);
-    source->SetClip(clip);
-    source->Play();
+    if (!oneShot) source->SetLoop(isLoop);
+    PlayAtLevel(*source, Cached(audioName), SfxLevel(volumeScale), oneShot);
 }
 
 void AudioManager::PlaySfx(const std::shared_ptr<AudioClip>& audioClip, float volumeScale) {
-    if (AudioSource* source = m_SfxSource.Get())
-        source->PlayOneShot(audioClip, SfxVolume() * DefaultSfxVolumeScale * volumeScale);
+    if (AudioSource* source = m_SfxSource.Get()) source->PlayOneShot(audioClip, SfxLevel(volumeScale));
 }
 
 void AudioManager::PlaySfx(const std::vector<std::string>& audioNames, float volumeScale) {
@@ -119,25 +127,14 @@ void AudioManager::StopSfx() {
 float AudioManager::PlayVoice(const std::shared_ptr<AudioClip>& audioClip, float volumeScale) {
     AudioSource* source = m_VoiceSource.Get();
     if (!source || !audioClip) return 0;
-    const float volume = VoiceVolume() * DefaultVoiceVolumeScale * volumeScale;
-    source->SetVolume(volume);
-    source->PlayOneShot(audioClip, volume);
+    PlayAtLevel(*source, audioClip, VoiceLevel(volumeScale), true);
     return audioClip->length();
 }
 
 void AudioManager::PlayVoice(const std::string& audioName, float volumeScale, bool playOneShot) {
     CacheClip(m_VoicePath, audioName);
-    AudioSource* source = m_VoiceSource.Get();
-    if (!source) return;
-    const float volume = VoiceVolume() * DefaultVoiceVolumeScale * volumeScale;
-    source->SetVolume(volume);
-    std::shared_ptr<AudioClip> clip = Cached(audioName);
-    if (playOneShot) {
-        source->PlayOneShot(clip, volume);
-        return;
-    }
-    source->SetClip(clip);
-    source->Play();
+    if (AudioSource* source = m_VoiceSource.Get())
+        PlayAtLevel(*source, Cached(audioName), VoiceLevel(volumeScale), playOneShot);
 }
 
 void AudioManager::SetVoicePitch(float pitch) {
@@ -145,9 +142,9 @@ void AudioManager::SetVoicePitch(float pitch) {
 }
 
 void AudioManager::PlayBgm(const std::string& audioName, float volumeScale) {
+    bgmVolumeScale = volumeScale;
     AudioSource* source = m_BgmSource.Get();
     if (!source) return;
-    bgmVolumeScale = volumeScale;
     source->SetVolume(BgmVolume() * DefaultBgmVolumeScale * bgmVolumeScale);
     if (const auto& current = source->clip()) {
         if (current->name() == audioName) {

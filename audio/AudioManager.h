@@ -90,6 +90,12 @@ public:
 
 private:
     static float ReadVolume(float& volume, const char* key, float defaultValue);
+    // The volume a sound of `volumeScale` gets on its channel.
+    static float SfxLevel(float volumeScale);
+    static float VoiceLevel(float volumeScale);
+    // Sets the source's volume to `level`, then plays the clip once at that scale or makes it the
+    // source's clip and starts it.
+    static void PlayAtLevel(AudioSource& source, const std::shared_ptr<AudioClip>& clip, float level, bool oneShot);
     std::shared_ptr<AudioClip> Cached(const std::string& audioName) const;
 
     std::string m_BgmPath = "Sounds/Bgm";

@@ -1,24 +1,18 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "data/CharacterPriceData.h"
-#include "data/OrderedDictionary.h"
+#include "data/StaticKeyedTable.h"
 
 namespace nf {
 
-// The price steps of "Data/CharacterPrice.json", loaded on first use (ContentError when the file
-// cannot be used) and never changed.
-class CharacterPrices {
+// The price steps of "Data/CharacterPrice.json" keyed by id.
+class CharacterPrices : public StaticKeyedTable<CharacterPrices, CharacterPriceData> {
 public:
     static constexpr const char* FILE_PATH = "Data/CharacterPrice.json";
+    static constexpr const char* KEY_FIELD = "id";
+    static constexpr int CharacterPriceData::*KEY = &CharacterPriceData::id;
 
-    static const std::vector<std::shared_ptr<const CharacterPriceData>>& rawData();
-    static const OrderedDictionary<int, std::shared_ptr<const CharacterPriceData>>& data();
     // The price of the step whose id is currentCount (normal characters owned); 0 without one.
     static int GetPrice(int currentCount);
-
-    static void ResetForTests();
 };
 
 }  // namespace nf

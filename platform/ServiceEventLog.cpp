@@ -18,9 +18,13 @@ ServiceEventLog::ServiceEventLog(const std::filesystem::path& file) : m_File(fil
 }
 
 void ServiceEventLog::Append(nlohmann::json record) {
+    // Texts reach here from content and callers; bytes that are not UTF-8 become U+FFFD, in the file and
+    // in the kept record alike, so that neither this call nor a later dump of the record can throw.
+    const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    record = nlohmann::json::parse(line);
     std::lock_guard lock(m_Mutex);
     if (m_Out.is_open() && m_Out.good()) {
-        m_Out << record.dump() << '\n';
+        m_Out << line << '\n';
         m_Out.flush();
         if (!m_Out)
             Log::Error("Service event file " + m_File->string() +

@@ -37,10 +37,10 @@ void MgAnimation::After(float seconds, std::function<void()> fn) {
     StartSequence(CoAfter(seconds, std::move(fn)));
 }
 
-void MgAnimation::ReportMissing(const char* typeName) {
-    if (m_ReportedMissing) return;
-    m_ReportedMissing = true;
-    Log::Error(std::string(TypeName()) + " on " + gameObject().name + ": the object has no " + typeName);
+void MgAnimation::ReportOnce(const std::string& problem) {
+    if (m_Reported) return;
+    m_Reported = true;
+    Log::Error(std::string(TypeName()) + " on " + gameObject().name + ": " + problem);
 }
 
 }  // namespace nf

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -34,15 +35,15 @@ protected:
     template <class T>
     T* Required() {
         T* component = GetComponent<T>();
-        if (!component) ReportMissing(T::StaticTypeName());
+        if (!component) ReportOnce(std::string("the object has no ") + T::StaticTypeName());
         return component;
     }
+    // Logs "<kind> on <object>: <problem>" as an error, once per animation.
+    void ReportOnce(const std::string& problem);
 
 private:
-    void ReportMissing(const char* typeName);
-
     Tween m_Running;
-    bool m_ReportedMissing = false;
+    bool m_Reported = false;
 };
 
 }  // namespace nf

@@ -5,9 +5,6 @@
 
 namespace nf {
 class Waypoint;
-}
-
-namespace nf {
 
 // How a drag-control player gets around a stage graph: which screen direction picks a given edge at a
 // waypoint (the choice prefers the neighbour with the largest component of the drag along its

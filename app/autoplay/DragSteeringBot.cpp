@@ -1,10 +1,10 @@
 #include "app/autoplay/DragSteeringBot.h"
 
+#include "app/autoplay/DragRoute.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Waypoint.h"
-#include "app/autoplay/DragRoute.h"
 
 namespace nf {
 

@@ -4,9 +4,6 @@
 namespace nf {
 class Input;
 class PlayerController;
-}  // namespace nf
-
-namespace nf {
 
 // A player that plays a level through the real input path: after every frame it looks at the laser
 // controller and injects what its one finger does next.

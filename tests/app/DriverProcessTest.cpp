@@ -118,7 +118,8 @@ TEST_F(DriverProcess, CommandLineMistakesStopBeforeStarting) {
     };
     const std::vector<Case> cases = {
         {{"--bogus"}, 2, "unknown option --bogus"},
-        {{"--headless", "--autoplay"}, 1, "--autoplay is not available yet"},
+        {{"--headless", "--autoplay"}, 1, "--headless needs --driver or --frames N"},
+        {{"--autoplay", "--driver"}, 2, "--autoplay cannot be combined with --driver"},
         {{"--headless"}, 1, "--headless needs --driver or --frames N"},
         {{"--headless", "--frames", "2", "--content", "/no/such/folder"}, 1, "/no/such/folder"},
     };

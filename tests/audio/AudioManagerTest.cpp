@@ -99,7 +99,11 @@ TEST_F(AudioManagerTest, ANonOneShotEffectReplacesTheSourcesClipAndLoopsWhenAske
     Frames(30);
     EXPECT_FALSE(sfx.isPlaying());
     EXPECT_EQ(audio.activeVoiceCount(), 0u);  // the loop was replaced, not left running
+
+    manager.PlaySfx("cut_loop", 1, false, true);
     manager.StopSfx();
+    EXPECT_FALSE(sfx.isPlaying());
+    EXPECT_EQ(audio.activeVoiceCount(), 0u);
 }
 
 TEST_F(AudioManagerTest, PlayingAGivenClipLeavesTheSourceVolumeAlone) {
@@ -111,15 +115,30 @@ TEST_F(AudioManagerTest, PlayingAGivenClipLeavesTheSourceVolumeAlone) {
     EXPECT_FLOAT_EQ(Plays().at(0).volume, 0.4f * 0.5f);
 }
 
-TEST_F(AudioManagerTest, AMissingClipIsReportedOnceAndStaysSilent) {
+TEST_F(AudioManagerTest, AMissingEffectOrVoiceClipIsReportedOnceAndStaysSilent) {
+    struct Case {
+        const char* name;
+        void (*play)(AudioManager&);
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"effect one-shot", [](AudioManager& m) { m.PlaySfx("no_such_effect", 1, true, false); },
+         "audioclip not found Sounds/Sfx/no_such_effect"},
+        {"effect loop", [](AudioManager& m) { m.PlaySfx("no_such_loop", 1, false, true); },
+         "audioclip not found Sounds/Sfx/no_such_loop"},
+        {"voice", [](AudioManager& m) { m.PlayVoice("no_such_line", 1, true); },
+         "audioclip not found Sounds/Voice/no_such_line"},
+    };
     AudioManager& manager = PlaceManager();
-    manager.PlaySfx("no_such_effect", 1, true, false);
-    manager.PlaySfx("no_such_effect", 1, true, false);
-
-    int reported = 0;
-    for (const std::string& line : Errors()) reported += line == "audioclip not found Sounds/Sfx/no_such_effect";
-    EXPECT_EQ(reported, 1);
-    EXPECT_TRUE(Plays().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.play(manager);
+        c.play(manager);
+        int reported = 0;
+        for (const std::string& line : Errors()) reported += line == c.reported;
+        EXPECT_EQ(reported, 1);
+        EXPECT_TRUE(Plays().empty());
+    }
     EXPECT_EQ(manager.GetLength("no_such_effect"), 0);
 }
 
@@ -179,6 +198,10 @@ TEST_F(AudioManagerTest, MusicOfTheSameClipOnlyChangesItsVolumeAnotherClipReplac
     EXPECT_TRUE(bgm.isPlaying());
     EXPECT_EQ(audio.activeVoiceCount(), 1u);
 
+    manager.PlayBgm("B", 0.5f);
+    AudioManager::SetBgmVolume(0.5f);  // the track's own scale still applies
+    EXPECT_FLOAT_EQ(bgm.volume(), 0.5f * 0.2f * 0.5f);
+
     manager.SetPauseBgm(true);
     EXPECT_FALSE(bgm.isPlaying());
     manager.SetPauseBgm(false);
@@ -194,6 +217,26 @@ TEST_F(AudioManagerTest, AVoiceClipPlaysOnceAndReportsItsLength) {
     EXPECT_FLOAT_EQ(manager.PlayVoice(line, 1), 1.5f);
     EXPECT_FLOAT_EQ(Source("Voice").volume(), 0.5f);
     EXPECT_FLOAT_EQ(Plays().at(0).volume, 0.25f);
+}
+
+TEST_F(AudioManagerTest, AVoiceByNameComesFromTheVoiceFolderOnceOrAsTheSourcesClip) {
+    PutClip("Sounds/Voice/hello", 1.5f);
+    AudioManager& manager = PlaceManager();
+    AudioSource& voice = Source("Voice");
+    AudioManager::SetVoiceVolume(0.5f);
+
+    manager.PlayVoice("hello", 0.5f, true);
+    EXPECT_FLOAT_EQ(voice.volume(), 0.25f);
+    const auto once = Plays();
+    ASSERT_EQ(once.size(), 1u);
+    EXPECT_TRUE(once[0].oneShot);
+    EXPECT_EQ(voice.clip(), nullptr);
+
+    manager.PlayVoice("hello", 1, false);
+    ASSERT_NE(voice.clip(), nullptr);
+    EXPECT_EQ(voice.clip()->name(), "hello");
+    EXPECT_TRUE(voice.isPlaying());
+    EXPECT_FLOAT_EQ(manager.GetLength("hello"), 1.5f);
 }
 
 TEST_F(AudioManagerTest, ALaterCopyDestroysItselfAndTheFirstSurvivesScreenChanges) {

@@ -78,9 +78,12 @@ TEST_F(ContentTablesTest, GetDataLooksUpTheSeriesAndFallsBackToTheLastCollection
     const auto fallback = Collections::GetData(39, SeriesType::Main);
     EXPECT_EQ(fallback->id, 38);
     EXPECT_EQ(fallback->series_type, SeriesType::Main);
+    const auto pastDaily = Collections::GetData(7, SeriesType::Unset);
+    EXPECT_EQ(pastDaily, Collections::dailyCollectionData().at(6)) << "the daily table's last collection";
     EXPECT_EQ(Collections::GetData(0, SeriesType::Unset)->id, 6);
     EXPECT_EQ(Logged(LogLevel::Error),
-              (std::vector<std::string>{"Collection Id not exist 39Main", "Collection Id not exist 0Daily"}));
+              (std::vector<std::string>{"Collection Id not exist 39Main", "Collection Id not exist 7Daily",
+                                        "Collection Id not exist 0Daily"}));
 }
 
 TEST_F(ContentTablesTest, GetDataFallsBackToTheFileLastRowWhenTheSeriesIsShort) {

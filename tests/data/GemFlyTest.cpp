@@ -3,6 +3,8 @@
 #include "ReferenceManagerTestSupport.h"
 #include "data/GemBoard.h"
 #include "data/GemFlight.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/ui/Text.h"
 
 namespace nf::test {
@@ -13,7 +15,8 @@ constexpr const char* kHub = R"({
   "children": [
     { "name": "Spawn", "transform": { "position": [0, -400, 0] } },
     { "name": "Board", "transform": { "position": [300, 800, 0] },
-      "components": [ { "type": "GemBoard", "fields": { "m_GemText": "Board/Count" } } ],
+      "components": [ { "type": "GemBoard", "fields": { "m_GemText": "Board/Count", "m_GemAnimation": "Board" } },
+                      { "type": "Animation", "fields": { "clip": "Animations/GemPulse", "playAutomatically": false } } ],
       "children": [ { "name": "Count", "components": [ { "type": "Text" } ] } ] }
   ] })";
 
@@ -24,6 +27,12 @@ protected:
     void SetUp() override {
         ReferenceManagerFixture::SetUp();
         Resources::Put<Template>("Prefabs/GemIcon", Parse(R"({"name": "GemIcon"})", "Prefabs/GemIcon.json"));
+        std::string error;
+        auto pulse = AnimationClip::ParseText(R"({"wrapMode": "ClampForever", "curves": [{"path": "", "property": "scale",
+            "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [1.2, 1.2, 1.2]}]}]})",
+                                              "Animations/GemPulse.json", error);
+        ASSERT_NE(pulse, nullptr) << error;
+        Resources::Put<AnimationClip>("Animations/GemPulse", pulse);
         refs = &PlaceManager(R"({"m_GemItemPrefab": "Prefabs/GemIcon"})");
         hub = Place(kHub);
         spawn = &world.Find("Spawn")->transform();
@@ -70,6 +79,18 @@ TEST_F(GemFlyTest, EachIconCreditsAndSavesItsGemsWhenItLandsBetween1_3And1_7Seco
     EXPECT_EQ(User::data().gems, 140);
     EXPECT_GT(landings, 1);  // one by one, not all at once
     EXPECT_TRUE(Flights().empty());
+}
+
+TEST_F(GemFlyTest, TheCounterPulsesWhenAGemLandsButNotAtItsFirstFrame) {
+    const Animation* pulse = world.Find("Board")->GetComponent<Animation>();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_FALSE(pulse->isPlaying());
+    Launch(1, 110, 10);
+    Seconds(1.2f);
+    EXPECT_FALSE(pulse->isPlaying()) << "still in flight";
+    Seconds(0.6f);
+    EXPECT_EQ(User::data().gems, 50);
+    EXPECT_TRUE(pulse->isPlaying());
 }
 
 TEST_F(GemFlyTest, IconsBurstToIntegerOffsetsBelowTheRandomPosition) {

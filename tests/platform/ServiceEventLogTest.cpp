@@ -60,6 +60,21 @@ TEST_F(ServiceEventLogTest, AFileThatCannotBeOpenedIsReportedAndRecordsStayInMem
     EXPECT_EQ(log.TakePending().size(), 1u);
 }
 
+TEST_F(ServiceEventLogTest, TextThatIsNotUtf8IsKeptWithReplacementCharactersInsteadOfThrowing) {
+    const auto file = folder / "analytics.jsonl";
+    ServiceEventLog log(file);
+    ASSERT_NO_THROW(log.Append({{"channel", "social"}, {"type", "app_event"}, {"name", "win_\xff\xfeMAIN"}}));
+
+    const std::string expected = "win_\xEF\xBF\xBD\xEF\xBF\xBDMAIN";  // two U+FFFD
+    const auto written = ReadJsonLines(file);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0]["name"], expected);
+    const auto pending = log.TakePending();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0]["name"], expected);
+    EXPECT_NO_THROW(nlohmann::json(pending).dump());
+}
+
 TEST_F(ServiceEventLogTest, RecordsFromSeveralThreadsAreAllKeptWhole) {
     const auto file = folder / "analytics.jsonl";
     ServiceEventLog log(file);

@@ -315,6 +315,73 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
+// Links without delay that lead back to where they started: each is cut and reported, and the elements
+// they reach are still shown and hidden.
+struct LinkCycleCase {
+    const char* name;
+    // Links the two elements (both still inactive) so that showing `a` comes back to it.
+    std::function<void(GameObject& a, GameObject& b)> link;
+    friend void PrintTo(const LinkCycleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MgAnimationLinkCycleTest : public MgAnimationTest, public ::testing::WithParamInterface<LinkCycleCase> {
+protected:
+    // An inactive element with a fade, for the case to link before it is created.
+    GameObject* FadingElement(const std::string& name) {
+        GameObject* go = world.CreateGameObject(name);
+        go->SetActive(false);
+        go->AddComponent<RectTransform>();
+        go->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        go->AddComponent<MgAnimationFade>();
+        go->AddComponent<MgObject>();
+        return go;
+    }
+};
+
+TEST_P(MgAnimationLinkCycleTest, ACycleOfLinksIsCutInsteadOfRecursing) {
+    const uint64_t mark = Log::NextIndex();
+    GameObject* a = FadingElement("A");
+    GameObject* b = FadingElement("B");
+    GetParam().link(*a, *b);
+    a->SetActive(true);
+    b->SetActive(true);
+    EXPECT_EQ(Alpha(a), 0) << "created hidden";
+    EXPECT_EQ(Alpha(b), 0);
+
+    Mg(a).Show();
+    Seconds(0.52f);
+    EXPECT_FLOAT_EQ(Alpha(a), 1);
+    EXPECT_FLOAT_EQ(Alpha(b), 1) << "the linked element is shown too";
+    Mg(a).Hide(true);
+    EXPECT_EQ(Alpha(a), 0);
+    EXPECT_EQ(Alpha(b), 0);
+
+    bool reported = false;
+    for (const LogLine& line : Log::LinesSince(mark))
+        reported = reported || (line.level == LogLevel::Error && line.text.find("leads back") != std::string::npos);
+    EXPECT_TRUE(reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, MgAnimationLinkCycleTest,
+    ::testing::Values(LinkCycleCase{"AnimationToItself",
+                                    [](GameObject& a, GameObject& b) {
+                                        auto* self = a.AddComponent<MgAnimationLink>();
+                                        self->m_Link.Reset(self);
+                                        a.AddComponent<MgAnimationLinkObject>()->m_Link.Reset(b.GetComponent<MgObject>());
+                                    }},
+                      LinkCycleCase{"ObjectToItsOwnElement",
+                                    [](GameObject& a, GameObject& b) {
+                                        a.AddComponent<MgAnimationLinkObject>()->m_Link.Reset(a.GetComponent<MgObject>());
+                                        a.AddComponent<MgAnimationLinkObject>()->m_Link.Reset(b.GetComponent<MgObject>());
+                                    }},
+                      LinkCycleCase{"RingOfTwoElements",
+                                    [](GameObject& a, GameObject& b) {
+                                        a.AddComponent<MgAnimationLinkObject>()->m_Link.Reset(b.GetComponent<MgObject>());
+                                        b.AddComponent<MgAnimationLinkObject>()->m_Link.Reset(a.GetComponent<MgObject>());
+                                    }}),
+    [](const ::testing::TestParamInfo<LinkCycleCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MgAnimationTest, APulseKeepsItsTimerAcrossAHide) {
     GameObject* e = Element("Badge", [](GameObject& go) { go.AddComponent<MgAnimationPScaleLoop>(); });
     auto* pulse = e->GetComponent<MgAnimationPScaleLoop>();

@@ -45,7 +45,7 @@ const char* LaunchOptions::Usage() {
            "  --frames N           run N frames, then exit\n"
            "  --headless           no window, no sound device\n"
            "  --driver             automation: JSON requests on standard input, answers on standard output\n"
-           "  --autoplay           let the bot play\n"
+           "  --autoplay           the bot plays (in the window a demo; headless with --frames N a soak run)\n"
            "  --help               this text\n";
 }
 
@@ -94,6 +94,7 @@ LaunchOptions::Result LaunchOptions::Parse(const std::vector<std::string>& args)
     if (o.screenshot && o.headless) return fail("--screenshot needs the window (drop --headless)");
     if (o.frames && o.driver) return fail("--frames cannot be combined with --driver");
     if (o.screenshot && o.driver) return fail("--screenshot cannot be combined with --driver");
+    if (o.autoplay && o.driver) return fail("--autoplay cannot be combined with --driver");
     if (o.screenshot && !o.frames) o.frames = 1;
     return Result{std::move(o), {}};
 }

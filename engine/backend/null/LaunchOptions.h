@@ -22,7 +22,7 @@ struct LaunchOptions {
     std::optional<int> frames;                        // --frames N
     bool headless = false;
     bool driver = false;
-    bool autoplay = false;
+    bool autoplay = false;  // the bot plays; not with --driver
     bool help = false;
 
     struct Result;

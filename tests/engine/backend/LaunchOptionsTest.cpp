@@ -58,6 +58,7 @@ TEST(LaunchOptions, RejectsBadCommandLines) {
         {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
         {{"--driver", "--frames", "3"}, "--frames"},
         {{"--driver", "--screenshot", "a.png"}, "--screenshot"},
+        {{"--headless", "--autoplay", "--driver"}, "--autoplay cannot be combined with --driver"},
     };
     for (const Case& c : cases) {
         auto r = LaunchOptions::Parse(c.args);

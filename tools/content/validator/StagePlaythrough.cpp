@@ -1,5 +1,7 @@
 #include "tools/content/validator/StagePlaythrough.h"
 
+#include "app/autoplay/DragSteeringBot.h"
+#include "app/autoplay/HoldFingerBot.h"
 #include "data/CollectionProgress.h"
 #include "data/Const.h"
 #include "data/SessionManager.h"
@@ -18,8 +20,6 @@
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
-#include "tools/content/validator/DragSteeringBot.h"
-#include "tools/content/validator/HoldFingerBot.h"
 
 namespace nf::content {
 

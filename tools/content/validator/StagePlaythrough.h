@@ -10,11 +10,10 @@
 namespace nf {
 class EngineHost;
 class GameController;
+class PlayBot;
 }  // namespace nf
 
 namespace nf::content {
-
-class PlayBot;
 
 // Plays one stage on the real Game screen: the screen is loaded for the stage's collection and part,
 // and a bot plays it through the real input path in the chosen control mode, one frame per Step(),

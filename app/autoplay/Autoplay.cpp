@@ -1,0 +1,277 @@
+#include "app/autoplay/Autoplay.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/autoplay/DragSteeringBot.h"
+#include "app/autoplay/HoldFingerBot.h"
+#include "data/CollectionProgress.h"
+#include "data/SeriesProgress.h"
+#include "data/SessionManager.h"
+#include "data/User.h"
+#include "data/UserData.h"
+#include "engine/backend/null/EngineHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/Controller.h"
+#include "engine/navigation/ScreenNavigator.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "gameplay/GameController.h"
+#include "gameplay/PlayerController.h"
+#include "screens/MainController.h"
+#include "screens/SettingsController.h"
+#include "ui/PopupController.h"
+
+namespace nf {
+
+namespace {
+
+constexpr int kFinger = 0;
+// The bot's generator is kept apart from the game's random source by a fixed offset of the seed.
+constexpr uint64_t kSeedOffset = 0x5eed'a070'91a7ULL;
+
+bool LevelReady(const GameController* level) {
+    return level && level->stage && !(level->LoadShield && level->LoadShield->activeSelf());
+}
+
+// A press at the element's centre reaches it (or a part of it), not something drawn over it.
+bool Reaches(const GameObject* hit, const GameObject& element) {
+    if (!hit) return false;
+    return hit == &element || hit->transform().IsChildOf(&element.transform()) ||
+           element.transform().IsChildOf(&hit->transform());
+}
+
+}  // namespace
+
+Autoplay::Autoplay(EngineHost& host)
+    : m_World(host.world()),
+      m_Input(host.input()),
+      m_Events(host.events()),
+      m_Navigator(host.navigator()),
+      m_ScreenSize(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+      m_Random(host.seed() + kSeedOffset),
+      m_NextLogLine(host.firstLogIndex()) {}
+
+Autoplay::~Autoplay() = default;
+
+std::string Autoplay::Summary() const {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "Autoplay: %d levels won, %d frames (%.1f s of game time), %d restarts, %d errors logged "
+                  "(%d missing screens)",
+                  m_LevelsWon, m_World.time().frameCount, static_cast<double>(m_World.time().time), m_Restarts,
+                  m_Errors, m_MissingScenes);
+    return text;
+}
+
+void Autoplay::Step(FramePhase phase) {
+    if (phase != FramePhase::Navigation || m_Stopped) return;
+    ReadLog();
+    const float seconds = m_World.time().unscaledDeltaTime;
+    m_SceneSeconds += seconds;
+    if (m_PauseLeft > 0) {
+        m_PauseLeft -= seconds;
+        return;
+    }
+    if (!m_Plan.empty()) {
+        const Action action = std::move(m_Plan.front());
+        m_Plan.pop_front();
+        action();
+        return;
+    }
+    if (m_MissingSceneSeen) {
+        m_MissingSceneSeen = false;
+        Restart();
+        return;
+    }
+    if (m_Navigator.busy() || m_Navigator.isLoadingShown()) return;
+    const Controller* top = m_Navigator.top();
+    const std::string scene = top ? top->SceneName() : std::string();
+    if (scene != m_Scene) OnScreenChanged(scene);
+    if (m_SceneSeconds > kStuckSeconds) {
+        Log::Warning("Autoplay: no win on \"" + scene + "\" in " + std::to_string(static_cast<int>(kStuckSeconds)) +
+                     " s; starting again");
+        Restart();
+        return;
+    }
+    if (scene == GameController::GAME_SCENE_NAME) PlayLevel();
+    else if (scene == SettingsController::SETTINGS_SCENE_NAME) CloseSettings();
+    else if (scene == PopupController::POPUP_SCENE_NAME) AnswerPopup();
+}
+
+void Autoplay::ReadLog() {
+    for (const LogLine& line : Log::LinesSince(m_NextLogLine)) {
+        m_NextLogLine = line.index + 1;
+        if (line.level != LogLevel::Error) continue;
+        ++m_Errors;
+        if (line.text.starts_with(kMissingSceneLog)) {
+            ++m_MissingScenes;
+            m_MissingSceneSeen = true;
+        }
+    }
+}
+
+void Autoplay::OnScreenChanged(const std::string& scene) {
+    m_Scene = scene;
+    m_SceneSeconds = 0;
+    // The finger was lifted before a screen went on top; a level goes on with a fresh touch (the level
+    // itself is known by its laser controller, which a new Game screen replaces).
+    m_Bot.reset();
+}
+
+void Autoplay::PlayLevel() {
+    GameController* level = GameController::instance.Get();
+    PlayerController* player = PlayerController::instance.Get();
+    if (!LevelReady(level) || !player) return;  // placing the stage or warming up
+    if (m_Player.Get() != player) BeginLevel(*player);
+    if (player->isWin) {
+        if (!m_Won) CountWin();
+        return;
+    }
+    if (!m_ModeChecked) {
+        m_ModeChecked = true;
+        if (Chance(kModeSwitchChance)) {
+            PlanTap("ModeSwitch");
+            return;
+        }
+    }
+    if (m_SettingsAt && m_SceneSeconds >= *m_SettingsAt) {
+        m_SettingsAt.reset();
+        m_Bot.reset();
+        LiftFinger();
+        PlanTap("Settings");
+        return;
+    }
+    if (m_Bot && m_BotEasy != player->isEasyControl) {
+        m_Bot.reset();
+        LiftFinger();
+        return;
+    }
+    if (!m_Bot) {
+        m_BotEasy = player->isEasyControl;
+        if (m_BotEasy) m_Bot = std::make_unique<HoldFingerBot>(m_ScreenSize);
+        else m_Bot = std::make_unique<DragSteeringBot>(m_ScreenSize);
+    }
+    m_Bot->AfterFrame(m_Input, *player);
+}
+
+void Autoplay::BeginLevel(PlayerController& player) {
+    m_Player.Reset(&player);
+    m_Bot.reset();
+    m_Won = false;
+    m_ModeChecked = false;
+    m_SceneSeconds = 0;
+    m_SettingsAt.reset();
+    if (Chance(kSettingsChance)) m_SettingsAt = Uniform(0.3f, kMaxSettingsDelaySeconds);
+}
+
+void Autoplay::CountWin() {
+    m_Won = true;
+    ++m_LevelsWon;
+    m_Bot.reset();
+    LiftFinger();
+    Log::Info("Autoplay: level won (" + std::to_string(m_LevelsWon) + " so far)");
+}
+
+void Autoplay::CloseSettings() {
+    PlanPause(Uniform(0.2f, kMaxLookSeconds));
+    if (Chance(kBackKeyChance)) Plan({[this] { BackKey(); }});
+    else PlanTap("CloseButton");
+}
+
+void Autoplay::AnswerPopup() {
+    std::vector<std::string> buttons;
+    for (const char* name : {"OkButton", "YesButton", "NoButton"})
+        if (m_Events.FindTapTarget(name)) buttons.emplace_back(name);
+    PlanPause(Uniform(0.2f, kMaxLookSeconds));
+    if (buttons.empty()) {
+        Plan({[this] { BackKey(); }});
+        return;
+    }
+    PlanTap(buttons[static_cast<std::size_t>(m_Random() % buttons.size())]);
+}
+
+void Autoplay::Restart() {
+    ++m_Restarts;
+    m_Plan.clear();
+    m_Pressed.reset();
+    m_Bot.reset();
+    m_Scene.clear();
+    m_SceneSeconds = 0;
+    LiftFinger();
+
+    UserData& user = User::data();
+    const std::shared_ptr<CollectionProgress> current = user.GetSeries(user.last_played_series).GetCurrentCollectionProg();
+    if (!current->HasCompletedNotPainted() && !user.HasCompletedAllMainStages()) {
+        Log::Info("Autoplay: starting again from \"Main\"");
+        m_Navigator.Load(MainController::MAIN_SCENE_NAME);
+        return;
+    }
+    SeriesProgress& series = user.GetSeries(SeriesType::Main);
+    const int last = UserData::GetMaxStage(SeriesType::Main);
+    for (int id = 1; id <= last; ++id) {
+        std::shared_ptr<CollectionProgress> progress = series.GetCollection(id);
+        if (progress->HasObtainedAllParts()) continue;
+        SessionManager::PlayingSeries = SeriesType::Main;
+        SessionManager::PlayingCollection = id;
+        Log::Info("Autoplay: starting again on main collection " + std::to_string(id));
+        m_Navigator.Load(GameController::GAME_SCENE_NAME, progress);
+        return;
+    }
+    Log::Warning("Autoplay: every main collection has all its parts; nothing is left to play, the bot stops");
+    m_Stopped = true;
+}
+
+void Autoplay::Plan(std::initializer_list<Action> actions) { m_Plan.insert(m_Plan.end(), actions); }
+
+void Autoplay::PlanTap(const std::string& element) {
+    Plan({[this, element] { Press(element); }, [this] { Release(); }});
+}
+
+void Autoplay::Press(const std::string& element) {
+    const std::optional<UiElementInfo> target = m_Events.FindTapTarget(element);
+    if (!target || !target->object) {
+        Log::Warning("Autoplay: no visible, interactable \"" + element + "\" to tap");
+        return;
+    }
+    const Vector2 centre = target->rect.center();
+    if (!Reaches(m_Events.FindElementUnder(centre), *target->object)) {
+        Log::Warning("Autoplay: \"" + element + "\" is covered; not tapped");
+        return;
+    }
+    m_Input.InjectTouch(kFinger, TouchPhase::Began, centre);
+    m_Pressed = centre;
+    Log::Info("Autoplay: tap \"" + element + "\" on \"" + m_Scene + "\"");
+}
+
+void Autoplay::Release() {
+    if (!m_Pressed) return;
+    m_Input.InjectTouch(kFinger, TouchPhase::Ended, *m_Pressed);
+    m_Pressed.reset();
+}
+
+void Autoplay::BackKey() {
+    m_Input.InjectBackKey();
+    Log::Info("Autoplay: back key on \"" + m_Scene + "\"");
+}
+
+void Autoplay::LiftFinger() {
+    const Finger* finger = m_Input.FindFinger(kFinger);
+    if (finger && finger->active) m_Input.InjectTouch(kFinger, TouchPhase::Ended, finger->screenPosition);
+}
+
+void Autoplay::PlanPause(float seconds) {
+    Plan({[this, seconds] { m_PauseLeft = seconds; }});
+}
+
+bool Autoplay::Chance(float probability) { return Uniform(0, 1) < probability; }
+
+float Autoplay::Uniform(float min, float max) {
+    // From the generator's bits directly, so the sequence is the same with every standard library.
+    const double unit = static_cast<double>(m_Random() >> 11) * 0x1.0p-53;
+    return min + static_cast<float>(unit) * (max - min);
+}
+
+}  // namespace nf

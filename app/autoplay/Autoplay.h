@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace nf {
+
+class EngineHost;
+class EventSystem;
+class Input;
+class PlayBot;
+class PlayerController;
+class ScreenNavigator;
+
+// A player for soak runs and demos. After every frame it looks at the top screen and acts through the
+// real input path only: finger 0 injected into Input, taps pressed and released at the centre of the
+// UI element the event system would hit, and the system back key.
+//
+// - Game: plays the level with the drag-steering bot, or with the held finger in easy control. Now and
+//   then it taps the mode switch before playing, and now and then it opens Settings mid-level.
+// - Settings: closes it, with the back key or the close button.
+// - Popup: taps one of its buttons (OK, yes or no), so offers are sometimes taken and sometimes skipped.
+// - A screen that cannot be loaded (the navigator logs "Scene not found: ..."), or a level with no win in
+//   kStuckSeconds, makes it start again: while the series played last still has parts to win it loads
+//   "Main", as a relaunch of the app would; when that series' current collection has all its parts but
+//   is unpainted (the paint phase is a screen it cannot reach) it does what the collection browser does
+//   for the next main collection with parts still to win: make it the playing collection and load
+//   "Game" with its progress. Once every main collection has all its parts, the bot stops.
+//
+// Every choice comes from its own generator seeded by the host's seed, so a headless run with --seed
+// repeats exactly and leaves the game's random source alone.
+class Autoplay final : public WorldSystem {
+public:
+    static constexpr float kModeSwitchChance = 0.35f;  // per level: tap the mode switch first
+    static constexpr float kSettingsChance = 0.25f;    // per level: open Settings once while playing
+    static constexpr float kBackKeyChance = 0.5f;      // Settings closes with the back key, else its button
+    static constexpr float kStuckSeconds = 90;         // real seconds on one screen without a win
+    static constexpr float kMaxSettingsDelaySeconds = 2.5f;  // into the level; levels take a few seconds
+    static constexpr float kMaxLookSeconds = 1.5f;     // a pause on a screen added on top before acting
+    static constexpr const char* kMissingSceneLog = "Scene not found: ";
+
+    explicit Autoplay(EngineHost& host);
+    ~Autoplay() override;
+
+    // Acts in FramePhase::Navigation, after the navigator has placed or closed screens.
+    void Step(FramePhase phase) override;
+
+    int levelsWon() const { return m_LevelsWon; }
+    int restarts() const { return m_Restarts; }
+    int errorsLogged() const { return m_Errors; }
+    int missingScenes() const { return m_MissingScenes; }
+    // "Autoplay: N levels won, F frames (S s of game time), R restarts, E errors logged (M missing screens)".
+    std::string Summary() const;
+
+private:
+    using Action = std::function<void()>;
+
+    void ReadLog();
+    void OnScreenChanged(const std::string& scene);
+    void PlayLevel();
+    void BeginLevel(PlayerController& player);
+    void CountWin();
+    void CloseSettings();
+    void AnswerPopup();
+    void Restart();
+
+    // Plans run one action per frame, so a lift, a press and its release reach separate polls.
+    void Plan(std::initializer_list<Action> actions);
+    void PlanTap(const std::string& element);
+    void Press(const std::string& element);
+    void Release();
+    void BackKey();
+    void LiftFinger();
+    void PlanPause(float seconds);
+
+    bool Chance(float probability);
+    float Uniform(float min, float max);
+
+    World& m_World;
+    Input& m_Input;
+    EventSystem& m_Events;
+    ScreenNavigator& m_Navigator;
+    Vector2 m_ScreenSize;
+    std::mt19937_64 m_Random;
+
+    std::deque<Action> m_Plan;
+    float m_PauseLeft = 0;
+    std::optional<Vector2> m_Pressed;  // where a tap's finger is down
+
+    std::string m_Scene;
+    float m_SceneSeconds = 0;  // real seconds on the current top screen without a win
+    Ref<PlayerController> m_Player;  // the level being played (a new Game screen has a new one)
+    std::unique_ptr<PlayBot> m_Bot;
+    bool m_BotEasy = false;
+    bool m_ModeChecked = false;
+    std::optional<float> m_SettingsAt;  // seconds into the level at which Settings opens
+    bool m_Won = false;
+
+    uint64_t m_NextLogLine = 0;
+    bool m_MissingSceneSeen = false;
+    bool m_Stopped = false;  // nothing left to play
+    int m_LevelsWon = 0;
+    int m_Restarts = 0;
+    int m_Errors = 0;
+    int m_MissingScenes = 0;
+};
+
+}  // namespace nf
