@@ -43,7 +43,8 @@ std::shared_ptr<const Template> LoadTemplate(const std::string& path) { return R
 void ReferenceManager::Fields(FieldVisitor& v) {
     if (!characterSprites.empty()) {
         m_CharacterSpritePaths.clear();
-        for (const auto& sprite : characterSprites) m_CharacterSpritePaths.push_back({sprite ? sprite->resourcePath : ""});
+        for (const auto& sprite : characterSprites)
+            m_CharacterSpritePaths.push_back({sprite ? sprite->resourcePath : ""});
     }
     AssetList(v, "characterSprites", m_CharacterSpritePaths, "Sprite");
     v.Field("characterColors", characterColors);
@@ -113,7 +114,8 @@ std::shared_ptr<const SawMaterialData> ReferenceManager::GetSawMaterialData(cons
 }
 
 void ReferenceManager::GemFlyAnimation(Transform* parent, GemBoard* target, int randomPosition, int amountPerGem) {
-    std::shared_ptr<Template> prefab = m_GemItemPrefab.empty() ? nullptr : Resources::Load<Template>(m_GemItemPrefab.path);
+    std::shared_ptr<Template> prefab =
+        m_GemItemPrefab.empty() ? nullptr : Resources::Load<Template>(m_GemItemPrefab.path);
     GameObject* icon = prefab ? Instantiate(*prefab, parent, world()) : nullptr;
     if (!icon) {
         Log::Error("Gem icon template \"" + m_GemItemPrefab.path + "\" cannot be placed; " +
@@ -123,7 +125,8 @@ void ReferenceManager::GemFlyAnimation(Transform* parent, GemBoard* target, int 
     }
     const int a = Random::Range(-randomPosition, randomPosition);
     const int b = Random::Range(-randomPosition, randomPosition);
-    icon->AddComponent<GemFlight>()->Launch(target, Vector3(static_cast<float>(a), static_cast<float>(b), 0), amountPerGem);
+    const Vector3 burstOffset(static_cast<float>(a), static_cast<float>(b), 0);
+    icon->AddComponent<GemFlight>()->Launch(target, burstOffset, amountPerGem);
 }
 
 void ReferenceManager::ResetForTests() { instance.Reset(); }

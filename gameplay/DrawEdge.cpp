@@ -17,8 +17,7 @@ NF_REGISTER_COMPONENT(DrawEdge)
 void DrawEdge::Fields(FieldVisitor& v) { v.Field("layers", layers); }
 
 void DrawEdge::Draw() {
-    GameController* level = GameController::instance.Get();
-    Stage* stage = level ? level->stage.Get() : nullptr;
+    Stage* stage = GameController::PlacedStage();
     if (!stage) return;
     for (const Ref<Edge>& edge : stage->m_Edges) {
         if (!edge || !edge->start || !edge->end) continue;

@@ -20,8 +20,7 @@ void DrawPoint::Fields(FieldVisitor& v) {
 }
 
 void DrawPoint::Start() {
-    GameController* level = GameController::instance.Get();
-    Stage* stage = level ? level->stage.Get() : nullptr;
+    Stage* stage = GameController::PlacedStage();
     if (stage && stage->WayPointBegin) {
         const Vector3 begin = stage->WayPointBegin->position();
         LastPoint = Vector3(begin.x, 0, begin.z);

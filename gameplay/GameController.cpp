@@ -62,6 +62,11 @@ std::string GameController::StagePath(SeriesType series, int collectionId, int p
            "/Stage " + std::to_string(partId);
 }
 
+Stage* GameController::PlacedStage() {
+    GameController* level = instance.Get();
+    return level ? level->stage.Get() : nullptr;
+}
+
 void GameController::Fields(FieldVisitor& v) {
     v.Field("textLevel", textLevel);
     v.Field("keyUiPrefab", keyUiPrefab, "Template");

@@ -48,6 +48,8 @@ public:
 
     // "Series_{series}/Collection_{id}/Stage {part}".
     static std::string StagePath(SeriesType series, int collectionId, int partId);
+    // The stage placed by the live level controller; none without either.
+    static Stage* PlacedStage();
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

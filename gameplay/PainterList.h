@@ -19,9 +19,6 @@ public:
     // One dab at `position` through every painter still alive: normal up, not a preview, pressure 0.
     void Dab(const Vector3& position) const;
 
-    std::size_t size() const { return m_Painters.size(); }
-    bool empty() const { return m_Painters.empty(); }
-
 private:
     struct Entry {
         Ref<Component> owner;

@@ -44,11 +44,6 @@ Vector2 BoardPoint(const Transform& t) {
 
 Vector3 InBoardPlane(const Vector2& v) { return {v.x, 0, v.y}; }
 
-Stage* PlacedStage() {
-    GameController* level = GameController::instance.Get();
-    return level ? level->stage.Get() : nullptr;
-}
-
 CharacterScript* PlacedCharacter() {
     GameController* level = GameController::instance.Get();
     return level ? level->Character.Get() : nullptr;
@@ -100,7 +95,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::SetUpParameter() {
-    Stage* stage = PlacedStage();
+    Stage* stage = GameController::PlacedStage();
     if (stage && stage->WayPointBegin) {
         Transform& begin = *stage->WayPointBegin;
         currentWaypoint.Reset(begin.GetComponent<Waypoint>());
@@ -265,7 +260,7 @@ void PlayerController::FingerUp() {
 }
 
 void PlayerController::CheckWin() {
-    Stage* stage = PlacedStage();
+    Stage* stage = GameController::PlacedStage();
     if (!stage) return;
     NumEdgeWin = static_cast<int>(std::count_if(stage->m_Edges.begin(), stage->m_Edges.end(),
                                                 [](const Ref<Edge>& e) { return e && e->isEdgeWin; }));
@@ -280,7 +275,7 @@ void PlayerController::Win() {
     isWin = true;
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx(kWinSfx, 1, true, false);
 
-    Stage* stage = PlacedStage();
+    Stage* stage = GameController::PlacedStage();
     if (explosion) {
         if (stage && stage->Ground) explosion->transform().SetPosition(stage->Ground->transform().position());
         explosion->gameObject().SetActive(true);

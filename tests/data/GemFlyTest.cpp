@@ -15,8 +15,9 @@ constexpr const char* kHub = R"({
   "children": [
     { "name": "Spawn", "transform": { "position": [0, -400, 0] } },
     { "name": "Board", "transform": { "position": [300, 800, 0] },
-      "components": [ { "type": "GemBoard", "fields": { "m_GemText": "Board/Count", "m_GemAnimation": "Board" } },
-                      { "type": "Animation", "fields": { "clip": "Animations/GemPulse", "playAutomatically": false } } ],
+      "components": [
+        { "type": "GemBoard", "fields": { "m_GemText": "Board/Count", "m_GemAnimation": "Board" } },
+        { "type": "Animation", "fields": { "clip": "Animations/GemPulse", "playAutomatically": false } } ],
       "children": [ { "name": "Count", "components": [ { "type": "Text" } ] } ] }
   ] })";
 
@@ -28,9 +29,10 @@ protected:
         ReferenceManagerFixture::SetUp();
         Resources::Put<Template>("Prefabs/GemIcon", Parse(R"({"name": "GemIcon"})", "Prefabs/GemIcon.json"));
         std::string error;
-        auto pulse = AnimationClip::ParseText(R"({"wrapMode": "ClampForever", "curves": [{"path": "", "property": "scale",
-            "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [1.2, 1.2, 1.2]}]}]})",
-                                              "Animations/GemPulse.json", error);
+        auto pulse = AnimationClip::ParseText(
+            R"({"wrapMode": "ClampForever", "curves": [{"path": "", "property": "scale",
+                "keys": [{"time": 0, "value": [1, 1, 1]}, {"time": 0.2, "value": [1.2, 1.2, 1.2]}]}]})",
+            "Animations/GemPulse.json", error);
         ASSERT_NE(pulse, nullptr) << error;
         Resources::Put<AnimationClip>("Animations/GemPulse", pulse);
         refs = &PlaceManager(R"({"m_GemItemPrefab": "Prefabs/GemIcon"})");

@@ -364,7 +364,7 @@ TEST_F(GameControllerTest, TheModeToggleFollowsAndStoresThePreference) {
     EXPECT_EQ(Preferences::Instance().GetInt(Const::TOGGLE_MODE), 1);
     EXPECT_TRUE(player->isEasyControl);
     game->ToggleMode->SetIsOn(false);
-    EXPECT_EQ(Preferences::Instance().GetInt(Const::TOGGLE_MODE), 1 - 1);
+    EXPECT_EQ(Preferences::Instance().GetInt(Const::TOGGLE_MODE), 0);
     EXPECT_FALSE(player->isEasyControl);
 }
 
@@ -392,7 +392,7 @@ TEST_F(GameControllerTest, TheSettingsButtonPausesTheLaserAndSettingsApplyOnResu
 TEST_F(GameControllerTest, AMissingStageIsReportedAndStopsTheSetUpBeforeTheModeToggle) {
     LoadGame(std::make_shared<CollectionProgress>(99, SeriesType::Main));
     EXPECT_EQ(game->stage.Get(), nullptr);
-    EXPECT_FALSE(game->ToggleMode->isOn());  // step 10 did not run
+    EXPECT_FALSE(game->ToggleMode->isOn());  // the set-up stopped before the mode toggle
     EXPECT_EQ(analytics->keys[Const::LAST_GAME_INFO], "series Main, collection 99, part 1");
     const std::string expected =
         "stagePrefab , path: Series_Main/Collection_99/Stage 1. characterModel Characters/Character 1.json, "

@@ -170,10 +170,10 @@ std::vector<std::string> GameplayTest::Logged(LogLevel level) const {
     return texts;
 }
 
-void GameplayTest::MakeLevel(const TestStage& spec, bool easyControl) {
+void GameplayTest::MakeLevel(const TestStage& layout, bool easyControl) {
     Preferences::Instance().SetInt(Const::TOGGLE_MODE, easyControl ? 1 : 0);
     level = world().CreateGameObject("Level")->AddComponent<GameController>();
-    auto tmpl = spec.Parse();
+    auto tmpl = layout.Parse();
     ASSERT_NE(tmpl, nullptr);
     GameObject* placed = Instantiate(*tmpl, nullptr, world());
     ASSERT_NE(placed, nullptr);

@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(PaintPassTest, EdgeDabsStartAtTheEndAndWalkTowardTheStart) {
-    // E0 (0.35 long) from P0 to P1, E1 (0.1 long) from P2 to P3.
-    MakeLevel(TestStage({{0, 0}, {0.35f, 0}, {1, 1}, {1, 1.1f}}, {{0, 1}, {2, 3, false}}), false);
+    // E0 (0.35 long) from P0 to P1, E1 (0.1 long) from P2 to P3; E2 lies on an inactive object.
+    MakeLevel(TestStage({{0, 0}, {0.35f, 0}, {1, 1}, {1, 1.1f}}, {{0, 1}, {2, 3, false}, {1, 2, true, false}}), false);
     DrawEdge* pass = MakePass<DrawEdge>("DrawEdge");
     pass->Draw();
     ExpectPoints(Dabs(), {{0.35f, 0, 0}, {0.2f, 0, 0}, {0.05f, 0, 0}, {1, 0, 1.1f}});

@@ -49,6 +49,17 @@ protected:
         DragTo(kCentre + drag);
         Frames(1);
     }
+    // A full-screen image on a canvas: every touch lands over the UI.
+    void CoverScreenWithUi() {
+        GameObject* canvas = world().CreateGameObject("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* cover = world().CreateGameObject("Cover", &canvas->transform());
+        auto* rect = cover->AddComponent<RectTransform>();
+        rect->SetAnchors(Vector2(0, 0), Vector2(1, 1));
+        rect->SetSizeDelta(Vector2(0, 0));
+        cover->AddComponent<Image>();
+    }
     // Runs frames until the head rests on waypoint `index` (at most `limit` frames).
     bool RunUntilAt(int index, int limit = 120) {
         for (int i = 0; i < limit; ++i) {
@@ -63,9 +74,9 @@ protected:
 };
 
 TEST_F(PlayerControllerTest, StartsOnTheStartWaypointAndStaysUntilADirectionIsPicked) {
-    TestStage spec = EastNorth();
-    spec.points[0] = {0.5f, -0.25f};
-    MakeLevel(spec, false);
+    TestStage layout = EastNorth();
+    layout.points[0] = {0.5f, -0.25f};
+    MakeLevel(layout, false);
     EXPECT_TRUE(player->isPlay);
     EXPECT_EQ(player->currentWaypoint.Get(), WaypointAt(0));
     ExpectNear(HeadPosition(), OnBoard({0.5f, -0.25f}));
@@ -162,6 +173,30 @@ TEST_F(PlayerControllerTest, AnEdgeTravelledAgainIsNotCountedAgain) {
     EXPECT_FALSE(player->isWin);
 }
 
+TEST_F(PlayerControllerTest, ParallelEdgesAreCountedAndCompletedSeparately) {
+    // E0 and E1 both join P0 and P1.
+    MakeLevel(TestStage({{0, 0}, {1, 0}}, {{0, 1}, {1, 0}}), false);
+    PressAndDrag({100, 0});
+    ASSERT_TRUE(RunUntilAt(1));
+    EXPECT_TRUE(EdgeAt(0)->isEdgeDone);
+    EXPECT_EQ(player->process, 50);
+    DragTo(kCentre);  // back toward P0: the cut E0 counts half, so E1 is taken
+    ASSERT_TRUE(RunUntilAt(0));
+    EXPECT_EQ(EdgeAt(0)->passCount, 1);
+    EXPECT_EQ(EdgeAt(1)->passCount, 1);
+    EXPECT_EQ(player->NumEdgeDone, 2);
+    EXPECT_TRUE(player->isWin);
+}
+
+TEST_F(PlayerControllerTest, AnEdgeOnAnInactiveObjectDoesNotCountTowardTheWin) {
+    MakeLevel(TestStage({{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 2, true, false}}), false);
+    PressAndDrag({100, 0});
+    ASSERT_TRUE(RunUntilAt(1));
+    EXPECT_EQ(player->NumEdgeWin, 1);
+    EXPECT_EQ(player->process, 100);
+    EXPECT_TRUE(player->isWin);
+}
+
 TEST_F(PlayerControllerTest, EasyControlTakesTheLeastTravelledEdgesAndTruncatesTheProgress) {
     MakeLevel(Triangle(), true);
     std::vector<int> progress;
@@ -251,16 +286,7 @@ TEST_P(TouchDownTest, TouchesOverTheUiFireOnlyLowOnTheScreenWhileTheTutorialShow
     GameObject* tutorial = world().CreateGameObject("Tutorial");
     tutorial->SetActive(c.tutorialActive);
     player->Tutorial.Reset(tutorial);
-    if (c.overUi) {
-        GameObject* canvas = world().CreateGameObject("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        GameObject* cover = world().CreateGameObject("Cover", &canvas->transform());
-        auto* rect = cover->AddComponent<RectTransform>();
-        rect->SetAnchors(Vector2(0, 0), Vector2(1, 1));
-        rect->SetSizeDelta(Vector2(0, 0));
-        cover->AddComponent<Image>();
-    }
+    if (c.overUi) CoverScreenWithUi();
     Press(Vector2(540, c.y));
     Frames(1);
     EXPECT_EQ(player->isLaserFiring, c.fires);
@@ -299,13 +325,34 @@ TEST_F(PlayerControllerTest, WhilePausedNothingOfTheInputRunsAndNoPulseIsEmitted
     EXPECT_FALSE(player->isLaserFiring);
 }
 
-TEST_F(PlayerControllerTest, VibrationPulsesEveryThreeTenthsOfASecondOfTouch) {
+struct VibrationCase {
+    const char* name;
+    bool vibrate;  // the vibration setting
+    bool overUi;   // the touch lands on the UI and does not fire the laser
+    int frames;    // with the finger down
+    int pulses;
+    friend void PrintTo(const VibrationCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class VibrationTest : public PlayerControllerTest, public ::testing::WithParamInterface<VibrationCase> {};
+
+TEST_P(VibrationTest, ATouchPulsesEveryThreeTenthsOfASecondWhileVibrationIsOn) {
+    const VibrationCase& c = GetParam();
     MakeLevel(Line(), false);
-    level->isVibrate = true;
+    level->isVibrate = c.vibrate;
+    if (c.overUi) CoverScreenWithUi();
     Press(kCentre);
-    Frames(61);  // 61 frames with the finger down: pulses after 19, 38 and 57 frames
-    EXPECT_EQ(vibration->pulseCount(), 3);
+    Frames(c.frames);
+    EXPECT_EQ(player->isLaserFiring, !c.overUi);
+    EXPECT_EQ(vibration->pulseCount(), c.pulses);
 }
+
+// 61 frames with the finger down: pulses after 19, 38 and 57 frames.
+INSTANTIATE_TEST_SUITE_P(Touches, VibrationTest,
+                         ::testing::Values(VibrationCase{"WhileTheLaserFires", true, false, 61, 3},
+                                           VibrationCase{"WhileTheTouchRestsOnTheUi", true, true, 61, 3},
+                                           VibrationCase{"SwitchedOff", false, false, 61, 0}),
+                         [](const ::testing::TestParamInfo<VibrationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerControllerTest, TheVibrationTimeCarriesOverWhenTheFingerLifts) {
     MakeLevel(Line(), false);
@@ -319,14 +366,6 @@ TEST_F(PlayerControllerTest, TheVibrationTimeCarriesOverWhenTheFingerLifts) {
     EXPECT_EQ(vibration->pulseCount(), 0);  // 15 frames of touch in all
     Frames(5);
     EXPECT_EQ(vibration->pulseCount(), 1);  // 20 frames
-}
-
-TEST_F(PlayerControllerTest, VibrationSwitchedOffEmitsNoPulse) {
-    MakeLevel(Line(), false);
-    level->isVibrate = false;
-    Press(kCentre);
-    Frames(60);
-    EXPECT_EQ(vibration->pulseCount(), 0);
 }
 
 TEST_F(PlayerControllerTest, SwitchingToEasyControlAtAWaypointKeepsTheIndexInItsLists) {
@@ -344,8 +383,8 @@ TEST_F(PlayerControllerTest, SwitchingToEasyControlAtAWaypointKeepsTheIndexInIts
 TEST_F(PlayerControllerTest, AWaypointWhoseEdgesAreAllCutTakesTheDoneMaterialWhenLeft) {
     auto done = std::make_shared<Material>("Unlit");
     Resources::Put<Material>("Tests/WayPointDone", done);
-    TestStage spec({{0, 0}, {1, 0}, {2, 0}, {1, 1}}, {{0, 1}, {1, 2}, {1, 3, false}});
-    MakeLevel(spec, false);
+    TestStage layout({{0, 0}, {1, 0}, {2, 0}, {1, 1}}, {{0, 1}, {1, 2}, {1, 3, false}});
+    MakeLevel(layout, false);
     player->WayPointDone.path = "Tests/WayPointDone";
     player->Start();  // loads the material as the first frame does
     PressAndDrag({100, 0});

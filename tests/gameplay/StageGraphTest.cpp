@@ -18,8 +18,8 @@ namespace {
 
 class StageGraphTest : public GameplayTest {
 protected:
-    Stage* Place(const TestStage& spec) {
-        auto tmpl = spec.Parse();
+    Stage* Place(const TestStage& layout) {
+        auto tmpl = layout.Parse();
         if (!tmpl) return nullptr;
         GameObject* root = Instantiate(*tmpl, nullptr, world());
         return root ? root->GetComponent<Stage>() : nullptr;
@@ -45,8 +45,8 @@ protected:
 
 TEST_F(StageGraphTest, ListsFollowTheOrderOfTheEdgesAndStayParallel) {
     // E0: P1-P0, E1: P0-P2, E2: P2-P1 (a triangle), built while the template is placed.
-    TestStage spec{{{0, 0}, {1, 0}, {0, 1}}, {{1, 0}, {0, 2}, {2, 1}}};
-    Stage* s = Place(spec);
+    TestStage layout{{{0, 0}, {1, 0}, {0, 1}}, {{1, 0}, {0, 2}, {2, 1}}};
+    Stage* s = Place(layout);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->m_Edges.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s->m_Edges[i].Get(), EdgeAt(*s, i));
@@ -69,8 +69,8 @@ TEST_F(StageGraphTest, ListsFollowTheOrderOfTheEdgesAndStayParallel) {
 
 TEST_F(StageGraphTest, ParallelEdgesAndDeadEndsGetTheirOwnEntries) {
     // Two edges join P0 and P1; P2 hangs off P1 by one edge.
-    TestStage spec{{{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 0, false}, {1, 2}}};
-    Stage* s = Place(spec);
+    TestStage layout{{{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 0, false}, {1, 2}}};
+    Stage* s = Place(layout);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Neighbours(*s, 0), (std::vector<std::string>{"P1", "P1"}));
     EXPECT_EQ(Edges(*s, 0), (std::vector<std::string>{"E0", "E1"}));
@@ -79,8 +79,8 @@ TEST_F(StageGraphTest, ParallelEdgesAndDeadEndsGetTheirOwnEntries) {
 }
 
 TEST_F(StageGraphTest, EdgesOnInactiveObjectsAreNotPartOfTheGraph) {
-    TestStage spec{{{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 2, true, false}}};
-    Stage* s = Place(spec);
+    TestStage layout{{{0, 0}, {1, 0}, {2, 0}}, {{0, 1}, {1, 2, true, false}}};
+    Stage* s = Place(layout);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->m_Edges.size(), 1u);
     EXPECT_EQ(s->m_Edges[0].Get(), EdgeAt(*s, 0));
@@ -89,8 +89,8 @@ TEST_F(StageGraphTest, EdgesOnInactiveObjectsAreNotPartOfTheGraph) {
 }
 
 TEST_F(StageGraphTest, AnEdgeWithoutBothEndsIsLoggedAndLeftOut) {
-    TestStage spec{{{0, 0}, {1, 0}}, {{0, 1}, {1, 0}}};
-    auto json = nlohmann::ordered_json::parse(spec.Json());
+    TestStage layout{{{0, 0}, {1, 0}}, {{0, 1}, {1, 0}}};
+    auto json = nlohmann::ordered_json::parse(layout.Json());
     json["children"][2]["children"][1]["components"][0]["fields"]["end"] = nullptr;  // E1 loses its end
     auto tmpl = Template::ParseText(json.dump(), "Tests/Broken.json");
     ASSERT_TRUE(tmpl.ok()) << tmpl.error().message;

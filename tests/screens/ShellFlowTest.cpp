@@ -43,20 +43,24 @@ TEST_F(ShellFlowTest, AFirstLaunchWipesTheEmptyStoreAndPlaysMainCollectionOneSta
     EXPECT_TRUE(PlayerController::instance->isPlay);
 }
 
-TEST_F(ShellFlowTest, SettingsOverALevelPausesItAndClosingAppliesTheSoundSwitch) {
+TEST_F(ShellFlowTest, SettingsOverALevelPausesItAndClosingAppliesTheSwitches) {
     LaunchIntoTheFirstLevel();
+    ASSERT_TRUE(GameController::instance->isVibrate);
     Tap("Settings");
     Settle();
     EXPECT_EQ(Screens(), (Strings{"Game", "Settings"}));
     EXPECT_FALSE(PlayerController::instance->isPlay) << "the laser is paused";
 
     Tap("SoundToggle");
+    Tap("VibrateToggle");
+    EXPECT_TRUE(GameController::instance->isVibrate) << "the level takes the switch when settings close";
     Back();
     Settle();
     EXPECT_EQ(Screens(), Strings{"Game"});
     EXPECT_EQ(prefs().GetFloat(AudioManager::PREF_SFX_VOLUME, -1), 0);
     EXPECT_TRUE(PlayerController::instance->isPlay) << "the laser plays again";
     EXPECT_FALSE(GameController::instance->IsSound);
+    EXPECT_FALSE(GameController::instance->isVibrate);
     EXPECT_EQ(AudioListener::volume(), 0) << "effects are silent";
 }
 
