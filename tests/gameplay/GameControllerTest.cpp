@@ -219,6 +219,27 @@ TEST_F(GameControllerTest, WinningSavesAtOnceAndLoadsTheHubOneAndAHalfSecondsLat
     EXPECT_EQ(social->events, (std::vector<RecordingSocial::AppEvent>{{"win_MAIN1", 1.0f}}));
 }
 
+TEST_F(GameControllerTest, ADailyWinIsRecordedAndLoggedUnderTheDailySeries) {
+    User::data().available_daily_collection = 1;
+    ServeStage(OneEdge(), "Series_Daily/Collection_1/Stage 1");
+    ServeScreen(ShowCollectionSceneData::SHOWCOlLECTION_SCENE_NAME);
+    SessionManager::PlayingSeries = SeriesType::Daily;
+    SessionManager::PlayingCollection = 1;
+    LoadGame();
+    EXPECT_EQ(analytics->keys[Const::LAST_GAME_INFO], "series Daily, collection 1, part 1");
+    Frames(20);
+    WinByHolding();
+    Seconds(1.6f);
+
+    const auto document = nlohmann::json::parse(Preferences::Instance().GetString(User::USER_DATA));
+    EXPECT_EQ(document["last_played_series"], 2);
+    EXPECT_EQ(document["daily_series_progress"]["collection_progress"]["1"]["obtained_parts"], nlohmann::json({1}));
+    using Event = RecordingAnalytics::Event;
+    EXPECT_EQ(analytics->events, (std::vector<Event>{{"game_event_release", "win_DAILY", "1"},
+                                                     {"game_event_release", "win_collection_DAILY", "1_1"}}));
+    EXPECT_EQ(social->events, (std::vector<RecordingSocial::AppEvent>{{"win_DAILY1", 1.0f}}));
+}
+
 TEST_F(GameControllerTest, WithoutTheHubTheScreenChangeFailsWithAClearError) {
     ServeStage(OneEdge(), kStage1);
     LoadGame();
