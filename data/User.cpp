@@ -89,7 +89,8 @@ void User::Load() {
                " stored value(s) could not be read and kept their defaults; the original document was kept "
                "under preferences key \"" +
                key + "\"");
-    preferences.Save();
+    // The recovered record replaces the unusable document, so it is set aside once, not at every launch.
+    Save();
 }
 
 }  // namespace nf

@@ -11,7 +11,8 @@ namespace nf {
 // A stored document that cannot be used is never silently replaced: its original text is first kept
 // under the preferences key "USER_DATA_CORRUPT_<yyyyMMddTHHmmss>" (the log names the key). Text that is
 // not a JSON object then gives a new record; in an object, each value of the wrong JSON type keeps its
-// default (logged with its JSON path) and every readable value is kept.
+// default (logged with its JSON path) and every readable value is kept. Either way the usable record is
+// then saved in the document's place.
 class User {
 public:
     static constexpr const char* USER_DATA = "USER_DATA";

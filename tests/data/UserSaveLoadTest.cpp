@@ -192,6 +192,20 @@ TEST_F(UserSaveLoadTest, WrongTypesKeepDefaultsEverythingReadableIsKeptAndTheOri
     EXPECT_NE(errors.back().find(kCorruptKey), std::string::npos) << "the log says where the original is";
 }
 
+TEST_F(UserSaveLoadTest, ARecoveredRecordReplacesTheDocumentSoItIsSetAsideOnlyOnce) {
+    const std::string original = R"({"gems":"5","keys":2})";
+    LoadDocument(original);
+    EXPECT_EQ(prefs().GetString(kCorruptKey), original);
+    const std::string stored = prefs().GetString(User::USER_DATA);
+    EXPECT_NE(stored.find(R"("keys":2,"gems":0,)"), std::string::npos) << stored;
+
+    MarkLog();
+    User::ResetForTests();  // the next launch
+    EXPECT_EQ(User::data().keys, 2);
+    EXPECT_TRUE(Logged(LogLevel::Error).empty());
+    EXPECT_FALSE(prefs().HasKey(kCorruptKey + "_2"));
+}
+
 TEST_F(UserSaveLoadTest, TextThatIsNotAJsonObjectIsSetAsideAndANewRecordStarts) {
     for (const char* original : {"not json{", "[1,2]", "\"text\""}) {
         SCOPED_TRACE(original);
