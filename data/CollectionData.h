@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 #include "data/SeriesType.h"
 
 namespace nf {
+
+struct SawMaterialData;
 
 // One collection (a model assembled from parts; one level per part) of "Data/Collection.json" or
 // "Data/DailyCollection.json". parts_id, series_type and start_stage_id are set when the table loads.
@@ -21,6 +24,10 @@ struct CollectionData {
 
     CollectionData() = default;
     explicit CollectionData(int id_) : id(id_) {}
+
+    // The saw material set of this collection's material from the reference manager (clamped into its
+    // list with an error line); null when there is no reference manager.
+    std::shared_ptr<const SawMaterialData> GetSawMaterialData() const;
 
     template <class V>
     void Fields(V& v) {

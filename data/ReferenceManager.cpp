@@ -104,15 +104,6 @@ std::shared_ptr<const SawMaterialData> ReferenceManager::GetSawMaterial(SawMater
     return index < sawMaterialData.size() ? sawMaterialData[index] : nullptr;
 }
 
-std::shared_ptr<const SawMaterialData> ReferenceManager::GetSawMaterialData(const CollectionData& collection) {
-    if (!instance) {
-        Log::Error("No reference manager for the saw material of collection " + std::to_string(collection.id));
-        return nullptr;
-    }
-    return FunctionHelper::GetIndexOrHighest(instance->sawMaterialData, static_cast<int>(collection.material_id), true,
-                                             std::shared_ptr<SawMaterialData>());
-}
-
 void ReferenceManager::GemFlyAnimation(Transform* parent, GemBoard* target, int randomPosition, int amountPerGem) {
     std::shared_ptr<Template> prefab =
         m_GemItemPrefab.empty() ? nullptr : Resources::Load<Template>(m_GemItemPrefab.path);

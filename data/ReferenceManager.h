@@ -54,9 +54,7 @@ public:
     static std::shared_ptr<const Template> GetCollectionModel(const CollectionData& data);
     // The set at the enumeration's index; null when the list has no such entry.
     std::shared_ptr<const SawMaterialData> GetSawMaterial(SawMaterialType materialTypes) const;
-    // A collection's saw material set: its material_id clamped into the list (logged when out of
-    // range); null when the list is empty or there is no reference manager.
-    static std::shared_ptr<const SawMaterialData> GetSawMaterialData(const CollectionData& collection);
+
 
     // Flies one gem icon, worth amountPerGem, from `parent` into `target`: it bursts to a random integer
     // offset in [-randomPosition, randomPosition) on x and y, then flies to the counter (GemFlight). The

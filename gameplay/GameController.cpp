@@ -191,7 +191,7 @@ void GameController::SetKeyOn(int keyId, bool isOn) {
 void GameController::SetUpColor() {
     const CollectionProgress& progress = *m_CollectionProgress;
     const auto collection = Collections::GetData(progress.collection_id, progress.series_type);
-    const auto saw = collection ? ReferenceManager::GetSawMaterialData(*collection) : nullptr;
+    const auto saw = collection ? collection->GetSawMaterialData() : nullptr;
     if (!saw) return;
     if (paint) paint->color = saw->sawColor;
 

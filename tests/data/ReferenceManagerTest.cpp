@@ -96,13 +96,13 @@ TEST_F(ReferenceManagerTest, ACollectionsSawMaterialIsClampedIntoTheListWithTheI
     CollectionData wood(1), gold(2);
     wood.material_id = SawMaterialType::wood;
     gold.material_id = SawMaterialType::gold;
-    auto woodSet = ReferenceManager::GetSawMaterialData(wood);
+    auto woodSet = wood.GetSawMaterialData();
     ASSERT_NE(woodSet, nullptr);
     EXPECT_EQ(woodSet->rawMaterial, woodRaw);
     EXPECT_EQ(woodSet->sawColor, (Color{0.6f, 0.4f, 0.2f, 1}));
     EXPECT_TRUE(Logged(LogLevel::Error).empty());
 
-    auto goldSet = ReferenceManager::GetSawMaterialData(gold);  // only two sets: the last one
+    auto goldSet = gold.GetSawMaterialData();  // only two sets: the last one
     ASSERT_NE(goldSet, nullptr);
     EXPECT_EQ(goldSet->rawMaterial, metalRaw);
     EXPECT_EQ(goldSet->fadeMaterial, metalFade);
@@ -114,10 +114,10 @@ TEST_F(ReferenceManagerTest, ACollectionsSawMaterialIsClampedIntoTheListWithTheI
 
 TEST_F(ReferenceManagerTest, WithoutSawMaterialSetsThereIsNoMaterial) {
     CollectionData wood(1);
-    EXPECT_EQ(ReferenceManager::GetSawMaterialData(wood), nullptr);  // no reference manager
+    EXPECT_EQ(wood.GetSawMaterialData(), nullptr);  // no reference manager
     PlaceManager("{}");
     MarkLog();
-    EXPECT_EQ(ReferenceManager::GetSawMaterialData(wood), nullptr);
+    EXPECT_EQ(wood.GetSawMaterialData(), nullptr);
     EXPECT_EQ(Logged(LogLevel::Error), (std::vector<std::string>{"Error: array out of bound, index 0"}));
 }
 

@@ -1,0 +1,21 @@
+#include "data/CollectionData.h"
+
+#include <string>
+
+#include "data/FunctionHelper.h"
+#include "data/ReferenceManager.h"
+#include "data/SawMaterialData.h"
+#include "engine/core/Log.h"
+
+namespace nf {
+
+std::shared_ptr<const SawMaterialData> CollectionData::GetSawMaterialData() const {
+    if (!ReferenceManager::instance) {
+        Log::Error("No reference manager for the saw material of collection " + std::to_string(id));
+        return nullptr;
+    }
+    return FunctionHelper::GetIndexOrHighest(ReferenceManager::instance->sawMaterialData,
+                                             static_cast<int>(material_id), true, std::shared_ptr<SawMaterialData>());
+}
+
+}  // namespace nf
