@@ -55,7 +55,6 @@ public:
     // The set at the enumeration's index; null when the list has no such entry.
     std::shared_ptr<const SawMaterialData> GetSawMaterial(SawMaterialType materialTypes) const;
 
-
     // Flies one gem icon, worth amountPerGem, from `parent` into `target`: it bursts to a random integer
     // offset in [-randomPosition, randomPosition) on x and y, then flies to the counter (GemFlight). The
     // gems are credited and saved when it lands, or when it is destroyed before.
