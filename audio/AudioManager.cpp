@@ -20,9 +20,17 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::shared_ptr<AudioClip> LoadClip(const std::string& path) {
+// Music reports a failed load through the resource log; cached clips write their own line instead.
+enum class LoadFailure { Logged, Silent };
+
+std::shared_ptr<AudioClip> LoadClip(const std::string& path, LoadFailure failure) {
     AudioClip::RegisterLoader();
-    return Resources::Load<AudioClip>(path);
+    return failure == LoadFailure::Logged ? Resources::Load<AudioClip>(path) : Resources::LoadQuiet<AudioClip>(path);
+}
+
+// Drops the resource cache's copy of a loaded clip, so its samples go once the last holder lets go.
+void ReleaseAsset(const std::shared_ptr<AudioClip>& clip) {
+    if (clip && !clip->path().empty()) Resources::Unload<AudioClip>(clip->path());
 }
 
 }  // namespace
@@ -153,7 +161,7 @@ void AudioManager::PlayBgm(const std::string& audioName, float volumeScale) {
         }
         StopBgm(true);
     }
-    source->SetClip(LoadClip(JoinPath(m_BgmPath, audioName)));
+    source->SetClip(LoadClip(JoinPath(m_BgmPath, audioName), LoadFailure::Logged));
     source->Play();
 }
 
@@ -161,7 +169,9 @@ void AudioManager::StopBgm(bool clearClip) {
     AudioSource* source = m_BgmSource.Get();
     if (!source) return;
     if (source->isPlaying()) source->Stop();
-    if (clearClip) source->SetClip(nullptr);
+    if (!clearClip) return;
+    ReleaseAsset(source->clip());
+    source->SetClip(nullptr);
 }
 
 void AudioManager::SetPauseBgm(bool pause) {
@@ -176,7 +186,7 @@ void AudioManager::SetPauseBgm(bool pause) {
 void AudioManager::CacheClip(const std::string& path, const std::string& audioName) {
     if (m_AudioDict.contains(audioName)) return;
     const std::string clipPath = JoinPath(path, audioName);
-    std::shared_ptr<AudioClip> clip = LoadClip(clipPath);
+    std::shared_ptr<AudioClip> clip = LoadClip(clipPath, LoadFailure::Silent);
     if (!clip) Log::Error("audioclip not found " + clipPath);
     m_AudioDict.emplace(audioName, std::move(clip));
 }
@@ -196,9 +206,17 @@ float AudioManager::GetLength(const std::string& audioName) const {
     return clip ? clip->length() : 0.0f;
 }
 
-void AudioManager::ClearCacheClip(const std::string& audioName) { m_AudioDict.erase(audioName); }
+void AudioManager::ClearCacheClip(const std::string& audioName, bool unloadClip) {
+    auto it = m_AudioDict.find(audioName);
+    if (it == m_AudioDict.end()) return;
+    if (unloadClip) ReleaseAsset(it->second);
+    m_AudioDict.erase(it);
+}
 
-void AudioManager::ClearCacheClip() { m_AudioDict.clear(); }
+void AudioManager::ClearCacheClip() {
+    for (const auto& [name, clip] : m_AudioDict) ReleaseAsset(clip);
+    m_AudioDict.clear();
+}
 
 void AudioManager::ResetForTests() {
     bgmVolume = sfxVolume = voiceVolume = -1;

@@ -71,6 +71,7 @@ public:
 
     // Music (not cached).
     void PlayBgm(const std::string& audioName, float volumeScale = 1);
+    // With `clearClip`, also releases the clip asset and clears the source's clip.
     void StopBgm(bool clearClip);
     void SetPauseBgm(bool pause);
 
@@ -81,8 +82,9 @@ public:
     void CacheSfx(const std::string& audioName);
     // Seconds; 0 when the name is not cached.
     float GetLength(const std::string& audioName) const;
-    // The engine keeps loaded clips in its resource cache; releasing here drops this manager's hold.
-    void ClearCacheClip(const std::string& audioName);
+    // Forgets a cached name; with `unloadClip` the clip asset is also dropped from the resource cache.
+    void ClearCacheClip(const std::string& audioName, bool unloadClip);
+    // Forgets every cached name and releases every cached clip asset.
     void ClearCacheClip();
 
     // Unread volumes, scale 1, no instance.

@@ -1,6 +1,9 @@
 #include "data/PseudoRandom.h"
 
+#include <cstdint>
 #include <limits>
+
+#include "engine/core/UniformBelow.h"
 
 namespace nf {
 
@@ -8,8 +11,8 @@ PseudoRandom::PseudoRandom(int seed) : m_Engine(static_cast<std::mt19937::result
 
 int PseudoRandom::Next(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(m_Engine);
+    const auto span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(UniformBelow(m_Engine, span)));
 }
 
 int PseudoRandom::Next() {

@@ -4,7 +4,8 @@
 namespace nf {
 
 // A seeded pseudo-random generator of its own, for callers that want a private sequence
-// (the list shuffle creates one from the engine's random source when none is passed).
+// (the list shuffle creates one from the engine's random source when none is passed). A seed gives
+// the same draws with every standard library.
 class PseudoRandom {
 public:
     explicit PseudoRandom(int seed);

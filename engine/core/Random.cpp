@@ -3,6 +3,8 @@
 #include <mutex>
 #include <random>
 
+#include "engine/core/UniformBelow.h"
+
 namespace nf {
 
 namespace {
@@ -23,19 +25,10 @@ struct RandomState {
         return engine();
     }
 
-    // Uniform in [0, bound), bound > 0, without modulo bias (Lemire's multiply-and-reject).
+    // Uniform in [0, bound), bound > 0.
     uint64_t Below(uint64_t bound) {
         std::lock_guard lock(mutex);
-        unsigned __int128 product = static_cast<unsigned __int128>(engine()) * bound;
-        uint64_t low = static_cast<uint64_t>(product);
-        if (low < bound) {
-            const uint64_t threshold = (0 - bound) % bound;
-            while (low < threshold) {
-                product = static_cast<unsigned __int128>(engine()) * bound;
-                low = static_cast<uint64_t>(product);
-            }
-        }
-        return static_cast<uint64_t>(product >> 64);
+        return UniformBelow(engine, bound);
     }
 };
 

@@ -199,7 +199,7 @@ void Resources::RegisterErased(std::type_index type, std::vector<std::string> ex
     state.loaders.insert_or_assign(type, RegisteredLoader{std::move(extensions), std::move(loader)});
 }
 
-std::any Resources::LoadErased(std::type_index type, std::string_view path, std::string* error) {
+std::any Resources::LoadErased(std::type_index type, std::string_view path, std::string* error, FailureLog log) {
     ResourceState& state = ResourceState::Get();
     const std::string key = Normalize(path);
     RegisteredLoader loader;
@@ -209,7 +209,7 @@ std::any Resources::LoadErased(std::type_index type, std::string_view path, std:
         auto registered = state.loaders.find(type);
         if (registered == state.loaders.end()) {
             const std::string reason = std::string("no loader is registered for ") + type.name();
-            LogFailure(path, reason);
+            if (log == FailureLog::Write) LogFailure(path, reason);
             SetError(error, reason);
             return {};
         }
@@ -231,9 +231,15 @@ std::any Resources::LoadErased(std::type_index type, std::string_view path, std:
         }
         if (reason.empty()) reason = "the loader failed without a reason";
     }
-    LogFailure(path, reason);
+    if (log == FailureLog::Write) LogFailure(path, reason);
     SetError(error, reason);
     return {};
+}
+
+bool Resources::UnloadErased(std::type_index type, std::string_view path) {
+    ResourceState& state = ResourceState::Get();
+    std::lock_guard lock(state.mutex);
+    return state.cache.erase({type, Normalize(path)}) > 0;
 }
 
 void Resources::PutErased(std::type_index type, std::string_view path, std::any object) {

@@ -50,9 +50,17 @@ public:
     // Null (and the error logged as "Resources: <path>: <reason>") when it cannot be loaded.
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path, std::string* error = nullptr) {
-        std::any a = LoadErased(std::type_index(typeid(T)), path, error);
-        if (!a.has_value()) return nullptr;
-        return std::any_cast<std::shared_ptr<T>>(a);
+        return LoadTyped<T>(path, error, FailureLog::Write);
+    }
+    // As Load, without the error line: for callers that report the failure in their own words.
+    template <class T>
+    static std::shared_ptr<T> LoadQuiet(std::string_view path, std::string* error = nullptr) {
+        return LoadTyped<T>(path, error, FailureLog::Skip);
+    }
+    // Drops the cached object of this type and path (holders keep theirs); true when one was cached.
+    template <class T>
+    static bool Unload(std::string_view path) {
+        return UnloadErased(std::type_index(typeid(T)), path);
     }
     // Puts an object in the cache under a path (generated or test resources).
     template <class T>
@@ -62,10 +70,18 @@ public:
     static void ClearCache();
 
 private:
+    enum class FailureLog { Write, Skip };
     using ErasedLoader =
         std::function<std::any(const std::filesystem::path&, const std::string&, std::string&)>;
+    template <class T>
+    static std::shared_ptr<T> LoadTyped(std::string_view path, std::string* error, FailureLog log) {
+        std::any a = LoadErased(std::type_index(typeid(T)), path, error, log);
+        if (!a.has_value()) return nullptr;
+        return std::any_cast<std::shared_ptr<T>>(a);
+    }
     static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
-    static std::any LoadErased(std::type_index type, std::string_view path, std::string* error);
+    static std::any LoadErased(std::type_index type, std::string_view path, std::string* error, FailureLog log);
+    static bool UnloadErased(std::type_index type, std::string_view path);
     static void PutErased(std::type_index type, std::string_view path, std::any object);
 };
 

@@ -49,11 +49,13 @@ protected:
         Resources::ClearCache();
     }
 
-    // A silent clip of `seconds` put into the resource cache under `path`; its name is the last part.
+    // A silent clip of `seconds` put into the resource cache under `path`, as if loaded from there; its
+    // name is the last part.
     std::shared_ptr<AudioClip> PutClip(const std::string& path, float seconds = 1) {
         constexpr int rate = 1000;
         auto clip = std::make_shared<AudioClip>(std::filesystem::path(path).filename().string(), 1, rate,
                                                 std::vector<int16_t>(static_cast<std::size_t>(seconds * rate)));
+        clip->SetPath(Resources::Normalize(path));
         Resources::Put<AudioClip>(path, clip);
         return clip;
     }
@@ -65,9 +67,12 @@ protected:
     }
     AudioSource& Source(const char* name) { return *world.Find(name)->GetComponent<AudioSource>(); }
     std::vector<AudioPlayRecord> Plays() { return audio.TakePlays(); }
-    std::vector<std::string> Errors() const {
+    // Whether the resource cache still holds a clip under `path` (nothing is on disk behind it).
+    static bool ClipAssetCached(const std::string& path) { return Resources::LoadQuiet<AudioClip>(path) != nullptr; }
+    std::vector<std::string> Errors() const { return ErrorsSince(m_LogMark); }
+    static std::vector<std::string> ErrorsSince(uint64_t mark) {
         std::vector<std::string> texts;
-        for (const LogLine& line : Log::LinesSince(m_LogMark))
+        for (const LogLine& line : Log::LinesSince(mark))
             if (line.level == LogLevel::Error) texts.push_back(line.text);
         return texts;
     }

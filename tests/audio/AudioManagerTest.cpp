@@ -132,11 +132,10 @@ TEST_F(AudioManagerTest, AMissingEffectOrVoiceClipIsReportedOnceAndStaysSilent) 
     AudioManager& manager = PlaceManager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const uint64_t mark = Log::NextIndex();
         c.play(manager);
         c.play(manager);
-        int reported = 0;
-        for (const std::string& line : Errors()) reported += line == c.reported;
-        EXPECT_EQ(reported, 1);
+        EXPECT_EQ(ErrorsSince(mark), std::vector<std::string>{c.reported});  // the only error line
         EXPECT_TRUE(Plays().empty());
     }
     EXPECT_EQ(manager.GetLength("no_such_effect"), 0);
@@ -153,9 +152,56 @@ TEST_F(AudioManagerTest, ClipsAreCachedByTheirBareNameWhicheverFolderTheyCameFro
     EXPECT_FLOAT_EQ(manager.GetLength("winGame"), 0.5f);
     EXPECT_TRUE(Errors().empty());
 
-    manager.ClearCacheClip("winGame");
+    manager.ClearCacheClip("winGame", false);
+    EXPECT_TRUE(ClipAssetCached("Other/winGame"));  // the asset is kept
     manager.PlaySfx("winGame", 1, true, false);
     EXPECT_FLOAT_EQ(manager.GetLength("winGame"), 2.0f);
+}
+
+TEST_F(AudioManagerTest, ClearingTheCacheReleasesClipAssetsWhenAsked) {
+    PutClip("Sounds/Sfx/ting");
+    PutClip("Sounds/Sfx/key_ting");
+    PutClip("Sounds/Sfx/get_prize");
+    AudioManager& manager = PlaceManager();
+    manager.CacheSfx(std::vector<std::string>{"ting", "key_ting", "get_prize", "no_such_effect"});
+
+    manager.ClearCacheClip("ting", true);
+    EXPECT_FALSE(ClipAssetCached("Sounds/Sfx/ting"));
+    EXPECT_EQ(manager.GetLength("ting"), 0);
+    EXPECT_TRUE(ClipAssetCached("Sounds/Sfx/key_ting"));
+    manager.ClearCacheClip("never_cached", true);  // nothing to do
+
+    manager.ClearCacheClip();  // the empty entry of the missing clip included
+    EXPECT_FALSE(ClipAssetCached("Sounds/Sfx/key_ting"));
+    EXPECT_FALSE(ClipAssetCached("Sounds/Sfx/get_prize"));
+    EXPECT_EQ(manager.GetLength("key_ting"), 0);
+
+    // The empty entry went too: the missing clip is looked up, and reported, afresh.
+    const uint64_t mark = Log::NextIndex();
+    manager.PlaySfx("no_such_effect", 1, true, false);
+    EXPECT_EQ(ErrorsSince(mark), std::vector<std::string>{"audioclip not found Sounds/Sfx/no_such_effect"});
+}
+
+TEST_F(AudioManagerTest, StoppingMusicReleasesItsClipOnlyWhenClearing) {
+    PutClip("Sounds/Bgm/A", 10);
+    PutClip("Sounds/Bgm/B", 10);
+    AudioManager& manager = PlaceManager();
+    AudioSource& bgm = Source("Bgm");
+
+    manager.PlayBgm("A", 1);
+    manager.StopBgm(false);
+    EXPECT_FALSE(bgm.isPlaying());
+    ASSERT_NE(bgm.clip(), nullptr);
+    EXPECT_TRUE(ClipAssetCached("Sounds/Bgm/A"));
+
+    manager.PlayBgm("B", 1);  // another track releases the one before
+    EXPECT_FALSE(ClipAssetCached("Sounds/Bgm/A"));
+    EXPECT_TRUE(ClipAssetCached("Sounds/Bgm/B"));
+
+    manager.StopBgm(true);
+    EXPECT_EQ(bgm.clip(), nullptr);
+    EXPECT_FALSE(ClipAssetCached("Sounds/Bgm/B"));
+    EXPECT_EQ(audio.activeVoiceCount(), 0u);
 }
 
 TEST_F(AudioManagerTest, ARandomEffectComesFromTheListAndAnEmptyListPlaysNothing) {

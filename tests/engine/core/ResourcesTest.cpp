@@ -166,6 +166,13 @@ TEST_F(ResourcesRoot, FailedLoadsReturnNullAndLogThePathAndReason) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].level, LogLevel::Error);
         EXPECT_EQ(lines[0].text, "Resources: " + std::string(c.path) + ": " + error);
+
+        // The quiet form gives the same reason and writes nothing.
+        const uint64_t quietSince = Log::NextIndex();
+        std::string quietError;
+        EXPECT_EQ(Resources::LoadQuiet<Note>(c.path, &quietError), nullptr);
+        EXPECT_EQ(quietError, error);
+        EXPECT_TRUE(Log::LinesSince(quietSince).empty());
     }
     // A failure is not cached: the file fixed, the load works.
     WriteFile(root / "Notes" / "broken.note", "fixed");
@@ -176,6 +183,44 @@ TEST_F(ResourcesRoot, TypeWithoutALoaderIsAnError) {
     std::string error;
     EXPECT_EQ(Resources::Load<Unregistered>("a.json", &error), nullptr);
     EXPECT_NE(error.find("no loader"), std::string::npos);
+
+    const uint64_t since = Log::NextIndex();
+    std::string quietError;
+    EXPECT_EQ(Resources::LoadQuiet<Unregistered>("a.json", &quietError), nullptr);
+    EXPECT_EQ(quietError, error);
+    EXPECT_TRUE(Log::LinesSince(since).empty());
+}
+
+TEST_F(ResourcesRoot, QuietLoadsShareTheCacheWithLoads) {
+    auto loaded = Resources::LoadQuiet<Note>("Notes/hello");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Resources::Load<Note>("Notes/hello"), loaded);
+    EXPECT_EQ(Resources::LoadQuiet<Note>("Notes\\hello"), loaded);
+    EXPECT_EQ(g_NoteLoads, 1);
+}
+
+TEST_F(ResourcesRoot, UnloadDropsOnlyThatTypeAndPath) {
+    auto hello = Resources::Load<Note>("Notes/hello");
+    ASSERT_NE(hello, nullptr);
+    auto generated = std::make_shared<Note>(Note{"generated", "Generated/one"});
+    Resources::Put<Note>("Generated/one", generated);
+    auto other = std::make_shared<Unregistered>();
+    Resources::Put<Unregistered>("Notes/hello", other);
+
+    EXPECT_TRUE(Resources::Unload<Note>("Notes\\hello"));  // the normalized path
+    EXPECT_FALSE(Resources::Unload<Note>("Notes/hello"));    // nothing left to drop
+    EXPECT_FALSE(Resources::Unload<Note>("Notes/never_loaded"));
+    EXPECT_EQ(hello->text, "hello");  // a holder keeps its object
+
+    EXPECT_EQ(Resources::Load<Unregistered>("Notes/hello"), other);
+    EXPECT_EQ(Resources::Load<Note>("Generated/one"), generated);
+    auto reloaded = Resources::Load<Note>("Notes/hello");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, hello);
+    EXPECT_EQ(g_NoteLoads, 2);
+
+    EXPECT_TRUE(Resources::Unload<Note>("Generated/one"));
+    EXPECT_EQ(Resources::Load<Note>("Generated/one"), nullptr);  // no file behind it
 }
 
 TEST_F(ResourcesRoot, ConcurrentLoadsShareOneCachedObject) {
