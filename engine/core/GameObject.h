@@ -11,6 +11,10 @@ namespace nf {
 
 class World;
 
+// Layers are 0..31; a layer outside that range is in no mask.
+constexpr int kLayerCount = 32;
+constexpr int LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1 << layer : 0; }
+
 // A named object in a world: a Transform plus components. Owned by its World.
 class GameObject final : public Object {
 public:

@@ -258,11 +258,13 @@ void ScreenNavigator::BeginClose() {
 
 void ScreenNavigator::FinishClose(std::size_t index) {
     Screen closing = m_Stack[index];
+    // A screen added while this one was hiding sits above it and keeps the focus.
+    const bool wasTop = index + 1 == m_Stack.size();
     if (Controller* c = closing.controller.Get()) c->OnHidden();
     if (GameObject* root = closing.root.Get()) m_World.DestroyImmediate(root);
     if (GameObject* shield = closing.shield.Get()) m_World.DestroyImmediate(shield);
     Prune();
-    if (m_Stack.empty()) return;
+    if (!wasTop || m_Stack.empty()) return;
     Screen& below = m_Stack.back();
     if (below.phase == Phase::Hiding) return;
     if (Controller* c = below.controller.Get()) c->OnReFocus();

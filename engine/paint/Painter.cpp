@@ -37,7 +37,7 @@ void Painter::HandleHit(const Vector3& position, const Vector3& normal, bool pre
     // Handlers may enable or disable paintables; work on a snapshot.
     std::vector<Ref<PaintableTexture>> targets;
     for (PaintableTexture* p : PaintableTexture::Instances())
-        if (&p->world() == &world() && (layers & (1 << p->gameObject().layer)) && p->bounds().Intersects(reach))
+        if (&p->world() == &world() && (layers & LayerBit(p->gameObject().layer)) && p->bounds().Intersects(reach))
             targets.emplace_back(p);
     for (auto& ref : targets) {
         PaintableTexture* p = ref.Get();

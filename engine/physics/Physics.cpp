@@ -178,7 +178,7 @@ void Physics::UpdateContacts() {
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) const {
     std::vector<RaycastHit> hits;
     for (Collider* c : colliders) {
-        if ((layerMask & (1 << c->layer())) == 0) continue;
+        if ((layerMask & LayerBit(c->layer())) == 0) continue;
         if (c->isTrigger && !queriesHitTriggers) continue;
         if (auto hit = c->Raycast(ray, maxDistance)) hits.push_back(*hit);
     }
@@ -189,7 +189,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) const {
     std::optional<RaycastHit> best;
     for (Collider* c : colliders) {
-        if ((layerMask & (1 << c->layer())) == 0) continue;
+        if ((layerMask & LayerBit(c->layer())) == 0) continue;
         if (c->isTrigger && !queriesHitTriggers) continue;
         float reach = best ? best->distance : maxDistance;
         if (auto hit = c->Raycast(ray, reach); hit && (!best || hit->distance < best->distance)) best = hit;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Ray.h"
 
@@ -59,7 +60,7 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
-    bool Sees(int layer) const { return (cullingMask & (1 << layer)) != 0; }
+    bool Sees(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
 
     // The first enabled camera tagged "MainCamera" of the current world (null when there is none).
     static Camera* main();

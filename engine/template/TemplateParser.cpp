@@ -96,6 +96,8 @@ bool TemplateParser::ParseNode(const TemplateJson& j, const std::string& path, T
     }
     if (auto it = j.find("layer"); it != j.end()) {
         std::string reason = FieldCodec::Decode(*it, out.layer);
+        if (reason.empty() && (out.layer < 0 || out.layer >= kLayerCount))
+            reason = "layer " + std::to_string(out.layer) + " is outside 0.." + std::to_string(kLayerCount - 1);
         if (!reason.empty()) return Fail(JsonPath::Member(path, "layer"), reason);
     }
     if (auto it = j.find("transform"); it != j.end())

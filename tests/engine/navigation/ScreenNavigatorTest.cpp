@@ -188,6 +188,17 @@ TEST_F(ScreenNavigatorTest, ACloseWhileClosingAndACloseOfTheOnlyScreenAreIgnored
     EXPECT_EQ(Log::LinesSince(mark).at(0).text, "ScreenNavigator.Close: Home is the only screen; it stays");
 }
 
+TEST_F(ScreenNavigatorTest, AScreenAddedDuringAHideIsNotRefocusedWhenTheHideEnds) {
+    OpenHomeAndPopup();
+    nav->Close();
+    Frames(1);
+    nav->Add("Settings");
+    EXPECT_EQ(CallsDuring(1), (Strings{"Settings:OnActive(none)", "Settings:OnShown"}));
+    EXPECT_EQ(CallsDuring(31), (Strings{"Popup:OnHidden", "Popup:OnDestroy"}))
+        << "nothing above Settings closed, so nothing is refocused";
+    EXPECT_EQ(nav->stack(), (Strings{"Home", "Settings"}));
+}
+
 TEST_F(ScreenNavigatorTest, BackKeyGoesToTheTopScreenOnceItIsShown) {
     nav->Load("Home");
     Frames(1);

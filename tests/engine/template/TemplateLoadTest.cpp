@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"MissingName", R"({"name":"R","children":[{"tag":"Key"}]})",
                       "Scenes/Game.json: /children/0: missing member \"name\""},
         LoadErrorCase{"NameNotString", R"({"name":3})", "Scenes/Game.json: /name: expected string, got number"},
+        LoadErrorCase{"LayerOutOfRange", R"({"name":"R","children":[{"name":"A","layer":32}]})",
+                      "Scenes/Game.json: /children/0/layer: layer 32 is outside 0..31"},
         LoadErrorCase{"ActiveNotBoolean", R"({"name":"R","active":1})",
                       "Scenes/Game.json: /active: expected boolean, got number"},
         LoadErrorCase{"BadRotation", R"({"name":"R","transform":{"rotation":[1,2]}})",
