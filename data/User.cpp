@@ -1,6 +1,7 @@
 #include "data/User.h"
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "data/DateTimeText.h"
@@ -14,6 +15,13 @@ namespace nf {
 namespace {
 
 std::unique_ptr<UserData> s_Data;
+
+// A stored int or float as text (a text value is returned as it is).
+std::string NumberText(const Preferences::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) return Json(*f).dump();
+    return std::get<std::string>(value);
+}
 
 }  // namespace
 
@@ -58,6 +66,15 @@ std::string User::KeepAside(const std::string& text) {
 
 void User::Load() {
     Preferences& preferences = Preferences::Instance();
+    if (const auto stored = preferences.values().find(USER_DATA);
+        stored != preferences.values().end() && !std::holds_alternative<std::string>(stored->second)) {
+        const std::string key = KeepAside(NumberText(stored->second));
+        Log::Error(std::string("User data: the stored progress under \"") + USER_DATA +
+                   "\" is a number, not a text; it was kept under preferences key \"" + key +
+                   "\" and a new record was started");
+        StartNewRecord();
+        return;
+    }
     const std::string text = preferences.GetString(USER_DATA, "");
     if (text.empty()) {
         StartNewRecord();
@@ -84,10 +101,10 @@ void User::Load() {
     if (problems.empty()) return;
 
     const std::string key = KeepAside(text);
-    for (const std::string& problem : problems) Log::Error("User data: " + problem + "; the default was kept");
+    for (const std::string& problem : problems) Log::Error("User data: " + problem + "; that value was not read");
     Log::Error("User data: " + std::to_string(problems.size()) +
-               " stored value(s) could not be read and kept their defaults; the original document was kept "
-               "under preferences key \"" +
+               " stored value(s) could not be read: members kept their defaults, list entries were left out; the "
+               "original document was kept under preferences key \"" +
                key + "\"");
     // The recovered record replaces the unusable document, so it is set aside once, not at every launch.
     Save();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "data/Characters.h"
 #include "data/Collections.h"
 #include "data/ContentError.h"
+#include "data/ContentTables.h"
 #include "data/Gifts.h"
 #include "data/Keys.h"
 #include "data/SessionManager.h"
@@ -194,6 +198,32 @@ TEST_F(ContentTablesTest, CollectionFilesMustBeUsableAndNotEmpty) {
 TEST_F(ContentTablesTest, CharacterFileWithoutTheStartingCharacterIsUnusable) {
     UseContent({{"Data/Character.json", R"([{"id":2,"category":"normal"}])"}});
     EXPECT_THROW(Characters::all(), ContentError);
+}
+
+TEST_F(ContentTablesTest, LoadAllNamesTheFirstFileThatCannotBeUsed) {
+    EXPECT_EQ(ContentTables::LoadAll(), std::nullopt) << "the shipped content loads";
+
+    std::map<std::string, std::string> shipped;
+    for (const char* path : {"Settings.json", "Data/Character.json", "Data/CharacterPrice.json", "Data/Collection.json",
+                             "Data/DailyCollection.json", "Data/Gift.json", "Data/Key.json"}) {
+        std::ifstream in(std::filesystem::path(NF_CONTENT_DIR) / path);
+        std::stringstream text;
+        text << in.rdbuf();
+        shipped[path] = text.str();
+    }
+    const std::vector<std::pair<std::string, std::string>> broken = {
+        {"Data/Gift.json", R"([{"stage_id":1,"misterous_gift":"1"}])"},
+        {"Data/Collection.json", R"([{"id":1,"parts_count":"4"}])"},
+        {"Settings.json", "{"},
+    };
+    for (const auto& [path, text] : broken) {
+        auto files = shipped;
+        files[path] = text;
+        UseContent(files);
+        const std::optional<std::string> error = ContentTables::LoadAll();
+        ASSERT_TRUE(error) << path;
+        EXPECT_EQ(error->rfind(path, 0), 0u) << *error;
+    }
 }
 
 TEST_F(ContentTablesTest, BuildSettingsComeFromTheSettingsFile) {

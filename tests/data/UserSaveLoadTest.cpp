@@ -221,6 +221,17 @@ TEST_F(UserSaveLoadTest, TextThatIsNotAJsonObjectIsSetAsideAndANewRecordStarts) 
     }
 }
 
+TEST_F(UserSaveLoadTest, ANumberStoredForTheRecordIsSetAsideAndANewRecordStarts) {
+    prefs().SetInt(User::USER_DATA, 7);
+    User::ResetForTests();
+    EXPECT_EQ(User::data().unlocked_characters, std::vector<int>{1});
+    EXPECT_EQ(prefs().GetString(kCorruptKey), "7");
+    EXPECT_EQ(prefs().GetString(User::USER_DATA), kNewRecordDocument);
+    const auto errors = Logged(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(kCorruptKey), std::string::npos);
+}
+
 TEST_F(UserSaveLoadTest, AnEarlierSetAsideCopyIsNeverOverwritten) {
     prefs().SetString(kCorruptKey, "older");
     LoadDocument("garbage");
