@@ -43,7 +43,7 @@ public:
 NF_REGISTER_COMPONENT(BenchWaypoint)
 NF_REGISTER_COMPONENT(BenchLink)
 
-// A root with 19 groups of 10 objects (200 objects in all); every object has a waypoint, and
+// A root with 19 groups of 11 objects (210 objects in all); every object has a waypoint, and
 // objects of a group link to the group and to the previous object's waypoint.
 std::string StageTemplate() {
     TemplateJson root = {{"name", "Stage"}, {"children", TemplateJson::array()}};

@@ -8,7 +8,7 @@
 namespace nf {
 
 // Base of scripted components: adds timed sequences and delayed calls by name.
-// Sequences and delayed calls end with their owner (destroyed, or its object deactivated).
+// Sequences end with their owner (destroyed, or its object deactivated); delayed calls end when it is destroyed.
 class Behaviour : public Component {
 public:
     // Starts the sequence now: it runs until its first wait inside this call.

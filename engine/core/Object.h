@@ -14,7 +14,7 @@ public:
     Object& operator=(const Object&) = delete;
 
     uint64_t InstanceId() const { return m_InstanceId; }
-    // True from the end of the frame in which Destroy was called (the object is gone).
+    // False from the end of the frame in which Destroy was called (the object is gone).
     bool IsAlive() const { return static_cast<bool>(m_Alive); }
     std::weak_ptr<void> LivenessToken() const { return m_Alive; }
 

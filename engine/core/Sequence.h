@@ -70,7 +70,10 @@ public:
     bool await_ready() const noexcept { return false; }
     // Starts the nested sequence at once (symmetric transfer); the awaiting one waits for its end.
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
-    void await_resume() const noexcept {}
+    // A nested sequence that ended by throwing throws again in the awaiting one.
+    void await_resume() const {
+        if (m_Handle && m_Handle.promise().error) std::rethrow_exception(m_Handle.promise().error);
+    }
 
 private:
     Handle m_Handle;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 using namespace nf;
@@ -31,6 +33,14 @@ public:
     Sequence CoOuter() {
         co_await CoInner();
         log.push_back("outer-after-inner");
+    }
+    Sequence CoFailingInner() {
+        co_await NextFrame();
+        throw std::runtime_error("inner broke");
+    }
+    Sequence CoOuterOfFailing() {
+        co_await CoFailingInner();
+        log.push_back("outer-went-on");
     }
     Sequence CoSelfStop() {
         co_await NextFrame();
@@ -81,6 +91,18 @@ TEST_F(SequenceFixture, NestedSequenceResumesItsCaller) {
     Frames(1);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"inner-start", "inner-end", "outer-after-inner"}));
     EXPECT_EQ(world.RunningSequenceCount(), 0u);
+}
+
+TEST_F(SequenceFixture, AFailingNestedSequenceEndsItsCallerAndIsLogged) {
+    Log::SetConsole(false);
+    const uint64_t mark = Log::NextIndex();
+    runner->StartSequence(runner->CoOuterOfFailing());
+    Frames(2);
+    EXPECT_TRUE(runner->log.empty()) << "the caller does not go on after the nested failure";
+    EXPECT_EQ(world.RunningSequenceCount(), 0u);
+    const auto lines = Log::LinesSince(mark);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "Sequence failed: inner broke");
 }
 
 TEST_F(SequenceFixture, SequencesEndWithTheirOwner) {
