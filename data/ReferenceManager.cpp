@@ -79,11 +79,11 @@ Color ReferenceManager::GetCharacterColor(int id) const {
 }
 
 std::shared_ptr<Sprite> ReferenceManager::GetCurrentCharacterSprite() const {
-    return GetCharacterSprite(User::data().current_character_id);
+    return GetCharacterSprite(User::data().GetCurrentCharacter()->id);
 }
 
 Color ReferenceManager::GetCurrentCharacterColor() const {
-    return GetCharacterColor(User::data().current_character_id);
+    return GetCharacterColor(User::data().GetCurrentCharacter()->id);
 }
 
 std::shared_ptr<const Template> ReferenceManager::GetCharacterModel(int id) const {

@@ -145,9 +145,11 @@ void GameController::Init() {
         if (drawEdge) drawEdge->Draw();
     }
 
+    // A stale or edited id falls back to the starting character (logged) rather than a level without a laser.
+    const int characterId = user.GetCurrentCharacter()->id;
     ReferenceManager* references = ReferenceManager::instance.Get();
     const std::shared_ptr<const Template> characterModel =
-        references ? references->GetCharacterModel(user.current_character_id) : nullptr;
+        references ? references->GetCharacterModel(characterId) : nullptr;
     PlayerController* player = PlayerController::instance.Get();
     GameObject* characterParent = player ? player->RayObject.Get() : nullptr;
     if (characterModel && characterParent) {
@@ -167,7 +169,7 @@ void GameController::Init() {
     if (!stagePrefab || !characterModel || !characterParent)
         throw LevelSetupError("stagePrefab " + (stagePrefab ? stagePrefab->path() : std::string()) + ", path: " + path +
                               ". characterModel " + (characterModel ? characterModel->path() : std::string()) +
-                              ", current_character_id: " + std::to_string(user.current_character_id) +
+                              ", current_character_id: " + std::to_string(characterId) +
                               ". characterParent " + (characterParent ? characterParent->name : std::string()) + ".");
 
     if (ToggleMode) ToggleMode->SetIsOn(Preferences::Instance().GetInt(Const::TOGGLE_MODE, 1) == 1);

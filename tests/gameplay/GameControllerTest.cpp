@@ -444,6 +444,16 @@ TEST_F(GameControllerTest, AMissingCharacterModelIsReportedButTheStageIsPlayable
     WinByHolding();
 }
 
+TEST_F(GameControllerTest, AStaleCharacterIdPlaysTheLevelWithTheStartingCharacter) {
+    User::data().current_character_id = 99;
+    ServeStage(OneEdge(), kStage1);
+    LoadGame();
+    ASSERT_NE(game->Character.Get(), nullptr);
+    const auto errors = Logged(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Current character id not exist 99, using character 1");
+}
+
 TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
     ServeStage(OneEdge(), kStage1);
     ServeScreen("Elsewhere");

@@ -383,9 +383,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LinkCycleCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MgAnimationTest, APulseKeepsItsTimerAcrossAHide) {
-    GameObject* e = Element("Badge", [](GameObject& go) { go.AddComponent<MgAnimationPScaleLoop>(); });
+    GameObject* e = Element("Badge", [](GameObject& go) { go.AddComponent<MgAnimationPScaleLoop>()->isAnimate = true; });
     auto* pulse = e->GetComponent<MgAnimationPScaleLoop>();
-    EXPECT_FALSE(pulse->isAnimate);
+    EXPECT_FALSE(pulse->isAnimate) << "the hide at creation stops the pulse";
     e->transform().SetLocalScale(Vector3(0.5f));
     Mg(e).Show();
     EXPECT_TRUE(pulse->isAnimate);

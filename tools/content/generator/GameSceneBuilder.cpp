@@ -196,13 +196,17 @@ NodeBuilder ModeSwitch() {
     return panel;
 }
 
+// The tutorial hand's rest point, relative to the tutorial panel (over the bottom bar, under the board).
+constexpr float kHandRestX = 250;
+constexpr float kHandRestY = 440;
+
 NodeBuilder Tutorial() {
-    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, 300}, {900, 190}));
-    tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 0.74f}, false, true))
+    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, 70}, {900, 190}));
+    tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
         .Component("Tutorial", {{"PanelTutorial", "Canvas/Tutorial"}, {"HandImage", "Canvas/Tutorial/Hand"}, {"text", "Canvas/Tutorial/Text"}})
         .Child(UiNode::Make("Text", UiNode::Fill(24))
                    .Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 52, Color::White(), kMiddleCenter)))
-        .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 210}, {170, 170}))
+        .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
                    .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", 2}}));
     return tutorial;
@@ -230,9 +234,9 @@ void WriteAssets(ContentWriter& out) {
                          {{{"path", ""},
                            {"property", "position"},
                            {"keys",
-                            {{{"time", 0}, {"value", {250, 210, 0}}},
-                             {{"time", 0.9}, {"value", {120, 300, 0}}},
-                             {{"time", 1.5}, {"value", {250, 210, 0}}}}}}}}};
+                            {{{"time", 0}, {"value", {kHandRestX, kHandRestY, 0}}},
+                             {{"time", 0.9}, {"value", {kHandRestX - 130, kHandRestY + 90, 0}}},
+                             {{"time", 1.5}, {"value", {kHandRestX, kHandRestY, 0}}}}}}}}};
     out.Json(std::string(ContentPaths::kHandBob) + ".json", bob);
 
     NodeBuilder icon = UiNode::Make("KeyIcon", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {92, 92}});
