@@ -111,7 +111,7 @@ int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings setti
     const Autoplay* bot = StartAutoplay(options, host);
     FrameRateReport report;
     for (int i = 0; i < *options.frames; ++i) host.Frame();
-    report.Log(*options.frames);
+    report.Log(host.world().time().frameCount);
     ReportAutoplay(bot);
     return 0;
 }
@@ -123,14 +123,19 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     // Measured and scripted runs go as fast as they can, with fixed frames so pictures repeat.
     const bool fixedFrames = options.frames || options.driver;
     window.vsync = !fixedFrames;
-    std::string error;
-    std::unique_ptr<DesktopFrontEnd> desktop = DesktopFrontEnd::Open(window, error);
-    if (!desktop) return Fail(error);
-    desktop->DrawableSize(settings.screenWidth, settings.screenHeight);
     if (!fixedFrames) settings.frameClock = std::make_unique<RealFrameClock>();
-    settings.audioBackend = DesktopFrontEnd::OpenAudio();
+    settings.openAudio = &DesktopFrontEnd::OpenAudio;
 
+    // The host opens the log file first, so the sound and window start-up report to it; the window,
+    // declared before the host, still outlives the world and its sound.
+    std::unique_ptr<DesktopFrontEnd> desktop;
     EngineHost host(std::move(settings));
+    std::string error;
+    desktop = DesktopFrontEnd::Open(window, error);
+    if (!desktop) {
+        Log::Error(error);
+        return 1;
+    }
     desktop->Attach(host);
     const bool started = host.Start(StartScene(options));
     if (options.driver) {
@@ -147,7 +152,7 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     const int code = desktop->Run(options.frames, options.screenshot);
     ReportAutoplay(bot);
     if (options.frames) {
-        report.Log(*options.frames);
+        report.Log(host.world().time().frameCount);
         const GlRenderer::Stats& s = desktop->renderer().stats();
         Log::Info("Last frame: " + std::to_string(s.cameras) + " cameras, " + std::to_string(s.meshDraws) +
                   " mesh draws, " + std::to_string(s.lineRenderers) + " lines, " + std::to_string(s.particles) +

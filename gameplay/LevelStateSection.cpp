@@ -36,11 +36,17 @@ void LevelStateSection::Register() {
 
 nlohmann::json LevelStateSection::Describe(const GameController& level) {
     nlohmann::json state = {{"m_StageId", level.m_StageId}, {"m_PartId", level.m_PartId}};
-    if (const auto& progress = level.collectionProgress()) {
-        state["stage"] = GameController::StagePath(progress->series_type, progress->collection_id, level.m_PartId);
+    const auto& progress = level.collectionProgress();
+    if (progress) {
         state["series"] = std::string(SeriesTypeName(progress->series_type));
         state["collection_id"] = progress->collection_id;
     }
+    const Stage* stage = level.stage.Get();
+    // The placed stage's resource path; null when no collection tells which one it is.
+    if (stage)
+        state["stage"] = progress ? nlohmann::json(GameController::StagePath(progress->series_type,
+                                                                             progress->collection_id, level.m_PartId))
+                                  : nlohmann::json(nullptr);
     if (level.textLevel) state["textLevel"] = level.textLevel->text;
 
     const Camera* camera = Camera::main();
@@ -59,7 +65,6 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
         }
     }
 
-    const Stage* stage = level.stage.Get();
     if (!stage) return state;
     // Waypoints in hierarchy order under the stage's WayPoint object; edges refer to them by index.
     std::vector<const Waypoint*> order;
@@ -78,7 +83,10 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
     }
     nlohmann::json edges = nlohmann::json::array();
     for (const Ref<Edge>& e : stage->m_Edges) {
-        if (!e) continue;
+        if (!e) {
+            edges.push_back(nullptr);  // kept, so indices follow m_Edges
+            continue;
+        }
         edges.push_back({{"start", indexOf(e->start.Get())},
                          {"end", indexOf(e->end.Get())},
                          {"isEdgeWin", e->isEdgeWin},

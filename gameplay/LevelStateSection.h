@@ -10,7 +10,8 @@ class GameController;
 // The "game" section of the automation driver's state answer while a level is on screen: the stage
 // played, its progress, the laser head's screen point, and the stage graph — waypoints in hierarchy
 // order under the stage's WayPoint object with world and screen points (pixels, origin bottom-left,
-// through the main camera), edges by waypoint index in m_Edges order — so a tester can steer by finger.
+// through the main camera), edges by waypoint index in m_Edges order (null for an empty entry) — so a
+// tester can steer by finger.
 class LevelStateSection {
 public:
     static constexpr const char* kName = "game";

@@ -1,5 +1,6 @@
 #include "screens/GameRegistration.h"
 
+#include "data/ContentTables.h"
 #include "data/User.h"
 #include "engine/backend/null/DriverState.h"
 #include "engine/backend/null/EngineHost.h"
@@ -19,6 +20,11 @@ constexpr const char* kServicesTemplate = "Prefabs/Services";
 void RegisterGame() {
     EngineHost::SetStartScene(MainController::MAIN_SCENE_NAME);
     EngineHost::AddStartupHook([](EngineHost& host) {
+        // The game cannot run on a half-loaded table: a content file that cannot be used stops the start.
+        if (const std::optional<std::string> error = ContentTables::LoadAll()) {
+            Log::Error("The game's content cannot be used: " + *error);
+            return false;
+        }
         OfflineServices::Settings services;
         services.dataDir = host.dataDir();
         services.dispatcher = host.world().GetSystem<MainThreadDispatcher>();
@@ -29,6 +35,7 @@ void RegisterGame() {
         // The persistent managers (audio, content lookup, analytics, social, attribution, time) live on
         // one root kept across every screen change.
         if (!Instantiate(kServicesTemplate, nullptr)) Log::Error("The game's services could not be placed");
+        return true;
     });
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });

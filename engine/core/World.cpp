@@ -184,7 +184,7 @@ void World::Destroy(Object* target, float delaySeconds) {
         Log::Error("Destroy: a Transform cannot be destroyed on its own; destroy its GameObject");
         return;
     }
-    m_PendingDestroy.emplace_back(target, m_Time.time + std::max(0.0f, delaySeconds));
+    m_PendingDestroy.push_back({target, target->LivenessToken(), m_GameTime + std::max(0.0f, delaySeconds)});
     if (delaySeconds <= 0)
         if (auto* go = dynamic_cast<GameObject*>(target)) go->m_DestroyPending = true;
 }
@@ -268,17 +268,16 @@ void World::RemoveObject(GameObject& root) {
 void World::RunDestruction() {
     // Destroying may destroy more (OnDestroy): loop until nothing due is left.
     for (int guard = 0; guard < 64; ++guard) {
-        std::vector<std::pair<Object*, std::weak_ptr<void>>> due;
         auto it = std::stable_partition(m_PendingDestroy.begin(), m_PendingDestroy.end(),
-                                        [&](const auto& p) { return p.second > m_Time.time; });
-        for (auto i = it; i != m_PendingDestroy.end(); ++i) due.emplace_back(i->first, i->first->LivenessToken());
+                                        [&](const PendingDestroy& p) { return p.due > m_GameTime; });
+        std::vector<PendingDestroy> due(std::make_move_iterator(it), std::make_move_iterator(m_PendingDestroy.end()));
         m_PendingDestroy.erase(it, m_PendingDestroy.end());
         if (due.empty()) return;
-        for (auto& [obj, token] : due) {
-            if (token.expired()) continue;
-            if (auto* go = dynamic_cast<GameObject*>(obj))
+        for (const PendingDestroy& p : due) {
+            if (p.alive.expired()) continue;
+            if (auto* go = dynamic_cast<GameObject*>(p.target))
                 RemoveObject(*go);
-            else if (auto* c = dynamic_cast<Component*>(obj))
+            else if (auto* c = dynamic_cast<Component*>(p.target))
                 RemoveComponent(*c);
         }
     }
@@ -399,7 +398,7 @@ void World::RunSequences() {
             m_DelayedCalls[i].cancelled = true;
             continue;
         }
-        if (m_DelayedCalls[i].due > m_Time.time + 1e-6) continue;
+        if (m_DelayedCalls[i].due > m_GameTime + 1e-6) continue;
         std::function<void()> fn = m_DelayedCalls[i].fn;
         if (m_DelayedCalls[i].repeat > 0)
             m_DelayedCalls[i].due += m_DelayedCalls[i].repeat;
@@ -413,7 +412,7 @@ void World::RunSequences() {
 }
 
 void World::Invoke(Behaviour& owner, const std::string& name, float delay, float repeat, std::function<void()> fn) {
-    m_DelayedCalls.push_back({Ref<Behaviour>(&owner), name, m_Time.time + std::max(0.0f, delay), repeat, std::move(fn)});
+    m_DelayedCalls.push_back({Ref<Behaviour>(&owner), name, m_GameTime + std::max(0.0f, delay), repeat, std::move(fn)});
 }
 
 void World::CancelInvoke(const Behaviour& owner, const std::string* name) {
@@ -479,9 +478,11 @@ void World::Frame() {
     g_Current = this;
     float dt = std::min(m_Clock->NextFrameSeconds(), m_Time.maximumDeltaTime);
     m_Time.unscaledDeltaTime = dt;
-    m_Time.unscaledTime += dt;
     m_Time.deltaTime = dt * m_Time.timeScale;
-    m_Time.time += m_Time.deltaTime;
+    m_RealTime += dt;
+    m_GameTime += static_cast<double>(dt) * m_Time.timeScale;
+    m_Time.unscaledTime = static_cast<float>(m_RealTime);
+    m_Time.time = static_cast<float>(m_GameTime);
     ++m_Time.frameCount;
 
     StepSystems(FramePhase::Input);

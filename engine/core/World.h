@@ -166,6 +166,9 @@ private:
     std::vector<Component*> ActiveComponentsSnapshot() const;
 
     Time m_Time;
+    // The clocks summed in double, so long runs do not drift; m_Time hands them out as float.
+    double m_GameTime = 0;
+    double m_RealTime = 0;
     std::unique_ptr<FrameClock> m_Clock;
     std::vector<std::unique_ptr<GameObject>> m_Objects;  // every object, roots and children
     std::vector<GameObject*> m_Roots;
@@ -175,7 +178,12 @@ private:
     std::vector<Ref<Component>> m_StartQueue;
     std::vector<RunningSequence> m_Sequences;
     std::vector<DelayedCall> m_DelayedCalls;
-    std::vector<std::pair<Object*, double>> m_PendingDestroy;
+    struct PendingDestroy {
+        Object* target;
+        std::weak_ptr<void> alive;  // taken at Destroy: the target may be removed some other way first
+        double due;
+    };
+    std::vector<PendingDestroy> m_PendingDestroy;
     SequenceId m_NextSequenceId = 1;
     Sequence::Handle m_Resuming;  // the sequence whose code is running now
     bool m_StopResuming = false;  // it asked to be stopped

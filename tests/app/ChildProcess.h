@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nf::test {
@@ -12,8 +13,10 @@ namespace nf::test {
 // that drive the real game binary.
 class ChildProcess {
 public:
+    // `environment` adds (or replaces) variables of the program's environment.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::filesystem::path& stderrFile);
+                 const std::filesystem::path& stderrFile,
+                 const std::vector<std::pair<std::string, std::string>>& environment = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,5 +1,6 @@
-// The desktop front end's picture of the engine test scene. Needs a display: CTest runs it under
-// xvfb-run as "desktop_smoke"; elsewhere it is skipped when DISPLAY is not set.
+// The game in its window: the picture of the engine test scene, the window driver's screenshots and
+// what start-up reports to the log file. The DesktopSmoke cases need a display: CTest runs them under
+// xvfb-run as "desktop_smoke"; elsewhere they are skipped when DISPLAY is not set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +10,10 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ChildProcess.h"
+#include "engine/backend/null/EngineHost.h"
 #include "engine/render/Texture2D.h"
 
 namespace nf {
@@ -33,6 +37,21 @@ struct Picture {
 
 int Distance(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
+// The whole file; empty when it cannot be read.
+std::string ReadFile(const fs::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The camera's background colour in the engine test scene (0.16, 0.22, 0.34).
+constexpr Color32 kBackground{41, 56, 87, 255};
+
 class DesktopSmoke : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,38 +64,43 @@ protected:
         if (!m_Dir.empty()) fs::remove_all(m_Dir);
     }
 
-    // Runs the game in its window for `frames` frames and reads the screenshot.
-    Picture Shoot(const std::string& scene, int frames) {
+    // The game in its window on the engine test scene, with `extra` arguments.
+    std::unique_ptr<test::ChildProcess> Launch(std::vector<std::string> extra,
+                                               const std::vector<std::pair<std::string, std::string>>& env = {}) {
+        std::vector<std::string> args = {"--content", NF_CONTENT_DIR, "--data-dir", (m_Dir / "data").string(),
+                                         "--seed", "7", "--scene", "EngineTest"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto game = std::make_unique<test::ChildProcess>(test::ChildProcess::BuiltProgram("app/nimbus-fold"), args,
+                                                         m_Dir / "stderr.txt", env);
+        EXPECT_TRUE(game->started());
+        return game;
+    }
+    // Runs the engine test scene in the window for `frames` frames and reads the screenshot.
+    Picture Shoot(int frames) {
         const fs::path shot = m_Dir / "shot.png";
-        test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
-                                {"--content", NF_CONTENT_DIR, "--data-dir", (m_Dir / "data").string(), "--seed", "7",
-                                 "--scene", scene, "--screenshot", shot.string(), "--frames", std::to_string(frames)},
-                                m_Dir / "stderr.txt");
-        EXPECT_TRUE(game.started());
-        EXPECT_EQ(game.Wait(60), 0) << StdErr();
-        std::ifstream file(shot, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(Launch({"--screenshot", shot.string(), "--frames", std::to_string(frames)})->Wait(60), 0) << StdErr();
+        return Load(shot);
+    }
+    Picture Load(const fs::path& file) const {
+        const std::string bytes = ReadFile(file);
         std::string error;
         Picture p{Texture2D::Decode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), error)};
-        EXPECT_TRUE(p.texture) << error << "\n" << StdErr();
+        EXPECT_TRUE(p.texture) << file << ": " << error << "\n" << StdErr();
         return p;
     }
-    std::string StdErr() const {
-        std::ifstream f(m_Dir / "stderr.txt");
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
+    std::string StdErr() const { return ReadFile(m_Dir / "stderr.txt"); }
 
     fs::path m_Dir;
 };
 
 TEST_F(DesktopSmoke, EngineTestSceneShowsMeshesLineParticlesAndText) {
-    const Picture p = Shoot("EngineTest", 30);
+    const Picture p = Shoot(30);
     ASSERT_TRUE(p.texture);
     ASSERT_EQ(p.texture->width(), 540);
     ASSERT_EQ(p.texture->height(), 960);
 
-    // The camera's background colour (0.16, 0.22, 0.34) away from everything drawn.
-    const Color32 background{41, 56, 87, 255};
+    // The background away from everything drawn.
+    const Color32 background = kBackground;
     EXPECT_LE(Distance(p.At(8, 300), background), 3);
     EXPECT_LE(Distance(p.At(530, 160), background), 3);
 
@@ -130,6 +154,56 @@ TEST_F(DesktopSmoke, EngineTestSceneShowsMeshesLineParticlesAndText) {
     // The panel behind the caption darkens the background.
     const Color32 panel = p.At(45, 845);
     EXPECT_LT(panel.r + panel.g + panel.b, background.r + background.g + background.b - 60);
+}
+
+TEST_F(DesktopSmoke, WindowDriverWritesScreenshotsAndRefusesUnwritablePaths) {
+    auto game = Launch({"--driver"});
+    auto ask = [&](const nlohmann::json& request) {
+        game->WriteLine(request.dump());
+        const std::optional<std::string> line = game->ReadLine(60);
+        EXPECT_TRUE(line) << "no answer to " << request.dump() << "\n" << StdErr();
+        return nlohmann::json::parse(line.value_or("null"), nullptr, false);
+    };
+    const fs::path shot = m_Dir / "shots" / "first.png";
+    const nlohmann::json written = ask({{"op", "screenshot"}, {"path", shot.string()}});
+    EXPECT_EQ(written["ok"], true) << written.dump();
+    EXPECT_EQ(written["frame"], 1);
+    const Picture p = Load(shot);
+    ASSERT_TRUE(p.texture);
+    EXPECT_EQ(p.texture->width(), 540);
+    EXPECT_EQ(p.texture->height(), 960);
+    EXPECT_LE(Distance(p.At(8, 300), kBackground), 3);
+
+    // The picture just written is a file, so no folder can be made under it.
+    const std::string unwritable = (shot / "second.png").string();
+    const nlohmann::json refused = ask({{"op", "screenshot"}, {"path", unwritable}});
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_EQ(Occurrences(refused.value("error", ""), unwritable), 1u) << refused.dump();
+    EXPECT_EQ(ask({{"op", "state"}})["frame"], 1) << "the refused screenshot ran no frame";
+    EXPECT_EQ(ask({{"op", "quit"}})["ok"], true);
+    EXPECT_EQ(game->Wait(60), 0) << StdErr();
+}
+
+TEST_F(DesktopSmoke, TheNoSoundWarningAndTheFramesRunReachTheLogFile) {
+    EXPECT_EQ(Launch({"--frames", "3"}, {{"SDL_AUDIODRIVER", "nf-no-such-driver"}})->Wait(60), 0) << StdErr();
+    const std::string log = ReadFile(m_Dir / "data" / EngineHost::kLogFile);
+    EXPECT_NE(log.find("the game runs without sound"), std::string::npos) << log;
+    EXPECT_NE(log.find("3 frames in"), std::string::npos) << log;
+}
+
+// Needs no display: the window is refused by the video driver asked for.
+TEST(DesktopStartUp, AWindowThatCannotOpenIsReportedInTheLogFile) {
+    const fs::path dir = fs::temp_directory_path() / ("nf-desktop-start-up-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                            {"--content", NF_CONTENT_DIR, "--data-dir", (dir / "data").string(), "--seed", "7",
+                             "--scene", "EngineTest", "--frames", "1"},
+                            dir / "stderr.txt", {{"SDL_VIDEODRIVER", "nf-no-such-driver"}});
+    EXPECT_NE(game.Wait(60), 0);
+    const std::string log = ReadFile(dir / "data" / EngineHost::kLogFile);
+    EXPECT_NE(log.find("[error] window: SDL video cannot start"), std::string::npos) << log;
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -131,6 +131,21 @@ TEST_F(DriverProcess, CommandLineMistakesStopBeforeStarting) {
     }
 }
 
+TEST_F(DriverProcess, ContentThatCannotBeUsedStopsTheGameAndSaysWhichFile) {
+    const fs::path content = m_Dir / "content";
+    fs::copy(NF_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "Data/Gift.json") << R"([{"stage_id":1,"misterous_gift":"yes"}])";
+    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                            {"--headless", "--frames", "30", "--content", content.string(), "--data-dir",
+                             (m_Dir / "data").string()},
+                            m_Dir / "stderr.txt");
+    EXPECT_FALSE(game.ReadLine(30));
+    EXPECT_EQ(game.Wait(), 1) << StdErr();
+    EXPECT_NE(StdErr().find("The game's content cannot be used: Data/Gift.json [0].misterous_gift"), std::string::npos)
+        << StdErr();
+    EXPECT_EQ(StdErr().find("30 frames in"), std::string::npos) << "no frame runs";
+}
+
 TEST_F(DriverProcess, HeadlessFramesRunAndExit) {
     test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
                             {"--headless", "--frames", "30", "--content", NF_CONTENT_DIR, "--data-dir",

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "engine/audio/AudioSystem.h"
@@ -56,6 +57,14 @@ double NumberMember(const json& request, const char* key) {
     const double d = v.get<double>();
     if (!std::isfinite(d)) throw RequestError{std::string("\"") + key + "\" must be finite"};
     return d;
+}
+
+// A number that fits a float (screen coordinates).
+float FloatMember(const json& request, const char* key) {
+    const double d = NumberMember(request, key);
+    if (std::fabs(d) > std::numeric_limits<float>::max())
+        throw RequestError{std::string("\"") + key + "\" out of range (a float)"};
+    return static_cast<float>(d);
 }
 
 int64_t IntegerMember(const json& request, const char* key) {
@@ -169,8 +178,7 @@ json AutomationDriver::Step(const json& request) {
 
 json AutomationDriver::Finger(const json& request) {
     const std::string phase = StringMember(request, "phase");
-    const double x = NumberMember(request, "x"), y = NumberMember(request, "y");
-    const Vector2 point(static_cast<float>(x), static_cast<float>(y));
+    const Vector2 point(FloatMember(request, "x"), FloatMember(request, "y"));
     if (phase == "down") {
         if (m_FingerDown) throw RequestError{"the finger is already down"};
         m_Host.input().InjectTouch(kFingerIndex, TouchPhase::Began, point);
@@ -257,7 +265,7 @@ json AutomationDriver::TakeScreenshot(const json& request) {
     const std::string path = StringMember(request, "path");
     if (!m_Screenshot) throw RequestError{"screenshots need the window (run without --headless)"};
     std::string error;
-    if (!m_Screenshot(path, error)) throw RequestError{"screenshot " + path + ": " + error};
+    if (!m_Screenshot(path, error)) throw RequestError{error};
     return Ok(FrameInfo());
 }
 

@@ -33,7 +33,7 @@ class AutomationDriver {
 public:
     static constexpr int kMaxStepFrames = 1'000'000;
 
-    // Runs one frame and writes its picture; false with the reason in `error`.
+    // Runs one frame and writes its picture; false with `error` naming the file and what failed.
     using ScreenshotFrame = std::function<bool(const std::filesystem::path& file, std::string& error)>;
 
     AutomationDriver(EngineHost& host, std::function<bool()> runFrame, ScreenshotFrame screenshot = {});

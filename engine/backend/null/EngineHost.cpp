@@ -27,7 +27,7 @@ namespace {
 
 struct GameRegistration {
     std::string startScene;
-    std::vector<std::function<void(EngineHost&)>> startupHooks;
+    std::vector<std::function<bool(EngineHost&)>> startupHooks;
     std::vector<std::function<void()>> shutdownHooks;
 };
 
@@ -45,7 +45,7 @@ uint64_t FreshSeed() {
 
 void EngineHost::SetStartScene(std::string name) { Registration().startScene = std::move(name); }
 const std::string& EngineHost::StartScene() { return Registration().startScene; }
-void EngineHost::AddStartupHook(std::function<void(EngineHost&)> hook) {
+void EngineHost::AddStartupHook(std::function<bool(EngineHost&)> hook) {
     Registration().startupHooks.push_back(std::move(hook));
 }
 void EngineHost::AddShutdownHook(std::function<void()> hook) {
@@ -91,7 +91,7 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     RenderScene::Of(*m_World);
     TweenManager::Of(*m_World);
     AnimationSystem::Of(*m_World);
-    std::unique_ptr<AudioBackend> backend = std::move(settings.audioBackend);
+    std::unique_ptr<AudioBackend> backend = settings.openAudio ? settings.openAudio() : nullptr;
     if (!backend) backend = std::make_unique<NullAudioBackend>();
     m_Audio = &m_World->AddSystem<AudioSystem>(std::move(backend));
     m_Navigator = &ScreenNavigator::Of(*m_World);
@@ -108,7 +108,8 @@ EngineHost::~EngineHost() {
 void EngineHost::Flush() { Preferences::Instance().Save(); }
 
 bool EngineHost::Start(const std::optional<std::string>& scene) {
-    for (const auto& hook : Registration().startupHooks) hook(*this);
+    for (const auto& hook : Registration().startupHooks)
+        if (!hook(*this)) return false;
     const std::string name = scene ? *scene : StartScene();
     if (name.empty()) {
         Log::Error("EngineHost: no start scene (the game registers one with EngineHost::SetStartScene)");

@@ -32,7 +32,9 @@ struct EngineHostSettings {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::unique_ptr<FrameClock> frameClock;      // null: fixed 1/60 s frames
-    std::unique_ptr<AudioBackend> audioBackend;  // null: the null backend (nothing heard)
+    // Opens the sound output once the log file is in place, so its warnings reach the file too;
+    // unset or returning null: the null backend (nothing heard).
+    std::function<std::unique_ptr<AudioBackend>()> openAudio;
     // The driver reports engine log lines from here on (by default, from when the settings were made).
     uint64_t firstLogIndex = Log::NextIndex();
 };
@@ -69,13 +71,14 @@ public:
 
     static void SetStartScene(std::string name);
     static const std::string& StartScene();
-    static void AddStartupHook(std::function<void(EngineHost&)> hook);
+    // A hook returns false when the game cannot start (it logs why); Start then stops there.
+    static void AddStartupHook(std::function<bool(EngineHost&)> hook);
     // Run after the world is gone (services the world's objects used to the end).
     static void AddShutdownHook(std::function<void()> hook);
     static void ClearGameRegistration();
 
-    // Runs the startup hooks, then loads `scene` (or the start scene). False when there is no scene to
-    // start or it cannot be loaded (the error is logged).
+    // Runs the startup hooks, then loads `scene` (or the start scene). False when a hook fails, or there
+    // is no scene to start or it cannot be loaded (the error is logged).
     bool Start(const std::optional<std::string>& scene = std::nullopt);
     // One frame of the world.
     void Frame() { m_World->Frame(); }

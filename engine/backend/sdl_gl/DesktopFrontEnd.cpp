@@ -1,5 +1,7 @@
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 
+#include <cstdint>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/backend/null/EngineHost.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
@@ -62,31 +64,41 @@ bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {
 bool DesktopFrontEnd::Frame() { return RunFrame({}); }
 
 bool DesktopFrontEnd::FrameWithScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (!Screenshot::PrepareFile(file, error)) return false;  // no frame runs for a file that cannot be written
     bool written = false;
     const bool open = RunFrame([&] {
         written = Screenshot::Capture(Screen::width(), Screen::height()).WritePng(file, error);
     });
-    if (!open) error = "the window was closed";
+    if (!open) error = "screenshot " + file.string() + ": the window was closed";
     if (written) Log::Info("Screenshot written to " + file.string());
     return open && written;
 }
 
 int DesktopFrontEnd::Run(std::optional<int> frames, const std::optional<std::filesystem::path>& screenshot) {
-    int exitCode = 0;
-    auto capture = [&] {
-        std::string error;
-        if (Screenshot::Capture(Screen::width(), Screen::height()).WritePng(*screenshot, error)) {
-            Log::Info("Screenshot written to " + screenshot->string());
-        } else {
+    std::string error;
+    if (screenshot) {
+        if (!Screenshot::PrepareFile(*screenshot, error)) {
             Log::Error(error);
-            exitCode = 1;
+            return 1;
         }
-    };
-    for (int frame = 1; !frames || frame <= *frames; ++frame) {
-        const bool last = frames && frame == *frames;
-        if (!RunFrame(last && screenshot ? std::function<void()>(capture) : std::function<void()>())) break;
+        if (!frames) frames = 1;
     }
-    return exitCode;
+    // Every frame but the last one of a screenshot run, which is taken with its picture.
+    const int64_t plain = frames ? *frames - (screenshot ? 1 : 0) : 0;
+    int64_t ran = 0;
+    while (!frames || ran < plain) {
+        if (!Frame()) break;
+        ++ran;
+    }
+    if (!screenshot) return 0;
+    if (ran < plain) {
+        error = "screenshot " + screenshot->string() + ": the window was closed after " + std::to_string(ran) +
+                " of " + std::to_string(*frames) + " frames";
+    } else if (FrameWithScreenshot(*screenshot, error)) {
+        return 0;
+    }
+    Log::Error(error + "; no picture was written");
+    return 1;
 }
 
 }  // namespace nf

@@ -39,11 +39,13 @@ public:
 
     // One frame: events, the world's frame, the picture. False once the window was closed.
     bool Frame();
-    // One frame whose picture is also written to `file` as PNG. False with `error` set when the window
-    // was closed or the file could not be written.
+    // One frame whose picture is also written to `file` as PNG. False with `error` naming the file when
+    // the window was closed or the file could not be written; a file that cannot be written runs no frame.
     bool FrameWithScreenshot(const std::filesystem::path& file, std::string& error);
-    // Frames until the window is closed, or `frames` frames; then the picture of the last frame goes to
-    // `screenshot` when given. Returns the exit code.
+    // Frames until the window is closed, or `frames` frames (1 when only `screenshot` is given); then
+    // the picture of the last frame goes to `screenshot` when given. Returns the exit code: 1 with the
+    // error logged when the picture was asked for and not written (the file cannot be written, or
+    // the window was closed before the last frame).
     int Run(std::optional<int> frames, const std::optional<std::filesystem::path>& screenshot);
     const GlRenderer& renderer() const { return *m_Renderer; }
 

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -28,13 +30,26 @@ Screenshot Screenshot::Capture(int width, int height) {
     return shot;
 }
 
-bool Screenshot::WritePng(const std::filesystem::path& file, std::string& error) const {
+bool Screenshot::PrepareFile(const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) {
         error = "screenshot " + file.string() + ": cannot create its folder: " + ec.message();
         return false;
     }
+    const bool existed = std::filesystem::exists(file, ec);
+    std::FILE* probe = std::fopen(file.c_str(), "ab");  // appending changes nothing in an existing file
+    if (!probe) {
+        error = "screenshot " + file.string() + ": cannot write the file: " + std::strerror(errno);
+        return false;
+    }
+    std::fclose(probe);
+    if (!existed) std::filesystem::remove(file, ec);
+    return true;
+}
+
+bool Screenshot::WritePng(const std::filesystem::path& file, std::string& error) const {
+    if (!PrepareFile(file, error)) return false;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         error = "screenshot " + file.string() + ": no picture to write";
         return false;

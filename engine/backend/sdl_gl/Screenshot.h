@@ -12,6 +12,9 @@ public:
     // Reads the back buffer of the current context (call after rendering, before the swap).
     static Screenshot Capture(int width, int height);
 
+    // Creates the file's folder and checks that the file can be written (an existing file is left as
+    // it is); false with `error` naming the file.
+    static bool PrepareFile(const std::filesystem::path& file, std::string& error);
     // Writes a PNG, creating the folder; false with `error` naming the file on failure.
     bool WritePng(const std::filesystem::path& file, std::string& error) const;
 

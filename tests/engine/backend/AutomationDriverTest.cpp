@@ -281,6 +281,8 @@ TEST_F(AutomationDriverTest, BadRequestsGetAnErrorAndTheSessionGoesOn) {
         {R"({"op": "finger", "phase": "hover", "x": 1, "y": 1})", "\"phase\""},
         {R"({"op": "finger", "phase": "down", "x": "a", "y": 1})", "\"x\" must be a number"},
         {R"({"op": "finger", "phase": "down", "x": 1})", "missing \"y\""},
+        {R"({"op": "finger", "phase": "down", "x": 1e40, "y": 1})", "\"x\" out of range"},
+        {R"({"op": "finger", "phase": "down", "x": 1, "y": -3.5e38})", "\"y\" out of range"},
         {R"({"op": "finger", "phase": "up", "x": 1, "y": 1})", "not down"},
         {R"({"op": "tap", "name": "Nope"})", "no visible, interactable UI element named \"Nope\""},
         {R"({"op": "tap", "name": "HiddenButton"})", "HiddenButton"},

@@ -44,6 +44,7 @@ TEST_F(EngineHostTest, TheGameRegistersItsStartScreenAndPersistentObjects) {
         GameObject* services = host.world().CreateGameObject("Services");
         host.world().DontDestroyOnLoad(services);
         EXPECT_TRUE(host.navigator().stack().empty()) << "hooks run before the first screen";
+        return true;
     });
     EngineHost host(TestSettings());
     ASSERT_TRUE(host.Start());
@@ -62,6 +63,24 @@ TEST_F(EngineHostTest, AStartWithoutAUsableSceneFailsAndSaysWhy) {
     EXPECT_FALSE(host.Start("Missing"));
     EXPECT_TRUE(Logged(from, LogLevel::Error, "Scene not found: Scenes/Missing.json"));
     EXPECT_FALSE(host.Start("../Scenes/DriverTest")) << "a scene name may not leave the content";
+    host.Frame();
+    EXPECT_TRUE(host.navigator().stack().empty());
+}
+
+TEST_F(EngineHostTest, AFailingStartupHookStopsTheStartBeforeAnyScreen) {
+    std::vector<std::string> order;
+    EngineHost::SetStartScene("DriverTest");
+    EngineHost::AddStartupHook([&](EngineHost&) {
+        order.push_back("first");
+        return false;
+    });
+    EngineHost::AddStartupHook([&](EngineHost&) {
+        order.push_back("second");
+        return true;
+    });
+    EngineHost host(TestSettings());
+    EXPECT_FALSE(host.Start());
+    EXPECT_EQ(order, std::vector<std::string>{"first"});
     host.Frame();
     EXPECT_TRUE(host.navigator().stack().empty());
 }

@@ -137,6 +137,56 @@ TEST_F(WorldFixture, DelayedDestroyWaitsForGameTime) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(WorldFixture, APendingDestroyOfAnObjectRemovedFirstTouchesNothingElse) {
+    // Objects made after the removal may reuse the removed object's memory.
+    const std::vector<std::pair<const char*, void (*)(World&, GameObject&, GameObject&)>> removals = {
+        {"its parent destroyed", [](World& w, GameObject& parent, GameObject&) { w.Destroy(&parent); }},
+        {"destroyed at once", [](World& w, GameObject&, GameObject& child) { w.DestroyImmediate(&child); }},
+        {"a screen change", [](World& w, GameObject&, GameObject&) { w.DestroyScreenObjects(); }},
+    };
+    for (const auto& [name, remove] : removals) {
+        SCOPED_TRACE(name);
+        GameObject* parent = world.CreateGameObject("parent");
+        GameObject* child = world.CreateGameObject("child", &parent->transform());
+        world.Destroy(child, 0.5f);
+        remove(world, *parent, *child);
+        world.Frame();
+        std::vector<Ref<GameObject>> later;
+        for (int i = 0; i < 8; ++i) later.emplace_back(world.CreateGameObject("later"));
+        for (int i = 0; i < 60; ++i) world.Frame();
+        for (const Ref<GameObject>& ref : later) EXPECT_TRUE(ref);
+        for (const Ref<GameObject>& ref : later) world.Destroy(ref.Get());
+        world.Frame();
+    }
+}
+
+TEST(WorldTime, LongRunsOfFixedFramesDoNotDrift) {
+    struct Case {
+        float timeScale;
+        double gameSeconds;  // after 60,000 frames of 1/60 s
+    };
+    for (const Case c : {Case{1.0f, 1000.0}, Case{0.5f, 500.0}, Case{0.0f, 0.0}}) {
+        World w;
+        w.time().timeScale = c.timeScale;
+        for (int i = 0; i < 60'000; ++i) w.Frame();
+        EXPECT_EQ(w.time().frameCount, 60'000);
+        EXPECT_NEAR(w.time().time, c.gameSeconds, 1e-3) << "time scale " << c.timeScale;
+        EXPECT_NEAR(w.time().unscaledTime, 1000.0, 1e-3) << "time scale " << c.timeScale;
+        EXPECT_FLOAT_EQ(w.time().deltaTime, c.timeScale / 60.0f);
+    }
+}
+
+TEST_F(WorldFixture, DelayedCallsAfterALongRunFireOnTime) {
+    for (int i = 0; i < 60'000; ++i) world.Frame();
+    GameObject* go = world.CreateGameObject("go");
+    Ref<GameObject> ref(go);
+    world.Destroy(go, 0.5f);
+    for (int i = 0; i < 29; ++i) world.Frame();
+    EXPECT_TRUE(ref) << "29 of 30 frames";
+    world.Frame();
+    EXPECT_FALSE(ref) << "due on the 30th frame";
+}
+
 TEST_F(WorldFixture, DestroyingAComponentLeavesTheObject) {
     GameObject* go = world.CreateGameObject("go");
     Recorder* r = AddRecorder(go, "r");
