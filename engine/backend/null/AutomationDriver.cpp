@@ -285,10 +285,15 @@ json AutomationDriver::State() {
     state["prefs"] = std::move(prefs);
 
     json log = json::array();
-    for (const LogLine& line : Log::LinesSince(m_NextLogIndex)) {
-        log.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
-        m_NextLogIndex = line.index + 1;
-    }
+    const std::vector<LogLine> lines = Log::LinesSince(m_NextLogIndex);
+    // The engine keeps a bounded number of lines: say how many went before this request could see them.
+    const uint64_t firstKept = lines.empty() ? m_NextLogIndex : lines.front().index;
+    if (firstKept > m_NextLogIndex)
+        log.push_back({{"level", LogLevelName(LogLevel::Warning)},
+                       {"text", std::to_string(firstKept - m_NextLogIndex) +
+                                    " earlier log lines are no longer kept (ask for the state more often)"}});
+    for (const LogLine& line : lines) log.push_back({{"level", LogLevelName(line.level)}, {"text", line.text}});
+    m_NextLogIndex = firstKept + lines.size();
     state["log"] = std::move(log);
 
     json audio = json::array();

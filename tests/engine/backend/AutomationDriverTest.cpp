@@ -155,6 +155,26 @@ TEST_F(AutomationDriverTest, StateDescribesTheScreenAndItsUi) {
     EXPECT_TRUE(state["log"].is_array());
 }
 
+TEST_F(AutomationDriverTest, LogLinesReportedOnceAndLinesNoLongerKeptAreCounted) {
+    Ok({{"op", "state"}});
+    Log::Info("driver test line");
+    json log = Ok({{"op", "state"}})["log"];
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], (json{{"level", "info"}, {"text", "driver test line"}}));
+    EXPECT_TRUE(Ok({{"op", "state"}})["log"].empty()) << "each line is reported once";
+
+    constexpr int kLines = 5000;  // more than the engine keeps
+    for (int i = 0; i < kLines; ++i) Log::Info("flood " + std::to_string(i));
+    log = Ok({{"op", "state"}})["log"];
+    ASSERT_GE(log.size(), 2u);
+    const std::string note = log[0]["text"];
+    const std::size_t kept = log.size() - 1;
+    EXPECT_EQ(log[0]["level"], "warning");
+    EXPECT_EQ(note, std::to_string(kLines - kept) + " earlier log lines are no longer kept (ask for the state more often)");
+    EXPECT_EQ(log.back()["text"], "flood " + std::to_string(kLines - 1));
+    EXPECT_TRUE(Ok({{"op", "state"}})["log"].empty());
+}
+
 TEST_F(AutomationDriverTest, TapGoesThroughTheEventSystemAndIsReportedOnce) {
     Ok({{"op", "step"}, {"frames", 1}});
     Ok({{"op", "state"}});  // consumes what start-up reported
