@@ -164,7 +164,9 @@ TEST_F(AutomationDriverTest, LogLinesReportedOnceAndLinesNoLongerKeptAreCounted)
     EXPECT_TRUE(Ok({{"op", "state"}})["log"].empty()) << "each line is reported once";
 
     constexpr int kLines = 5000;  // more than the engine keeps
+    Log::SetConsole(false);
     for (int i = 0; i < kLines; ++i) Log::Info("flood " + std::to_string(i));
+    Log::SetConsole(true);
     log = Ok({{"op", "state"}})["log"];
     ASSERT_GE(log.size(), 2u);
     const std::string note = log[0]["text"];
