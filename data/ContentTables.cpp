@@ -25,4 +25,13 @@ std::optional<std::string> ContentTables::LoadAll() {
     return std::nullopt;
 }
 
+void ContentTables::ResetForTests() {
+    Const::ResetForTests();
+    Characters::ResetForTests();
+    CharacterPrices::ResetForTests();
+    Collections::ResetForTests();
+    Gifts::ResetForTests();
+    Keys::ResetForTests();
+}
+
 }  // namespace nf

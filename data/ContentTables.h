@@ -10,6 +10,8 @@ class ContentTables {
 public:
     // Loads whatever is not loaded yet; the ContentError's message when a file cannot be used.
     static std::optional<std::string> LoadAll();
+    // Forgets every loaded table and the settings; the next use loads the files again.
+    static void ResetForTests();
 };
 
 }  // namespace nf

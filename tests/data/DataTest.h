@@ -12,6 +12,7 @@
 #include "data/CharacterPrices.h"
 #include "data/Characters.h"
 #include "data/Collections.h"
+#include "data/ContentTables.h"
 #include "data/Const.h"
 #include "data/Gifts.h"
 #include "data/Keys.h"
@@ -48,12 +49,7 @@ protected:
     }
 
     static void ResetDataState() {
-        Characters::ResetForTests();
-        CharacterPrices::ResetForTests();
-        Collections::ResetForTests();
-        Gifts::ResetForTests();
-        Keys::ResetForTests();
-        Const::ResetForTests();
+        ContentTables::ResetForTests();
         User::ResetForTests();
         SessionManager::ResetForTests();
     }

@@ -6,12 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
-#include "data/CharacterPrices.h"
-#include "data/Characters.h"
-#include "data/Collections.h"
+#include "data/ContentTables.h"
 #include "data/Const.h"
-#include "data/Gifts.h"
-#include "data/Keys.h"
 #include "data/ReferenceManager.h"
 #include "data/SessionManager.h"
 #include "data/User.h"
@@ -102,12 +98,7 @@ std::shared_ptr<Template> TestStage::Parse(const std::string& file) const {
 }
 
 void GameplayTest::ResetGameStatics() {
-    Characters::ResetForTests();
-    CharacterPrices::ResetForTests();
-    Collections::ResetForTests();
-    Gifts::ResetForTests();
-    Keys::ResetForTests();
-    Const::ResetForTests();
+    ContentTables::ResetForTests();
     User::ResetForTests();
     SessionManager::ResetForTests();
     AudioManager::ResetForTests();
