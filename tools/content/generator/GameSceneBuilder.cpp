@@ -131,10 +131,13 @@ NodeBuilder Trail() {
 NodeBuilder KeySlots() {
     NodeBuilder keys = UiNode::Make("Keys", UiNode::At({0, 1}, {36, -44}, {332, 112}));
     keys.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.55f}, false, true));
-    for (int i = 0; i < 3; ++i)
-        keys.Child(UiNode::Make(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)), UiNode::At({0, 0.5f}, {62 + 104.0f * i, 0}, {92, 92}))
+    // The pivot of the panel is its top-left corner; the slots sit on its middle line, pivoted at their
+    // centres, where a collected key's icon lands.
+    for (int i = 0; i < 3; ++i) {
+        const UiNode::Rect slot{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {108 + 104.0f * i, 0}, {92, 92}};
+        keys.Child(UiNode::Make(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)), slot)
                        .Component("Image", UiNode::ImageFields(ContentPaths::kKeySprite, Color::White(), false, false)));
-    // The pivot of the panel is its top-left corner; the slots sit on its middle line.
+    }
     return keys;
 }
 
