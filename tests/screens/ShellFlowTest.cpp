@@ -7,9 +7,11 @@
 #include "data/CollectionProgress.h"
 #include "data/User.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/template/Instantiate.h"
 #include "gameplay/GameController.h"
 #include "gameplay/PlayerController.h"
 #include "screens/MainController.h"
+#include "ui/PopupData.h"
 #include "tests/ui/ShellFixture.h"
 
 namespace nf::test {
@@ -41,6 +43,27 @@ TEST_F(ShellFlowTest, AFirstLaunchWipesTheEmptyStoreAndPlaysMainCollectionOneSta
     EXPECT_EQ(playing->collection_id, 1);
     EXPECT_EQ(GameController::instance->m_StageId, 1);
     EXPECT_TRUE(PlayerController::instance->isPlay);
+}
+
+// The buttons of the level, settings and popup screens click with the common tap sound.
+TEST_F(ShellFlowTest, ButtonsPlayTheTapSound) {
+    ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr)) << "the persistent managers, the audio manager among them";
+    LaunchIntoTheFirstLevel();
+    const auto tapSounds = [this](const std::string& button) {
+        Drive({{"op", "state"}});
+        Tap(button);
+        int taps = 0;
+        const nlohmann::json state = Drive({{"op", "state"}});
+        for (const auto& play : state["audio"]) taps += play["name"] == "sfx_button_tap";
+        return taps;
+    };
+    EXPECT_EQ(tapSounds("Settings"), 1);
+    Settle();
+    EXPECT_EQ(tapSounds("CloseButton"), 1);
+    Settle();
+    navigator().Add("Popup", PopupData("Leave the level?", PopupType::YES_NO, [] {}, [] {}));
+    Settle();
+    EXPECT_EQ(tapSounds("NoButton"), 1);
 }
 
 TEST_F(ShellFlowTest, SettingsOverALevelPausesItAndClosingAppliesTheSwitches) {

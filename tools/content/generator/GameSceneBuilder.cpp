@@ -145,6 +145,7 @@ NodeBuilder SettingsButton() {
     NodeBuilder button = UiNode::Make("Settings", UiNode::At({1, 1}, {-36, -40}, {120, 120}));
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
         .Component("Button", {{"targetGraphic", "Canvas/Top/Settings"}})
+        .Component("ButtonAudio")
         .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {78, 78}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kGearSprite, kInk, false, false)));
     return button;
