@@ -449,6 +449,8 @@ TEST_F(PlayerControllerTest, TheLastEdgeRunsTheWinSequence) {
     EXPECT_NEAR(model->transform().position().y, 5, 1e-4f);
     Seconds(1.5f);  // half a spin turn: 90 degrees about the vertical axis
     ExpectNear(stage->CutObject->transform().rotation() * Vector3(1, 0, 0), Vector3(0, 0, -1), 0.15f);
+    Seconds(2.25f);  // into the second turn: 225 degrees, so the loop adds to the last instead of restarting
+    ExpectNear(stage->CutObject->transform().rotation() * Vector3(1, 0, 0), Vector3(-0.707f, 0, 0.707f), 0.15f);
 
     // Input ends at the win.
     DragTo(kCentre + Vector2(-200, 0));
