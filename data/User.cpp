@@ -16,11 +16,10 @@ namespace {
 
 std::unique_ptr<UserData> s_Data;
 
-// A stored int or float as text (a text value is returned as it is).
+// A stored int or float as text.
 std::string NumberText(const Preferences::Value& value) {
     if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
-    if (const float* f = std::get_if<float>(&value)) return Json(*f).dump();
-    return std::get<std::string>(value);
+    return Json(std::get<float>(value)).dump();
 }
 
 }  // namespace

@@ -30,17 +30,16 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     auto& w = h.promise().wait;
     w = {};
     w.kind = kind;
-    World* world = World::current();
-    const Time* t = world ? &world->time() : nullptr;
+    const World* world = World::current();
     switch (kind) {
         case Sequence::WaitState::Kind::GameTime:
-            w.until = (t ? t->time : 0.0) + seconds;
+            w.until = (world ? world->gameClock() : 0.0) + seconds;
             break;
         case Sequence::WaitState::Kind::RealTime:
-            w.until = (t ? t->unscaledTime : 0.0) + seconds;
+            w.until = (world ? world->realClock() : 0.0) + seconds;
             break;
         default:
-            w.frame = (t ? t->frameCount : 0) + 1;
+            w.frame = (world ? world->time().frameCount : 0) + 1;
             break;
     }
 }

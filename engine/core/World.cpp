@@ -363,8 +363,8 @@ void World::RunSequences() {
         const auto& w = leaf.promise().wait;
         bool ready = false;
         switch (w.kind) {
-            case Kind::GameTime: ready = m_Time.time >= w.until - 1e-6; break;
-            case Kind::RealTime: ready = m_Time.unscaledTime >= w.until - 1e-6; break;
+            case Kind::GameTime: ready = m_GameTime >= w.until - 1e-6; break;
+            case Kind::RealTime: ready = m_RealTime >= w.until - 1e-6; break;
             case Kind::Frame: ready = m_Time.frameCount >= w.frame; break;
             case Kind::Until: ready = !w.predicate || w.predicate(); break;
             case Kind::None:

@@ -54,6 +54,10 @@ public:
 
     Time& time() { return m_Time; }
     const Time& time() const { return m_Time; }
+    // Game and real time in seconds as the world sums them (double; time() hands them out as float).
+    // Waits, delayed calls and delayed destroys are timed against these.
+    double gameClock() const { return m_GameTime; }
+    double realClock() const { return m_RealTime; }
     FrameClock& clock() { return *m_Clock; }
 
     // A new active object at the root, or under `parent` (local transform identity). Its components'
@@ -166,7 +170,7 @@ private:
     std::vector<Component*> ActiveComponentsSnapshot() const;
 
     Time m_Time;
-    // The clocks summed in double, so long runs do not drift; m_Time hands them out as float.
+    // The clocks summed in double, so long runs do not drift.
     double m_GameTime = 0;
     double m_RealTime = 0;
     std::unique_ptr<FrameClock> m_Clock;

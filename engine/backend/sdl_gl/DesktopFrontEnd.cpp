@@ -64,7 +64,11 @@ bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {
 bool DesktopFrontEnd::Frame() { return RunFrame({}); }
 
 bool DesktopFrontEnd::FrameWithScreenshot(const std::filesystem::path& file, std::string& error) {
-    if (!Screenshot::PrepareFile(file, error)) return false;  // no frame runs for a file that cannot be written
+    // No frame runs for a file that cannot be written.
+    return Screenshot::PrepareFile(file, error) && CaptureFrame(file, error);
+}
+
+bool DesktopFrontEnd::CaptureFrame(const std::filesystem::path& file, std::string& error) {
     bool written = false;
     const bool open = RunFrame([&] {
         written = Screenshot::Capture(Screen::width(), Screen::height()).WritePng(file, error);
@@ -94,7 +98,7 @@ int DesktopFrontEnd::Run(std::optional<int> frames, const std::optional<std::fil
     if (ran < plain) {
         error = "screenshot " + screenshot->string() + ": the window was closed after " + std::to_string(ran) +
                 " of " + std::to_string(*frames) + " frames";
-    } else if (FrameWithScreenshot(*screenshot, error)) {
+    } else if (CaptureFrame(*screenshot, error)) {
         return 0;
     }
     Log::Error(error + "; no picture was written");

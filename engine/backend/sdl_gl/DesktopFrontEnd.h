@@ -52,6 +52,8 @@ public:
 private:
     DesktopFrontEnd() = default;
     bool RunFrame(const std::function<void()>& beforeSwap);
+    // One frame whose picture goes to `file`, already prepared (Screenshot::PrepareFile).
+    bool CaptureFrame(const std::filesystem::path& file, std::string& error);
 
     std::unique_ptr<SdlWindow> m_Window;
     std::shared_ptr<TtfFontCache> m_Fonts;

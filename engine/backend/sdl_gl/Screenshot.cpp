@@ -49,7 +49,6 @@ bool Screenshot::PrepareFile(const std::filesystem::path& file, std::string& err
 }
 
 bool Screenshot::WritePng(const std::filesystem::path& file, std::string& error) const {
-    if (!PrepareFile(file, error)) return false;
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         error = "screenshot " + file.string() + ": no picture to write";
         return false;

@@ -15,7 +15,7 @@ public:
     // Creates the file's folder and checks that the file can be written (an existing file is left as
     // it is); false with `error` naming the file.
     static bool PrepareFile(const std::filesystem::path& file, std::string& error);
-    // Writes a PNG, creating the folder; false with `error` naming the file on failure.
+    // Writes a PNG into an existing folder (PrepareFile makes it); false with `error` naming the file.
     bool WritePng(const std::filesystem::path& file, std::string& error) const;
 
     int width = 0;
