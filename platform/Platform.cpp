@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
 #include "platform/OfflineSocial.h"
@@ -17,6 +18,7 @@ struct Installed {
     std::unique_ptr<ISocial> social;
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<IVibration> vibration;
+    std::unique_ptr<IAdNetwork> ads;
     std::string developerKey;
 };
 
@@ -59,12 +61,19 @@ IVibration& Platform::Vibration() {
     return *s.vibration;
 }
 
+IAdNetwork& Platform::Ads() {
+    Installed& s = State();
+    if (!s.ads) s.ads = std::make_unique<OfflineAdNetwork>();
+    return *s.ads;
+}
+
 const std::string& Platform::AttributionDeveloperKey() { return State().developerKey; }
 
 void Platform::InstallService(std::unique_ptr<IAnalytics> service) { State().analytics = std::move(service); }
 void Platform::InstallService(std::unique_ptr<ISocial> service) { State().social = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IAttribution> service) { State().attribution = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IVibration> service) { State().vibration = std::move(service); }
+void Platform::InstallService(std::unique_ptr<IAdNetwork> service) { State().ads = std::move(service); }
 void Platform::SetEventLog(std::shared_ptr<ServiceEventLog> log) { State().log = std::move(log); }
 void Platform::SetAttributionDeveloperKey(std::string key) { State().developerKey = std::move(key); }
 

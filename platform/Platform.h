@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/IAdNetwork.h"
 #include "platform/IAnalytics.h"
 #include "platform/IAttribution.h"
 #include "platform/ISocial.h"
@@ -21,6 +22,7 @@ public:
     static ISocial& Social();
     static IAttribution& Attribution();
     static IVibration& Vibration();
+    static IAdNetwork& Ads();
     // The log the installed offline stand-ins write to; the automation driver drains it.
     static ServiceEventLog& EventLog();
     // The install-attribution developer key of this build (empty when none is configured).
@@ -37,6 +39,7 @@ public:
     static void InstallService(std::unique_ptr<ISocial> service);
     static void InstallService(std::unique_ptr<IAttribution> service);
     static void InstallService(std::unique_ptr<IVibration> service);
+    static void InstallService(std::unique_ptr<IAdNetwork> service);
     static void SetEventLog(std::shared_ptr<ServiceEventLog> log);
     static void SetAttributionDeveloperKey(std::string key);
 
