@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "rewards/CharacterDisplay.h"
 #include "rewards/CharacterSelectButton.h"
 #include "rewards/RewardScreen.h"

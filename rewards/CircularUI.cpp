@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "rewards/CircularItem.h"
 
 namespace nf {

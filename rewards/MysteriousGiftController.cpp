@@ -39,6 +39,8 @@ void MysteriousGiftController::OnActive(std::any data) {
     RewardScreen::ShowAfter(*this, SkipButton, kSkipDelay);
 }
 
+bool MysteriousGiftController::isOpened() const { return safeOpen && safeOpen->activeSelf(); }
+
 void MysteriousGiftController::OnButtonOpen() {
     ScreenNavigator::Of(world()).Add(PopupController::POPUP_SCENE_NAME,
                                      PopupData(kOfferText, PopupType::YES_NO,

@@ -37,7 +37,8 @@ public:
     void OnButtonSkip();
     void GetGift(int amount);
 
-    bool isOpened() const { return safeOpen && safeOpen->activeSelf(); }
+    // The safe has been opened by a rewarded video.
+    bool isOpened() const;
 
     Ref<Transform> Diamond;
     Ref<GemBoard> m_GemBoard;
