@@ -13,7 +13,7 @@ public:
 
     static bool IsGemPrize(int value);
     // 25 four times, 50 three times, 100 once, then one of the special characters still locked (or
-    // 100 when none is), shuffled: 375 gems and a character, or 475 gems.
+    // 100 when none is), shuffled: 350 gems and a character, or 450 gems.
     static std::vector<int> Generate9Chests();
     // The player holds exactly three keys.
     static bool CheckEnoughKeys();
