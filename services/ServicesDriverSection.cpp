@@ -5,9 +5,11 @@
 
 #include "engine/backend/null/DriverRequests.h"
 #include "engine/backend/null/DriverState.h"
+#include "engine/core/LocalClock.h"
 #include "engine/core/World.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "platform/OfflineAdNetwork.h"
+#include "platform/OfflineNotifications.h"
 #include "services/AdsManager.h"
 
 namespace nf {
@@ -42,6 +44,20 @@ void AdsSection(json& section) {
     if (network) section["adBehaviour"] = network->behaviour().ToJson();
 }
 
+void NotificationsSection(json& section) {
+    OfflineNotifications* notifications = OfflineNotifications::Installed();
+    section["channel"] = notifications && !notifications->channels().empty()
+                             ? json(notifications->channels().front().id)
+                             : json(nullptr);
+    json reminders = json::array();
+    if (notifications)
+        for (const OfflineNotifications::Scheduled& s : notifications->notifications())
+            reminders.push_back({{"title", s.notification.title},
+                                 {"text", s.notification.text},
+                                 {"fireTime", FormatIsoLocalTime(s.notification.fireTime)}});
+    section["reminders"] = std::move(reminders);
+}
+
 json AdsRequest(const json& request) {
     OfflineAdNetwork* network = OfflineAdNetwork::Installed();
     if (!network) throw DriverRequestError("the installed ad network is not the offline one");
@@ -70,6 +86,7 @@ void RegisterServicesDriverSection() {
     DriverState::RegisterProvider("services", []() -> std::optional<json> {
         json section = json::object();
         AdsSection(section);
+        NotificationsSection(section);
         if (ScreenNavigator* navigator = ScreenNavigator::Instance()) section["loading"] = navigator->isLoadingShown();
         return section;
     });
