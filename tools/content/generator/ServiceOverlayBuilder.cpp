@@ -136,9 +136,68 @@ NodeBuilder RewardedVideo() {
     return video;
 }
 
+// A menu button: a sliced pill with its label.
+NodeBuilder MenuButton(const std::string& name, const std::string& path, float y, const std::string& label, const Color& colour) {
+    NodeBuilder button = UiNode::Make(name, UiNode::At({0.5f, 1}, {0, y}, {560, 110}));
+    button.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, colour, true, true))
+        .Component("Button", {{"targetGraphic", path}})
+        .Child(Label("Label", UiNode::Fill(), label, 40, Color::White()));
+    return button;
+}
+
+NodeBuilder DebugMenu() {
+    const std::string root = "Canvas/Menu/";
+    NodeBuilder toggle = UiNode::Make("FpsToggle", UiNode::At({0.5f, 1}, {0, -150}, {560, 110}));
+    toggle.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kDeepBlue, true, true))
+        .Component("Toggle", {{"isOn", false}, {"toggleTransition", 0}, {"targetGraphic", root + "FpsToggle"},
+                              {"graphic", root + "FpsToggle/Switch/On"}})
+        .Child(Label("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}}, "SHOW FPS", 40, Color::White(), kMiddleLeft))
+        .Child(Picture("Switch", UiNode::At({1, 0.5f}, {-24, 0}, {130, 72}), "Textures/UI/ToggleOff.png", Color::White())
+                   .Child(Picture("On", UiNode::Fill(), "Textures/UI/ToggleOn.png", Color::White())));
+
+    NodeBuilder menu = Picture("Menu", UiNode::At({0.5f, 0.5f}, {0, 0}, {680, 720}), ContentPaths::kPanelSprite,
+                               {kNight.r, kNight.g, kNight.b, 0.96f}, true);
+    menu.Active(false)
+        .Child(Label("Title", UiNode::At({0.5f, 1}, {0, -30}, {600, 90}), "DEBUG", 56, kSun))
+        .Child(toggle)
+        .Child(MenuButton("FastForward", root + "FastForward", -290, "SPEED x1", kAccent))
+        .Child(MenuButton("TestVideo", root + "TestVideo", -430, "TEST VIDEO", kAccent))
+        .Child(MenuButton("CloseMenu", root + "CloseMenu", -570, "CLOSE", kInk));
+
+    NodeBuilder open = UiNode::Make("DebugButton", UiNode::At({0, 0.5f}, {16, 420}, {100, 100}));
+    open.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, {kNight.r, kNight.g, kNight.b, 0.8f}, true, false))
+        .Component("Button", {{"targetGraphic", "Canvas/DebugButton"}})
+        .Child(Label("Label", UiNode::Fill(), "DBG", 30, kSun));
+
+    NodeBuilder debug("DebugMenu");
+    debug.Component("DebugSwitchActive")
+        .Component("DebugInfoScript", {{"fps", "Canvas/Fps"},
+                                       {"debugMenu", "Canvas/Menu"},
+                                       {"m_OpenButton", "Canvas/DebugButton"},
+                                       {"m_CloseButton", root + "CloseMenu"},
+                                       {"m_FpsToggle", root + "FpsToggle"},
+                                       {"m_FastForwardButton", root + "FastForward"},
+                                       {"m_FastForwardLabel", root + "FastForward/Label"},
+                                       {"m_TestVideoButton", root + "TestVideo"},
+                                       {"m_Info", "Info"}})
+        .Child(OverlayCanvas("Canvas", ServiceOverlayBuilder::kDebugSortingOrder)
+                   .Child(open)
+                   .Child(Label("Fps", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 44}}, "", 30, kInk))
+                   .Child(menu))
+        .Child(NodeBuilder("Info").Component("ShowDirectInfo", {{"canvasPrefab", ServiceOverlayBuilder::kDirectInfoPrefab}}));
+    return debug;
+}
+
+NodeBuilder DirectInfoCanvas() {
+    return OverlayCanvas("DirectInfoCanvas", ServiceOverlayBuilder::kDebugSortingOrder)
+        .Child(Label("Text", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -52}, {-40, 56}}, "", 36, kInk));
+}
+
 }  // namespace
 
 void ServiceOverlayBuilder::Write(ContentWriter& out) {
+    out.Template(std::string(kDebugMenuPrefab) + ".json", DebugMenu().json());
+    out.Template(std::string(kDirectInfoPrefab) + ".json", DirectInfoCanvas().json());
     NodeBuilder overlay("AdOverlay");
     overlay
         .Component("OfflineAdPresenter", {{"m_Banner", "BannerCanvas/Banner"},
