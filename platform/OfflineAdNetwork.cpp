@@ -10,8 +10,9 @@
 
 namespace nf {
 
-OfflineAdNetwork::OfflineAdNetwork(OfflineAdBehaviour behaviour)
-    : m_Behaviour(behaviour), m_Video(std::make_shared<OfflineRewardBasedVideoAd>(*this)) {}
+OfflineAdNetwork::OfflineAdNetwork(OfflineAdBehaviour behaviour) : m_Behaviour(behaviour) {
+    m_Video = std::make_shared<OfflineRewardBasedVideoAd>(*this);  // after m_Alive, which it keeps
+}
 
 OfflineAdNetwork::~OfflineAdNetwork() = default;
 
@@ -69,6 +70,7 @@ OfflineAdDisplay OfflineAdNetwork::Display() const {
         const bool rewarded = showing.ad.kind == OfflineAdDisplay::FullScreen::Rewarded;
         display.fullScreen = showing.ad.kind;
         display.secondsLeft = std::max(0.0f, showing.ad.length - showing.elapsed);
+        display.progress = showing.ad.length > 0 ? std::min(1.0f, showing.elapsed / showing.ad.length) : 1.0f;
         display.closeEnabled = rewarded || showing.ended;
         display.videoFinished = rewarded && showing.ended;
     }

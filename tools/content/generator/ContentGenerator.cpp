@@ -9,6 +9,7 @@
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/GameSceneBuilder.h"
 #include "tools/content/generator/RewardScenesBuilder.h"
+#include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/StageBuilder.h"
@@ -153,6 +154,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     RewardScenesBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
+    ServiceOverlayBuilder::Write(out);
     for (const SoundBank::Sound& sound : SoundBank::All()) out.Bytes(sound.path, WavFile::Encode(sound.samples));
     const Series mainSeries{"Main", "Data/Collection.json", 0.0f, 1.0f};
     const Series dailySeries{"Daily", "Data/DailyCollection.json", 0.2f, 0.85f};
