@@ -150,7 +150,7 @@ NodeBuilder Title(const std::string& text, float y) {
 // spin axis.
 NodeBuilder CharacterStage(const std::string& name, const UiNode::Rect& rect, float modelScale) {
     NodeBuilder stage = UiNode::Make(name, rect);
-    stage.Child(Mesh3D("Podium", kPodiumMesh, kPodiumMaterial).Position({0, -110, 0}).Rotation({-12, 0, 0}).Scale({280, 280, 280}))
+    stage.Child(Mesh3D("Podium", kPodiumMesh, kPodiumMaterial).Position({0, -200, 0}).Rotation({-12, 0, 0}).Scale({280, 280, 280}))
         .Child(NodeBuilder("Spinner")
                    .Layer(kUiLayer)
                    .Position({0, -40, 0})
@@ -336,10 +336,10 @@ void WriteOpenChest(ContentWriter& out) {
                           kGreen, 60)
                    .Active(false)
                    .Child(Image("Video", UiNode::At({0, 0.5f}, {74, 0}, {80, 80}), ContentPaths::kKeySprite, Color::White())))
-        .Child(TextButton("Skip", canvas + "/Buttons/Skip", UiNode::At({0.5f, 0}, {0, 90}, {380, 104}), "NO, THANKS",
+        .Child(TextButton("Skip", canvas + "/Buttons/Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS",
                           {0.45f, 0.4f, 0.62f, 1}, 44)
                    .Active(false))
-        .Child(TextButton("Next", canvas + "/Buttons/Next", UiNode::At({0.5f, 0}, {0, 70}, {560, 150}), "NEXT", kOrange, 72)
+        .Child(TextButton("Next", canvas + "/Buttons/Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), "NEXT", kOrange, 72)
                    .Active(false));
     NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
     grid.Component("GridLayoutGroup", {{"cellSize", {260, 260}}, {"spacing", {60, 14}}, {"constraint", 1}, {"constraintCount", 3}});
@@ -495,12 +495,13 @@ void WriteMysteriousGift(ContentWriter& out) {
     ui.Child(Title("MYSTERIOUS GIFT", -150))
         .Child(Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
         .Child(GemCounter("Canvas/GemBoard"))
-        .Child(UiNode::Make("Safe", UiNode::At({0.5f, 0.5f}, {0, 0}, {700, 700}))
-                   .Child(Image("Glow", UiNode::Fill(-120), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
-                   .Child(Safe("Closed", false))
-                   .Child(Safe("Opened", true).Active(false)))
+        .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
+        // The closed safe with its offer, and the open safe: one of the two shows.
+        .Child(UiNode::Make("Closed", UiNode::Fill())
+                   .Child(Safe("Safe", false))
+                   .Child(TextButton("Open", "Canvas/Closed/Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66)))
+        .Child(UiNode::Make("Opened", UiNode::Fill()).Active(false).Child(Safe("Safe", true)))
         .Child(reward)
-        .Child(TextButton("Open", "Canvas/Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66))
         .Child(TextButton("Skip", "Canvas/Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44)
                    .Active(false))
         .Child(Image("PreventClick", UiNode::Fill(), "", kClear, false, true).Active(false));
@@ -508,11 +509,11 @@ void WriteMysteriousGift(ContentWriter& out) {
     screen
         .Component("MysteriousGiftController", {{"Diamond", "Canvas/Reward/Diamond"},
                                                 {"m_GemBoard", "Canvas/GemBoard"},
-                                                {"Open", "Canvas/Open"},
+                                                {"Open", "Canvas/Closed/Open"},
                                                 {"PreventClick", "Canvas/PreventClick"},
                                                 {"SkipButton", "Canvas/Skip"},
-                                                {"safeClose", "Canvas/Safe/Closed"},
-                                                {"safeOpen", "Canvas/Safe/Opened"},
+                                                {"safeClose", "Canvas/Closed"},
+                                                {"safeOpen", "Canvas/Opened"},
                                                 {"gemReward", "Canvas/Reward"}})
         .Child(Camera())
         .Child(Light())
@@ -524,12 +525,12 @@ void WriteMysteriousGift(ContentWriter& out) {
 void WriteBonus(ContentWriter& out) {
     NodeBuilder card = Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
     card.Child(Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
-        .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 90}, {380, 380}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
-        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 90}, {260, 260}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -110}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
-        .Child(TextButton("Yes", "Canvas/Card/Yes", UiNode::At({0.5f, 0}, {0, 200}, {600, 150}), "GET 300", kGreen, 62)
+        .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
+        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
+        .Child(Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
+        .Child(TextButton("Yes", "Canvas/Card/Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62)
                    .Child(Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
-        .Child(TextButton("Skip", "Canvas/Card/Skip", UiNode::At({0.5f, 0}, {0, 70}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42)
+        .Child(TextButton("Skip", "Canvas/Card/Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42)
                    .Active(false));
     NodeBuilder ui = ScreenCanvas();
     ui.Child(card);
