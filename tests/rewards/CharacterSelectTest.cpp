@@ -101,7 +101,9 @@ TEST_F(CharacterSelectTest, TheRouletteFlashesByItsRulesAndLandsOnThePick) {
         EXPECT_EQ(flashes.back().id, picked);
         for (std::size_t i = 1; i < bluff + 5; ++i) {
             EXPECT_NE(flashes[i].id, flashes[i - 1].id) << "a random flash moves on";
-            if (locked == 2 && i >= 2) EXPECT_EQ(flashes[i].id, flashes[i - 2].id) << "two cards alternate";
+            if (locked == 2 && i >= 2) {
+                EXPECT_EQ(flashes[i].id, flashes[i - 2].id) << "two cards alternate";
+            }
         }
         Seconds(2.1f);
         EXPECT_EQ(User::data().current_character_id, picked);
@@ -124,9 +126,9 @@ TEST_F(CharacterSelectTest, BackWaitsForTheRouletteThenSavesAndLeaves) {
     Settle();
     EXPECT_EQ(Screens(), std::vector<std::string>{"ShowCollection"});
     EXPECT_EQ(Stored()["current_character_id"], current);
-    const auto events = GameEvents();
-    EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(std::string("change_character"), "Character " + std::to_string(current))),
-              events.end());
+    const auto logged = GameEvents();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), std::make_pair(std::string("change_character"), "Character " + std::to_string(current))),
+              logged.end());
 }
 
 TEST_F(CharacterSelectTest, TooFewGemsShowsThePopupAndChangesNothing) {
@@ -171,9 +173,9 @@ TEST_F(CharacterSelectTest, TheWatchVideoValueIsTheShortfallBeforeTheGemsLand) {
     for (const int gems : {price - 50, price + 20}) {
         User::data().gems = gems;
         screen().GetGift(100);
-        const auto events = GameEvents();
-        ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events.back(), std::make_pair(std::string("watch_video"), "Gem need " + std::to_string(price - gems)));
+        const auto logged = GameEvents();
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.back(), std::make_pair(std::string("watch_video"), "Gem need " + std::to_string(price - gems)));
         Seconds(2);
         EXPECT_EQ(User::data().gems, gems + 100);
     }

@@ -99,8 +99,11 @@ TEST_F(ChestRoomTest, OutOfKeysTheButtonsComeInTurnAndAChestStaysClosed) {
     ASSERT_TRUE(popup && popup->popupData());
     EXPECT_EQ(popup->popupData()->text, ChestItem::kNoKeyText);
     EXPECT_EQ(User::data().keys, 0);
-    for (ChestItem* chest : Chests())
-        if (chest->gameObject().name == closed) EXPECT_FALSE(chest->isOpen());
+    for (ChestItem* chest : Chests()) {
+        if (chest->gameObject().name == closed) {
+            EXPECT_FALSE(chest->isOpen());
+        }
+    }
 }
 
 // A 100-gem chest pays 1.0 s after its tap, as 20 flights of 5 that land one by one.
@@ -181,9 +184,9 @@ TEST_F(ChestRoomTest, KeysForAVideoOnlyFromNoKeyAndTheEventNamesTheTopPrize) {
         return false;
     }));
     EXPECT_EQ(User::data().keys, 2);
-    const auto events = GameEvents();
-    EXPECT_NE(std::find(events.begin(), events.end(), std::make_pair(std::string("add_3keys"), "Top Prize " + std::to_string(top))),
-              events.end());
+    const auto logged = GameEvents();
+    EXPECT_NE(std::find(logged.begin(), logged.end(), std::make_pair(std::string("add_3keys"), "Top Prize " + std::to_string(top))),
+              logged.end());
 }
 
 }  // namespace
