@@ -34,6 +34,7 @@ void OfflineAdPresenter::Fields(FieldVisitor& v) {
     v.Field("m_Interstitial", m_Interstitial);
     v.Field("m_InterstitialClose", m_InterstitialClose);
     v.Field("m_InterstitialCountdown", m_InterstitialCountdown);
+    v.Field("m_InterstitialCloseIcon", m_InterstitialCloseIcon);
     v.Field("m_Rewarded", m_Rewarded);
     v.Field("m_RewardedClose", m_RewardedClose);
     v.Field("m_RewardedCountdown", m_RewardedCountdown);
@@ -63,6 +64,7 @@ void OfflineAdPresenter::Present() {
     SetActive(m_Interstitial, interstitial);
     if (interstitial) {
         if (m_InterstitialClose) m_InterstitialClose->SetInteractable(display.closeEnabled);
+        SetActive(m_InterstitialCloseIcon, display.closeEnabled);
         SetText(m_InterstitialCountdown, display.closeEnabled ? "" : std::to_string(WholeSecondsLeft(display.secondsLeft)));
     }
 
@@ -70,7 +72,7 @@ void OfflineAdPresenter::Present() {
     SetActive(m_Rewarded, rewarded);
     if (rewarded) {
         SetText(m_RewardedCountdown, display.videoFinished
-                                         ? "Reward earned! Close to collect it."
+                                         ? "Reward earned!"
                                          : "Reward in " + std::to_string(WholeSecondsLeft(display.secondsLeft)) + " s");
         if (m_RewardedProgress) m_RewardedProgress->SetValueWithoutNotify(display.progress);
     }

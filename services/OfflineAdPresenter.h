@@ -24,7 +24,8 @@ public:
     Ref<GameObject> m_Banner;
     Ref<GameObject> m_Interstitial;
     Ref<Button> m_InterstitialClose;
-    Ref<Text> m_InterstitialCountdown;
+    Ref<Text> m_InterstitialCountdown;  // over the close button until it can be tapped
+    Ref<GameObject> m_InterstitialCloseIcon;
     Ref<GameObject> m_Rewarded;
     Ref<Button> m_RewardedClose;
     Ref<Text> m_RewardedCountdown;
