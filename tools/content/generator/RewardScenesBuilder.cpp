@@ -150,7 +150,11 @@ NodeBuilder Title(const std::string& text, float y) {
 // spin axis.
 NodeBuilder CharacterStage(const std::string& name, const UiNode::Rect& rect, float modelScale) {
     NodeBuilder stage = UiNode::Make(name, rect);
-    stage.Child(Mesh3D("Podium", kPodiumMesh, kPodiumMaterial).Position({0, -200, 0}).Rotation({-12, 0, 0}).Scale({280, 280, 280}))
+    const float podium = 0.5f * modelScale;
+    stage.Child(Mesh3D("Podium", kPodiumMesh, kPodiumMaterial)
+                    .Position({0, -0.36f * modelScale, 0})
+                    .Rotation({-12, 0, 0})
+                    .Scale({podium, podium, podium}))
         .Child(NodeBuilder("Spinner")
                    .Layer(kUiLayer)
                    .Position({0, -40, 0})
@@ -259,10 +263,12 @@ void WritePrizes(ContentWriter& out) {
                    .Child(Label("Text", UiNode::Fill(), "NEW!", 40, Color::White())));
     out.Template(std::string(kBallPrizePrefab) + ".json", ball.json());
 
-    NodeBuilder top = UiNode::Make("TopPrizeGem", UiNode::At({0.5f, 0.5f}, {0, 0}, {320, 320}));
-    top.Child(Image("Halo", UiNode::Fill(-40), ContentPaths::kCircleSprite, {1, 0.95f, 0.6f, 0.3f}))
-        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 20}, {230, 230}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Amount", UiNode::At({0.5f, 0}, {0, 10}, {320, 90}), "+100", 72, Color::White()));
+    // The gem trophy on the podium, its amount on a badge at its side.
+    NodeBuilder top = UiNode::Make("TopPrizeGem", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}));
+    top.Child(Image("Halo", UiNode::Fill(20), ContentPaths::kCircleSprite, {1, 0.95f, 0.6f, 0.3f}))
+        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {210, 210}), ContentPaths::kGemSprite, Color::White()))
+        .Child(Image("Badge", UiNode::At({1, 0.5f}, {150, 0}, {190, 90}), ContentPaths::kPillSprite, kOrange, true)
+                   .Child(Label("Amount", UiNode::Fill(), "+100", 60, Color::White())));
     out.Template(std::string(kTopPrizeGemPrefab) + ".json", top.json());
 }
 
@@ -324,7 +330,7 @@ NodeBuilder TopPrize() {
     panel.Child(Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
         .Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
         .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380))
-        .Child(UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -30}, {300, 300})));
+        .Child(UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300})));
     return panel;
 }
 
@@ -332,10 +338,10 @@ void WriteOpenChest(ContentWriter& out) {
     const std::string canvas = "Canvas";
     NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
     buttons
-        .Child(TextButton("GetKeys", canvas + "/Buttons/GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "GET 3 KEYS",
-                          kGreen, 60)
+        .Child(TextButton("GetKeys", canvas + "/Buttons/GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "", kGreen)
                    .Active(false)
-                   .Child(Image("Video", UiNode::At({0, 0.5f}, {74, 0}, {80, 80}), ContentPaths::kKeySprite, Color::White())))
+                   .Child(Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
+                   .Child(Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, "GET 3 KEYS", 60, Color::White())))
         .Child(TextButton("Skip", canvas + "/Buttons/Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS",
                           {0.45f, 0.4f, 0.62f, 1}, 44)
                    .Active(false))
