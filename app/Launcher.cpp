@@ -8,7 +8,7 @@
 
 #include "app/ProgressStateSection.h"
 #include "app/autoplay/Autoplay.h"
-#include "engine/backend/null/AutomationDriver.h"
+#include "engine/host/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
 #include "engine/core/Log.h"

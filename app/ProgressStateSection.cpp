@@ -1,6 +1,6 @@
 #include "app/ProgressStateSection.h"
 
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/Preferences.h"
 
 namespace nf {

@@ -3,7 +3,7 @@
 #include "BudgetSamples.h"
 #include "data/SessionManager.h"
 #include "data/User.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"

@@ -32,11 +32,15 @@ function(nf_module name folder)
   endif()
 endfunction()
 
-# nf_test(NAME FOLDER DEPS ...): one GoogleTest executable of every .cpp under FOLDER, run by CTest as
-# one test (its cases run in order in one process; executables run in parallel).
+# nf_test(NAME FOLDER [SHARED files...] DEPS ...): one GoogleTest executable of every .cpp under FOLDER (plus
+# the SHARED test sources of another folder), run by CTest as one test (its cases run in order in one
+# process; executables run in parallel).
 function(nf_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SHARED;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(shared ${ARG_SHARED})
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/${shared})
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/CollectionProgress.h"
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"

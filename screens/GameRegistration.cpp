@@ -2,8 +2,8 @@
 
 #include "data/ContentTables.h"
 #include "data/User.h"
-#include "engine/backend/null/DriverState.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/DriverState.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/template/Instantiate.h"

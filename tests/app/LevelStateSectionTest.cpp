@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "gameplay/Edge.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

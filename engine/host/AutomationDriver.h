@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/null/UiElementReport.h"
+#include "engine/host/UiElementReport.h"
 
 namespace nf {
 

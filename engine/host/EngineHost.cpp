@@ -1,4 +1,4 @@
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 
 #include <random>
 #include <system_error>

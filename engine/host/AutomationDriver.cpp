@@ -1,4 +1,4 @@
-#include "engine/backend/null/AutomationDriver.h"
+#include "engine/host/AutomationDriver.h"
 
 #include <cmath>
 #include <exception>
@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/null/DriverState.h"
-#include "engine/backend/null/EngineHost.h"
-#include "engine/backend/null/UiElementReport.h"
+#include "engine/host/DriverState.h"
+#include "engine/host/EngineHost.h"
+#include "engine/host/UiElementReport.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"

@@ -1,6 +1,6 @@
-#include "engine/backend/null/UiElementReport.h"
+#include "engine/host/UiElementReport.h"
 
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 

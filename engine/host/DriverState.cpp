@@ -1,4 +1,4 @@
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 
 #include <algorithm>
 #include <charconv>
