@@ -35,8 +35,6 @@ public:
 
     LevelScene() {
         Log::SetConsole(false);
-        User::ResetForTests();
-        SessionManager::ResetForTests();
         EngineHostSettings settings;
         settings.contentDir = NF_CONTENT_DIR;
         settings.seed = 1;

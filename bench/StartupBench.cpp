@@ -21,8 +21,6 @@ void BM_StartupToFirstGameFrame(benchmark::State& state) {
     BudgetSamples times;
     bool reached = true;
     for (auto _ : state) {
-        User::ResetForTests();
-        SessionManager::ResetForTests();
         times.Time([&] {
             EngineHostSettings settings;
             settings.contentDir = NF_CONTENT_DIR;

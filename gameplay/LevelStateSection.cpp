@@ -25,9 +25,10 @@ nlohmann::json ScreenPoint(const Vector3& world, const Camera* camera) {
 
 }  // namespace
 
-void LevelStateSection::Register() {
-    if (DriverState::HasProvider(kName)) return;
-    DriverState::RegisterProvider(kName, []() -> std::optional<nlohmann::json> {
+void LevelStateSection::Register(World& world) {
+    DriverState& sections = DriverState::Of(world);
+    if (sections.HasProvider(kName)) return;
+    sections.RegisterProvider(kName, []() -> std::optional<nlohmann::json> {
         const GameController* level = GameController::instance.Get();
         if (!level) return std::nullopt;
         return Describe(*level);

@@ -2,7 +2,6 @@
 
 #include "data/ContentTables.h"
 #include "data/User.h"
-#include "engine/host/DriverState.h"
 #include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
@@ -39,7 +38,7 @@ void RegisterGame() {
     });
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });
-    DriverState::RegisterProvider("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+    EngineHost::AddDriverSection("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
 }
 
 }  // namespace nf

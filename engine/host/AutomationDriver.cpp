@@ -306,7 +306,7 @@ json AutomationDriver::State() {
 
     // No analytics stand-in reports here until one registers the "analytics" provider.
     state["analytics"] = json::array();
-    DriverState::Fill(state);
+    DriverState::Of(m_Host.world()).Fill(state);
     return state;
 }
 

@@ -5,37 +5,32 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
-#include <utility>
 
 namespace nf {
 
-namespace {
-std::vector<std::pair<std::string, DriverState::Provider>>& Providers() {
-    static std::vector<std::pair<std::string, DriverState::Provider>> providers;
-    return providers;
+DriverState& DriverState::Of(World& world) {
+    if (DriverState* state = world.GetSystem<DriverState>()) return *state;
+    return world.AddSystem<DriverState>();
 }
-}  // namespace
 
 void DriverState::RegisterProvider(const std::string& name, Provider provider) {
-    auto& all = Providers();
-    auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.first == name; });
-    if (it != all.end())
+    auto it = std::find_if(m_Providers.begin(), m_Providers.end(), [&](const auto& p) { return p.first == name; });
+    if (it != m_Providers.end())
         it->second = std::move(provider);
     else
-        all.emplace_back(name, std::move(provider));
+        m_Providers.emplace_back(name, std::move(provider));
 }
 
 void DriverState::UnregisterProvider(const std::string& name) {
-    std::erase_if(Providers(), [&](const auto& p) { return p.first == name; });
+    std::erase_if(m_Providers, [&](const auto& p) { return p.first == name; });
 }
 
-bool DriverState::HasProvider(const std::string& name) {
-    const auto& all = Providers();
-    return std::any_of(all.begin(), all.end(), [&](const auto& p) { return p.first == name; });
+bool DriverState::HasProvider(const std::string& name) const {
+    return std::any_of(m_Providers.begin(), m_Providers.end(), [&](const auto& p) { return p.first == name; });
 }
 
-void DriverState::Fill(nlohmann::json& state) {
-    for (const auto& [name, provider] : Providers()) {
+void DriverState::Fill(nlohmann::json& state) const {
+    for (const auto& [name, provider] : m_Providers) {
         try {
             if (std::optional<nlohmann::json> section = provider()) state[name] = std::move(*section);
         } catch (const std::exception& e) {
@@ -51,9 +46,9 @@ nlohmann::json DriverState::Number(float value) {
     return std::strtod(std::string(text, end).c_str(), nullptr);
 }
 
-std::vector<std::string> DriverState::ProviderNames() {
+std::vector<std::string> DriverState::ProviderNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, provider] : Providers()) names.push_back(name);
+    for (const auto& [name, provider] : m_Providers) names.push_back(name);
     return names;
 }
 

@@ -460,7 +460,7 @@ TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
     LoadGame();
     Frames(1);
     nlohmann::json state;
-    DriverState::Fill(state);
+    DriverState::Of(world()).Fill(state);
     ASSERT_TRUE(state.contains(LevelStateSection::kName));
     const auto& game = state[LevelStateSection::kName];
     EXPECT_EQ(game["textLevel"], "LEVEL 1");
@@ -484,7 +484,7 @@ TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
     host().navigator().Load("Elsewhere");
     Frames(1);
     nlohmann::json later;
-    DriverState::Fill(later);
+    DriverState::Of(world()).Fill(later);
     EXPECT_FALSE(later.contains(LevelStateSection::kName));
 }
 

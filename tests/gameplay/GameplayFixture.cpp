@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/CameraScript.h"
 #include "gameplay/GameController.h"
@@ -97,22 +98,8 @@ std::shared_ptr<Template> TestStage::Parse(const std::string& file) const {
     return parsed.ok() ? parsed.value() : nullptr;
 }
 
-void GameplayTest::ResetGameStatics() {
-    ContentTables::ResetForTests();
-    User::ResetForTests();
-    SessionManager::ResetForTests();
-    AudioManager::ResetForTests();
-    ReferenceManager::ResetForTests();
-    FacebookManager::ResetForTests();
-    FirebaseManager::ResetForTests();
-    Tutorial::isTutorial = true;
-    TutorialAuto::isTutorial = true;
-}
-
 void GameplayTest::SetUp() {
     Log::SetConsole(false);
-    Platform::Reset();
-    ResetGameStatics();
     EngineHostSettings settings;
     settings.contentDir = NF_CONTENT_DIR;
     settings.seed = 7;
@@ -128,8 +115,7 @@ void GameplayTest::SetUp() {
 
 void GameplayTest::TearDown() {
     m_Host.reset();
-    ResetGameStatics();
-    Platform::Reset();
+    ResetProcessState();
 }
 
 void GameplayTest::Frames(int count) {

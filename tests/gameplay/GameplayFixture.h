@@ -131,7 +131,6 @@ protected:
     GameObject* head = nullptr;
 
 private:
-    static void ResetGameStatics();
     std::unique_ptr<EngineHost> m_Host;
     uint64_t m_LogMark = 0;
 };

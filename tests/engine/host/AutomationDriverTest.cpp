@@ -38,7 +38,6 @@ protected:
     void TearDown() override {
         m_Driver.reset();
         m_Host.reset();
-        for (const std::string& name : DriverState::ProviderNames()) DriverState::UnregisterProvider(name);
     }
 
     json Ask(const json& request) { return Ask(request.dump()); }
@@ -216,8 +215,8 @@ TEST_F(AutomationDriverTest, BackgroundAndForegroundPauseAndResumeTheApp) {
 }
 
 TEST_F(AutomationDriverTest, ProvidersAddTheirSections) {
-    DriverState::RegisterProvider("game", [] { return std::optional<json>(json{{"percentage", 25}}); });
-    DriverState::RegisterProvider("analytics", [] { return std::optional<json>(json::array({"level_start"})); });
+    DriverState::Of(m_Host->world()).RegisterProvider("game", [] { return std::optional<json>(json{{"percentage", 25}}); });
+    DriverState::Of(m_Host->world()).RegisterProvider("analytics", [] { return std::optional<json>(json::array({"level_start"})); });
     const json state = Ok({{"op", "state"}});
     EXPECT_EQ(state["game"]["percentage"], 25);
     EXPECT_EQ(state["analytics"], json::array({"level_start"}));
