@@ -141,8 +141,8 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     if (options.driver) {
         AutomationDriver driver(
             host, [&desktop] { return desktop->Frame(); },
-            [&desktop](const std::filesystem::path& file, std::string& error) {
-                return desktop->FrameWithScreenshot(file, error);
+            [&desktop](const std::filesystem::path& file, std::string& shotError) {
+                return desktop->FrameWithScreenshot(file, shotError);
             });
         return driver.Run(std::cin, std::cout);
     }

@@ -126,15 +126,15 @@ json AutomationDriver::Dispatch(const json& request) {
     throw RequestError{"unknown op \"" + op + "\""};
 }
 
-std::vector<UiElementReport::Screen> AutomationDriver::Screens() const {
+std::vector<UiElementReport::ScreenRoot> AutomationDriver::Screens() const {
     // Each screen's root carries its controller; screens of one scene are placed in stack order.
-    std::vector<UiElementReport::Screen> screens;
+    std::vector<UiElementReport::ScreenRoot> screens;
     std::vector<Controller*> controllers;
     for (GameObject* root : m_Host.world().Roots())
         if (Controller* c = root->GetComponent<Controller>()) controllers.push_back(c);
     std::size_t next = 0;
     for (const std::string& name : m_Host.navigator().stack()) {
-        UiElementReport::Screen screen{name, nullptr};
+        UiElementReport::ScreenRoot screen{name, nullptr};
         for (std::size_t i = next; i < controllers.size(); ++i)
             if (controllers[i]->SceneName() == name) {
                 screen.root = &controllers[i]->gameObject();

@@ -6,7 +6,7 @@
 
 namespace nf {
 
-UiElementReport::UiElementReport(EventSystem& events, const std::vector<Screen>& screens) {
+UiElementReport::UiElementReport(EventSystem& events, const std::vector<ScreenRoot>& screens) {
     for (UiElementInfo& info : events.VisibleElements()) {
         Element e{std::move(info), {}, -1};
         for (int i = static_cast<int>(screens.size()) - 1; i >= 0; --i) {

@@ -140,10 +140,10 @@ void GameplayTest::ServeStage(const TestStage& stage, const std::string& resourc
     if (auto tmpl = stage.Parse(resourcePath + ".json")) Resources::Put<Template>(resourcePath, tmpl);
 }
 
-std::vector<std::string> GameplayTest::Logged(LogLevel level) const {
+std::vector<std::string> GameplayTest::Logged(LogLevel wanted) const {
     std::vector<std::string> texts;
     for (const LogLine& line : Log::LinesSince(m_LogMark))
-        if (line.level == level) texts.push_back(line.text);
+        if (line.level == wanted) texts.push_back(line.text);
     return texts;
 }
 

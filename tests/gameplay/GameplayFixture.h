@@ -114,7 +114,7 @@ protected:
     static void ServeStage(const TestStage& stage, const std::string& resourcePath);
 
     // Texts logged at `level` since the test started.
-    std::vector<std::string> Logged(LogLevel level) const;
+    std::vector<std::string> Logged(LogLevel wanted) const;
 
     // A level without the Game screen: a GameController holding the placed stage and a laser head at
     // height 0.5 with a PlayerController moving 6 units per second, started (one frame run).
