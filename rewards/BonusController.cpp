@@ -18,7 +18,7 @@ void BonusController::Fields(FieldVisitor& v) {
 
 void BonusController::Awake() {
     instance.Reset(this);
-    RewardsStateSection::Register();
+    RewardsStateSection::Register(world());
     RewardScreen::BindButton(YesButton, *this, [this] { OnButtonYes(); });
     RewardScreen::BindButton(SkipButton, *this, [this] { OnButtonSkip(); });
 }

@@ -58,7 +58,7 @@ void CharacterSelectController::Fields(FieldVisitor& v) {
 
 void CharacterSelectController::Awake() {
     instance.Reset(this);
-    RewardsStateSection::Register();
+    RewardsStateSection::Register(world());
     if (unlockNormalButton) unlockNormalButton->onClick.AddListener(*this, [this] { OnUnlockRandomButton(); });
     RewardScreen::BindButton(m_ButtonWatchVideo, *this, [this] { OnGetGemButtonTap(); });
     if (backButton) backButton->onClick.AddListener(*this, [this] { OnKeyBack(); });

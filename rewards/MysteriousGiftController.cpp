@@ -29,7 +29,7 @@ void MysteriousGiftController::Fields(FieldVisitor& v) {
 
 void MysteriousGiftController::Awake() {
     instance.Reset(this);
-    RewardsStateSection::Register();
+    RewardsStateSection::Register(world());
     RewardScreen::BindButton(Open, *this, [this] { OnButtonOpen(); });
     RewardScreen::BindButton(SkipButton, *this, [this] { OnButtonSkip(); });
 }

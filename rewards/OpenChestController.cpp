@@ -28,7 +28,7 @@ void OpenChestController::Fields(FieldVisitor& v) {
 
 void OpenChestController::Awake() {
     instance.Reset(this);
-    RewardsStateSection::Register();
+    RewardsStateSection::Register(world());
 }
 
 void OpenChestController::Start() {

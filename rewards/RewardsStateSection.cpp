@@ -2,7 +2,7 @@
 
 #include "data/Characters.h"
 #include "data/User.h"
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "rewards/BonusController.h"
@@ -58,9 +58,10 @@ nlohmann::json CharacterScreen(const CharacterSelectController& screen) {
 
 }  // namespace
 
-void RewardsStateSection::Register() {
-    if (DriverState::HasProvider(kName)) return;
-    DriverState::RegisterProvider(kName, &RewardsStateSection::Describe);
+void RewardsStateSection::Register(World& world) {
+    DriverState& sections = DriverState::Of(world);
+    if (sections.HasProvider(kName)) return;
+    sections.RegisterProvider(kName, &RewardsStateSection::Describe);
 }
 
 std::optional<nlohmann::json> RewardsStateSection::Describe() {

@@ -5,6 +5,8 @@
 
 namespace nf {
 
+class World;
+
 // The "rewards" section of the automation driver's state answer while a reward screen is live:
 //   "OpenChest":       chests (per chest in list order: value, open, name of its tap target), keyUsed,
 //                      topPrize, keysShown (key icons shown), buttons {getKeys, skip, next} (shown or not)
@@ -17,8 +19,8 @@ class RewardsStateSection {
 public:
     static constexpr const char* kName = "rewards";
 
-    // Adds the section once per process.
-    static void Register();
+    // Adds the section to the world's driver sections (once).
+    static void Register(World& world);
     static std::optional<nlohmann::json> Describe();
 };
 

@@ -7,19 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/AudioManager.h"
-#include "data/ContentTables.h"
-#include "data/SessionManager.h"
-#include "data/User.h"
-#include "engine/backend/null/AutomationDriver.h"
-#include "engine/backend/null/DriverRequests.h"
-#include "engine/backend/null/DriverState.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/AutomationDriver.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateReset.h"
 #include "screens/GameRegistration.h"
 #include "services/AdsManager.h"
 #include "services/DebugManager.h"
-#include "services/NotificationManager.h"
 
 namespace nf {
 namespace {
@@ -30,8 +24,7 @@ class AdsDriverScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsole(false);
-        ResetGameState();
-        DebugManager::SetDevelopmentBuildForTests(true);
+        ResetProcessState();
         RegisterGame();
         EngineHostSettings settings;
         settings.contentDir = NF_CONTENT_DIR;
@@ -39,6 +32,7 @@ protected:
         settings.settableClock = true;
         settings.clockStart = MakeLocalTime(2026, 3, 10, 21, 30);
         host = std::make_unique<EngineHost>(std::move(settings));
+        DebugManager::SetDevelopmentBuildForTests(true);  // after the host's reset of the process state
         ASSERT_TRUE(host->Start());
         driver = std::make_unique<AutomationDriver>(*host, [this] {
             host->Frame();
@@ -49,18 +43,7 @@ protected:
         driver.reset();
         host.reset();
         EngineHost::ClearGameRegistration();
-        DriverRequests::Unregister("ads");
-        for (const std::string& name : DriverState::ProviderNames()) DriverState::UnregisterProvider(name);
-        ResetGameState();
-    }
-    static void ResetGameState() {
-        User::ResetForTests();
-        SessionManager::ResetForTests();
-        AudioManager::ResetForTests();
-        ContentTables::ResetForTests();
-        AdsManager::ResetForTests();
-        NotificationManager::ResetForTests();
-        DebugManager::ResetForTests();
+        ResetProcessState();
     }
 
     json Ask(const json& request, bool expectOk = true) {

@@ -11,21 +11,20 @@
 
 #include "data/Characters.h"
 #include "data/User.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/template/Instantiate.h"
 #include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/Platform.h"
 #include "platform/ServiceEventLog.h"
-#include "services/AdsManager.h"
 #include "services/FirebaseManager.h"
 #include "tests/ui/ShellFixture.h"
 
 namespace nf::test {
 
 // The shipped reward screens in the headless engine, with the persistent managers placed, analytics
-// recorded in `events`, and the hub and the level replaced by recording screens.
+// recorded in `events`, a quiet offline ad network (rewarded videos granted at once), and the hub and
+// the level replaced by recording screens.
 class RewardsFixture : public ShellFixture {
 protected:
     void SetUp() override {
@@ -33,30 +32,18 @@ protected:
         Platform::SetEventLog(events);
         Platform::Install(std::make_unique<OfflineAnalytics>(
             events, OfflineAnalytics::Settings{DependencyStatus::Available, std::chrono::milliseconds(0), false}));
-        FirebaseManager::ResetForTests();
-        ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr));
-        for (int i = 0; i < 200 && !FirebaseManager::FirebaseReady.load(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frames(1);
-        }
         OfflineAdBehaviour quiet;
         quiet.off = true;  // a rewarded video is granted at once
         quiet.loadSeconds = 0;
         Platform::Install(std::make_unique<OfflineAdNetwork>(quiet));
-        AdsManager::ResetForTests();
-        GameObject* ads = world().CreateGameObject("AdsManager");
-        world().DontDestroyOnLoad(ads);
-        ads->AddComponent<AdsManager>();
+        ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr)) << "the persistent managers, the ads manager among them";
+        for (int i = 0; i < 200 && !FirebaseManager::FirebaseReady.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
         PutRecordingScene("ShowCollection");
         PutRecordingScene("Game");
     }
-    void TearDown() override {
-        ShellFixture::TearDown();
-        Platform::Reset();
-        FirebaseManager::ResetForTests();
-        AdsManager::ResetForTests();
-    }
-
     // Frames with the ad network's time moving too, until `done` (at most `limit` frames); the network
     // answers on its own thread, so each frame leaves it a moment.
     template <class Done>

@@ -6,10 +6,11 @@
 
 #include "data/Const.h"
 #include "data/User.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 #include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/template/Instantiate.h"
@@ -59,12 +60,7 @@ protected:
         host.reset();
         Reset();
     }
-    static void Reset() {
-        Platform::Reset();
-        AdsManager::ResetForTests();
-        User::ResetForTests();
-        Const::ResetForTests();
-    }
+    static void Reset() { ResetProcessState(); }
 
     AdsManager& StartManager() {
         AdsManager* manager = host->world().CreateGameObject("AdsManager")->AddComponent<AdsManager>();

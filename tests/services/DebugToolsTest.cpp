@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateReset.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -30,14 +31,14 @@ class DebugToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsole(false);
-        DebugManager::ResetForTests();
+        ResetProcessState();
         EngineHostSettings settings;
         settings.contentDir = NF_CONTENT_DIR;
         host = std::make_unique<EngineHost>(std::move(settings));
     }
     void TearDown() override {
         host.reset();
-        DebugManager::ResetForTests();
+        ResetProcessState();
     }
 
     GameObject* CreateManager(bool developmentBuild) {

@@ -7,9 +7,10 @@
 #include "data/Collections.h"
 #include "data/User.h"
 #include "data/UserData.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/StateReset.h"
 #include "platform/OfflineNotifications.h"
 #include "platform/Platform.h"
 #include "services/NotificationManager.h"
@@ -37,12 +38,7 @@ protected:
         host.reset();
         Reset();
     }
-    static void Reset() {
-        Platform::Reset();
-        NotificationManager::ResetForTests();
-        User::ResetForTests();
-        Collections::ResetForTests();
-    }
+    static void Reset() { ResetProcessState(); }
 
     NotificationManager& StartManager() {
         auto* manager = host->world().CreateGameObject("NotificationManager")->AddComponent<NotificationManager>();
