@@ -221,8 +221,11 @@ bool CollectionModelBuilder::Write(ContentWriter& out, const std::string& series
                                       {"audioClips", finale.audioClips},
                                       {"m_Animator", ""},
                                       {"SidaParts", "SidaParts"},
-                                      {"m_DoneRatio", JsonNumbers::Round(doneRatio, 4)}})
+                                      {"m_DoneRatio", JsonNumbers::Round(doneRatio, 4)},
+                                      {"customAudioSource", ""}})
             .Component("Animator", {{"controller", animations}})
+            .Component("AudioSource", {{"playOnAwake", false}})
+            .Component("CustomAudioSource")
             .Child(solid)
             .Child(raw)
             .Child(slots)
