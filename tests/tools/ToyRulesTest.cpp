@@ -145,6 +145,9 @@ TEST_F(ToyRulesTest, EachBrokenRuleIsNamed) {
              t.FinaleEvents("OnUpdateEvents").push_back({{"m_FunctionName", "PlayEffect"}, {"m_parameterType", 3}, {"m_intParameter", 5}});
          },
          "PlayEffect event uses index 5, which has no effect"},
+        {"a placeholder out of place",
+         [](ToyRulesTest& t) { Child(t.toy, "TransparentParts")["children"][1]["transform"]["position"] = {0, 9, 0}; },
+         "placeholder 1 \"Body\" is not where raw part \"Body\" sits"},
         {"a done ratio of 0", [](ToyRulesTest& t) { Fields(t.toy, "Collection")["m_DoneRatio"] = 0; }, "m_DoneRatio is outside"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include "tools/content/validator/ToyRules.h"
 
+#include <algorithm>
+
 #include "collection/Collection.h"
 #include "collection/CounterA.h"
 #include "data/CollectionData.h"
@@ -84,6 +86,14 @@ void CheckGroups(const Collection& toy, const CollectionData& row, Problems& pro
         }
         if (!(area > 0)) problems.push_back("the raw parts' paint areas sum to 0");
     }
+    if (toy.SidaParts && toy.TransparentParts)
+        for (int i = 0; i < std::min(toy.SidaParts->transform().childCount(), toy.TransparentParts->transform().childCount()); ++i) {
+            const Transform& part = *toy.SidaParts->transform().GetChild(i);
+            const Transform& slot = *toy.TransparentParts->transform().GetChild(i);
+            if (glm::distance(part.localPosition(), slot.localPosition()) > 1e-3f)
+                problems.push_back("placeholder " + std::to_string(i) + " \"" + slot.gameObject().name +
+                                   "\" is not where raw part \"" + part.gameObject().name + "\" sits");
+        }
     if (!(toy.doneRatio() > 0 && toy.doneRatio() <= 1)) problems.push_back("m_DoneRatio is outside (0, 1]");
 }
 
