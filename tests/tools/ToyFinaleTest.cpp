@@ -36,9 +36,12 @@ TEST(ToyFinaleTest, EveryToyHasTheFinaleOfItsFamily) {
             kinds.insert(tall);
         }
     EXPECT_GE(kinds.size(), 8u);
-    EXPECT_EQ(ToyFinale::KindOf("Steam Train", 3, 1), ToyFinale::Kind::Drive);
-    EXPECT_EQ(ToyFinale::KindOf("Rocket", 1, 3), ToyFinale::Kind::Liftoff);
-    EXPECT_EQ(ToyFinale::KindOf("Sailboat", 2, 2), ToyFinale::Kind::Sail);
+    using K = ToyFinale::Kind;
+    const std::pair<const char*, K> named[] = {{"Rocket", K::Liftoff},      {"Biplane", K::Fly},         {"Kite", K::Float},
+                                               {"Race Car", K::Drive},      {"Carousel", K::Spin},       {"Sailboat", K::Sail},
+                                               {"Rocking Horse", K::Rock},  {"Yo-yo", K::Spin},          {"Music Box", K::Music},
+                                               {"Jack-in-the-Box", K::Hop}, {"Snow Globe", K::Shine}};
+    for (const auto& [name, kind] : named) EXPECT_EQ(ToyFinale::KindOf(name, 1, 1), kind) << name;
 }
 
 // A finale clip leaves the toy as it stood: the last key of every curve is the rest pose, here checked on
