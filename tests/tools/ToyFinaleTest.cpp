@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include "ContentJson.h"
+
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,13 +15,6 @@ namespace nf::content {
 namespace {
 
 using Json = nlohmann::json;
-
-Json ReadJson(const std::string& resource) {
-    std::ifstream in(std::string(NF_CONTENT_DIR) + "/" + resource + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
 
 // Every toy of both tables gets its finale from its family, not from the shape fallback, and the toys
 // do not all share one kind of finale.
@@ -47,8 +40,8 @@ TEST(ToyFinaleTest, EveryToyHasTheFinaleOfItsFamily) {
 // A finale clip leaves the toy as it stood: the last key of every curve is the rest pose, here checked on
 // the shipped Race Car, whose body drives a loop and whose wheel rolls.
 TEST(ToyFinaleTest, AFinaleEndsOnTheRestPose) {
-    const Json clip = ReadJson("Toys/Animations/Main 11 Finale");
-    const Json toy = ReadJson("Collection/Collection 11");
+    const Json clip = ReadContentJson("Toys/Animations/Main 11 Finale");
+    const Json toy = ReadContentJson("Collection/Collection 11");
     Json solid;
     for (const Json& child : toy["children"])
         if (child["name"] == "SolidParts") solid = child;

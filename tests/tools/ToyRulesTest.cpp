@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include "ContentJson.h"
+
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,13 +25,6 @@ namespace nf::content {
 namespace {
 
 using Json = nlohmann::json;
-
-Json ReadJson(const std::string& resource) {
-    std::ifstream in(std::string(NF_CONTENT_DIR) + "/" + resource + ".json");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
 
 Json& Child(Json& node, const std::string& name) {
     for (Json& child : node["children"])
@@ -66,8 +59,8 @@ public:
         row.parts_count = 3;
         row.parts_id = {1, 2, 3};
         row.series_type = SeriesType::Main;
-        toy = ReadJson("Collection/Collection 1");
-        controller = ReadJson(Fields(toy, "Animator")["controller"].get<std::string>());
+        toy = ReadContentJson("Collection/Collection 1");
+        controller = ReadContentJson(Fields(toy, "Animator")["controller"].get<std::string>());
     }
     void TearDown() override { Resources::ClearCache(); }
 
