@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -49,7 +49,6 @@ protected:
     std::vector<std::string> Logged(LogLevel level) const;
 
 private:
-    static void ResetStatics();
     std::unique_ptr<EngineHost> m_Host;
     uint64_t m_LogMark = 0;
 };

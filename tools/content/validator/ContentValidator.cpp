@@ -5,7 +5,7 @@
 #include "collection/Collection.h"
 #include "data/Collections.h"
 #include "data/ReferenceManager.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
