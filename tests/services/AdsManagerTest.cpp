@@ -3,6 +3,7 @@
 
 #include "AdsFixture.h"
 #include "data/CollectionProgress.h"
+#include "data/Const.h"
 
 namespace nf::test {
 namespace {
