@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -51,7 +52,13 @@ void OfflineAdPresenter::Awake() {
 }
 
 void OfflineAdPresenter::Update() {
-    if (OfflineAdNetwork* network = OfflineAdNetwork::Installed()) network->Advance(world().time().unscaledDeltaTime);
+    if (OfflineAdNetwork* network = OfflineAdNetwork::Installed()) {
+        network->Advance(world().time().unscaledDeltaTime);
+        // The back key belongs to the full-screen ad: it presses its close button, never the screen below.
+        Input* input = world().GetSystem<Input>();
+        if (input && network->Display().fullScreen != OfflineAdDisplay::FullScreen::None && input->ConsumeBackKey())
+            network->PressClose();
+    }
     Present();
 }
 

@@ -1,6 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -276,8 +276,7 @@ TEST_F(CollectionEventsTest, SoundsPlayOnAnAudioSourceAddedOnFirstUse) {
     Sounds();
     toy->PlaySound(0);
     Frames(1);
-    const std::vector<std::string> info = Logged(LogLevel::Info);
-    EXPECT_NE(std::find(info.begin(), info.end(), "Custom audio source null, adding one"), info.end());
+    EXPECT_THAT(Logged(LogLevel::Info), ::testing::Contains("Custom audio source null, adding one"));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ting@1"});
     toy->PlayEffect(0);
     EXPECT_TRUE(toy->effects[0]->isPlaying());

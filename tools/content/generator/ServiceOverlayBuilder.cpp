@@ -37,9 +37,9 @@ NodeBuilder Picture(const std::string& name, const UiNode::Rect& rect, const std
 }
 
 // The small "Ad" tag every ad carries.
-NodeBuilder AdBadge(const UiNode::Rect& rect) {
+NodeBuilder AdBadge(const UiNode::Rect& rect, int fontSize = 30) {
     return Picture("AdBadge", rect, ContentPaths::kPillSprite, kSun, true)
-        .Child(Label("Text", UiNode::Fill(), "Ad", 30, kInk));
+        .Child(Label("Text", UiNode::Fill(), "Ad", fontSize, kInk));
 }
 
 // A round close button; `path` is its path from the overlay root (its own target graphic).
@@ -52,7 +52,7 @@ NodeBuilder CloseButton(const std::string& name, const std::string& path, const 
 }
 
 NodeBuilder Banner() {
-    NodeBuilder icon = Picture("Icon", UiNode::At({0, 0.5f}, {72, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
+    NodeBuilder icon = Picture("Icon", UiNode::At({0, 0.5f}, {86, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
     icon.Child(Picture("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ContentPaths::kGemSprite, Color::White()));
     NodeBuilder play = Picture("Play", UiNode::At({1, 0.5f}, {-36, 0}, {190, 80}), ContentPaths::kPillSprite, kAccent, true);
     play.Child(Label("Text", UiNode::Fill(), "PLAY", 38, Color::White()));
@@ -62,12 +62,12 @@ NodeBuilder Banner() {
         .Component("Image", UiNode::ImageFields("", kNight, true, false))
         .Child(Picture("TopLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 6}}, "", kSun))
         .Child(icon)
-        .Child(Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {188, -4}, {-440, 0}}, "DAILY TOYS ARE HERE", 38,
+        .Child(Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {200, -4}, {-450, 0}}, "DAILY TOYS ARE HERE", 38,
                      Color::White(), kMiddleLeft))
-        .Child(Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {188, 6}, {-440, 0}}, "A new toy to cut every day", 28,
+        .Child(Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {200, 6}, {-450, 0}}, "A new toy to cut every day", 28,
                      kSoftWhite, kMiddleLeft))
         .Child(play)
-        .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {12, -16}, {52, 30}}));
+        .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {10, -14}, {62, 34}}, 26));
     return banner;
 }
 
