@@ -7,6 +7,7 @@
 #include "platform/AttributionKeyReader.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
+#include "platform/OfflineReviewPrompt.h"
 #include "platform/OfflineSocial.h"
 #include "platform/Platform.h"
 #include "platform/RecordingVibration.h"
@@ -26,6 +27,7 @@ void OfflineServices::Install(const Settings& settings) {
     Platform::Install(std::make_unique<OfflineSocial>(log, std::move(post)));
     Platform::Install(std::make_unique<OfflineAttribution>(log));
     Platform::Install(std::make_unique<RecordingVibration>());
+    Platform::Install(std::make_unique<OfflineReviewPrompt>());
     Platform::SetAttributionDeveloperKey(settings.attributionDeveloperKey
                                              ? *settings.attributionDeveloperKey
                                              : AttributionKeyReader::Read(AttributionKeyReader::FromProcess()));

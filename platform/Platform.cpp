@@ -4,6 +4,7 @@
 
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
+#include "platform/OfflineReviewPrompt.h"
 #include "platform/OfflineSocial.h"
 #include "platform/RecordingVibration.h"
 
@@ -17,6 +18,7 @@ struct Installed {
     std::unique_ptr<ISocial> social;
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<IVibration> vibration;
+    std::unique_ptr<IReviewPrompt> reviewPrompt;
     std::string developerKey;
 };
 
@@ -59,12 +61,19 @@ IVibration& Platform::Vibration() {
     return *s.vibration;
 }
 
+IReviewPrompt& Platform::ReviewPrompt() {
+    Installed& s = State();
+    if (!s.reviewPrompt) s.reviewPrompt = std::make_unique<OfflineReviewPrompt>();
+    return *s.reviewPrompt;
+}
+
 const std::string& Platform::AttributionDeveloperKey() { return State().developerKey; }
 
 void Platform::InstallService(std::unique_ptr<IAnalytics> service) { State().analytics = std::move(service); }
 void Platform::InstallService(std::unique_ptr<ISocial> service) { State().social = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IAttribution> service) { State().attribution = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IVibration> service) { State().vibration = std::move(service); }
+void Platform::InstallService(std::unique_ptr<IReviewPrompt> service) { State().reviewPrompt = std::move(service); }
 void Platform::SetEventLog(std::shared_ptr<ServiceEventLog> log) { State().log = std::move(log); }
 void Platform::SetAttributionDeveloperKey(std::string key) { State().developerKey = std::move(key); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/IAnalytics.h"
 #include "platform/IAttribution.h"
+#include "platform/IReviewPrompt.h"
 #include "platform/ISocial.h"
 #include "platform/IVibration.h"
 #include "platform/ServiceEventLog.h"
@@ -21,6 +22,7 @@ public:
     static ISocial& Social();
     static IAttribution& Attribution();
     static IVibration& Vibration();
+    static IReviewPrompt& ReviewPrompt();
     // The log the installed offline stand-ins write to; the automation driver drains it.
     static ServiceEventLog& EventLog();
     // The install-attribution developer key of this build (empty when none is configured).
@@ -37,6 +39,7 @@ public:
     static void InstallService(std::unique_ptr<ISocial> service);
     static void InstallService(std::unique_ptr<IAttribution> service);
     static void InstallService(std::unique_ptr<IVibration> service);
+    static void InstallService(std::unique_ptr<IReviewPrompt> service);
     static void SetEventLog(std::shared_ptr<ServiceEventLog> log);
     static void SetAttributionDeveloperKey(std::string key);
 
