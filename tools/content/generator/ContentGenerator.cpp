@@ -9,6 +9,7 @@
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/GameSceneBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
+#include "tools/content/generator/ShowCollectionSceneBuilder.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/StageBuilder.h"
 #include "tools/content/generator/StageDesigner.h"
@@ -149,6 +150,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     UiSprites::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
+    ShowCollectionSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
     for (const SoundBank::Sound& sound : SoundBank::All()) out.Bytes(sound.path, WavFile::Encode(sound.samples));

@@ -1,0 +1,22 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace nf {
+
+class ShowCollectionController;
+class ShowCollectionModel;
+
+// The "collection" section of the automation driver's state answer while a collection model host is on
+// screen: the collection shown, its texts and parts, the fly-in and finale state, and on the hub the
+// bottom group, the badges and, while painting, the paint phase with the toy's screen rectangle
+// ([x, y, width, height] in pixels, origin bottom-left, through the main camera).
+class CollectionStateSection {
+public:
+    static constexpr const char* kName = "collection";
+
+    // Adds the section once per process; it is left out of answers while no model host exists.
+    static void Register();
+    static nlohmann::json Describe(const ShowCollectionModel* model, const ShowCollectionController* hub);
+};
+
+}  // namespace nf
