@@ -11,6 +11,7 @@
 #include "engine/template/Instantiate.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace nf {
 

@@ -94,6 +94,7 @@ void ShowCollectionController::Fields(FieldVisitor& v) {
 
 void ShowCollectionController::Awake() {
     instance.Reset(this);
+    PaintPhaseState::MakeCurrent(*this, *this);
     CollectionStateSection::Register();
     const auto bind = [this](const Ref<Button>& button, void (ShowCollectionController::*handler)()) {
         if (button) button->onClick.AddListener(*this, [this, handler] { (this->*handler)(); });
@@ -142,9 +143,9 @@ void ShowCollectionController::OnActive(std::any data) {
     const CollectionProgress& progress = *m_SceneData.collectionProgress;
     if (ShowCollectionModel* model = showCollectionModel.Get()) {
         if (progress.HasCompleted() && !m_SceneData.isShowFlyAnim)
-            model->SetupVipPart(*m_CollectionData, false, true, false);
+            model->SetupVipPart(m_CollectionData, false, true, false);
         else
-            model->Setup(*m_CollectionData, m_SceneData.isShowFlyAnim);
+            model->Setup(m_CollectionData, m_SceneData.isShowFlyAnim);
     }
 
     if (!m_SceneData.isShowFlyAnim)
@@ -362,8 +363,7 @@ Sequence ShowCollectionController::CoOnCompletePaint() {
     co_await Wait(1);
 
     if (Collection* collection = m_Collection.Get()) {
-        collection->callbackOnAnimEnd.Remove(*this);
-        collection->callbackOnAnimEnd.Add(*this, [this] { OnCollectionAnimEnd(); });
+        collection->callbackOnAnimEnd.Subscribe(*this, [this] { OnCollectionAnimEnd(); });
     }
     if (m_Light) LightTweens::Intensity(*m_Light, kDoneLightIntensity, kLightTweenSeconds).SetEase(Ease::OutQuad);
     m_SceneData.collectionProgress->SetPaintComplete();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/PaintPhaseState.h"
 #include "data/ShowCollectionSceneData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -14,7 +15,7 @@ namespace nf {
 
 class Button;
 class Collection;
-class CollectionData;
+struct CollectionData;
 class CounterA;
 class CustomAudioSource;
 class GameObject;
@@ -37,7 +38,7 @@ class Transform;
 // after the hub: a rating or coming-soon popup, the chest room, the mysterious gift or the next level.
 //
 // Data object: a ShowCollectionSceneData; anything else (none included) is its empty form.
-class ShowCollectionController final : public Controller {
+class ShowCollectionController final : public Controller, public PaintPhaseState {
     NF_COMPONENT(ShowCollectionController)
 public:
     static constexpr const char* SHOWCOlLECTION_SCENE_NAME = ShowCollectionSceneData::SHOWCOlLECTION_SCENE_NAME;
@@ -135,8 +136,6 @@ public:
     Ref<Slider> process;
     Ref<Text> textProcess;
     AssetPath woodFade;
-    bool isPaint = false;
-    bool IsOnWin = false;
     Ref<Collection> m_Collection;
     std::vector<Ref<CounterA>> part;
     int Collection_id = 0;
