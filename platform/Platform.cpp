@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
 #include "platform/OfflineReviewPrompt.h"
@@ -19,6 +20,7 @@ struct Installed {
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<IVibration> vibration;
     std::unique_ptr<IReviewPrompt> reviewPrompt;
+    std::unique_ptr<IAdNetwork> ads;
     std::string developerKey;
 };
 
@@ -65,6 +67,10 @@ IReviewPrompt& Platform::ReviewPrompt() {
     Installed& s = State();
     if (!s.reviewPrompt) s.reviewPrompt = std::make_unique<OfflineReviewPrompt>();
     return *s.reviewPrompt;
+IAdNetwork& Platform::Ads() {
+    Installed& s = State();
+    if (!s.ads) s.ads = std::make_unique<OfflineAdNetwork>();
+    return *s.ads;
 }
 
 const std::string& Platform::AttributionDeveloperKey() { return State().developerKey; }
@@ -74,6 +80,7 @@ void Platform::InstallService(std::unique_ptr<ISocial> service) { State().social
 void Platform::InstallService(std::unique_ptr<IAttribution> service) { State().attribution = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IVibration> service) { State().vibration = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IReviewPrompt> service) { State().reviewPrompt = std::move(service); }
+void Platform::InstallService(std::unique_ptr<IAdNetwork> service) { State().ads = std::move(service); }
 void Platform::SetEventLog(std::shared_ptr<ServiceEventLog> log) { State().log = std::move(log); }
 void Platform::SetAttributionDeveloperKey(std::string key) { State().developerKey = std::move(key); }
 

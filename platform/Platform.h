@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/IAdNetwork.h"
 #include "platform/IAnalytics.h"
 #include "platform/IAttribution.h"
 #include "platform/IReviewPrompt.h"
@@ -23,6 +24,7 @@ public:
     static IAttribution& Attribution();
     static IVibration& Vibration();
     static IReviewPrompt& ReviewPrompt();
+    static IAdNetwork& Ads();
     // The log the installed offline stand-ins write to; the automation driver drains it.
     static ServiceEventLog& EventLog();
     // The install-attribution developer key of this build (empty when none is configured).
@@ -40,6 +42,7 @@ public:
     static void InstallService(std::unique_ptr<IAttribution> service);
     static void InstallService(std::unique_ptr<IVibration> service);
     static void InstallService(std::unique_ptr<IReviewPrompt> service);
+    static void InstallService(std::unique_ptr<IAdNetwork> service);
     static void SetEventLog(std::shared_ptr<ServiceEventLog> log);
     static void SetAttributionDeveloperKey(std::string key);
 

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/IRewardBasedVideoAd.h"
+#include "platform/OfflineAdObject.h"
+
+namespace nf {
+
+// The offline network's rewarded video: a full-screen countdown of videoSeconds with a close button.
+// Watched to the end it raises completed and rewarded then (or, with lateRewardSeconds, that long after
+// the close); closed early it earns nothing. With the network off it is granted at once, unseen.
+class OfflineRewardBasedVideoAd final : public IRewardBasedVideoAd, private OfflineAdObject {
+public:
+    explicit OfflineRewardBasedVideoAd(OfflineAdNetwork& network) : OfflineAdObject(network) {}
+    ~OfflineRewardBasedVideoAd() override;
+
+    void LoadAd(const std::string& unitId) override;
+    bool IsLoaded() const override { return m_State == State::Loaded; }
+    void Show() override;
+
+private:
+    enum class State { Idle, Loading, Loaded, Showing };
+
+    void RaiseReward(OfflineAdNetwork& n);
+    void Closed(OfflineAdNetwork& n, bool watchedToEnd, std::optional<float> lateReward);
+
+    State m_State = State::Idle;
+};
+
+}  // namespace nf
