@@ -39,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/Platform.h"
+#include "services/AdsManager.h"
 #include "ui/MgObject.h"
 #include "ui/PopupController.h"
 #include "ui/PopupData.h"
@@ -225,6 +226,7 @@ void ShowCollectionController::OnButtonNext() {
     CheckGameComplete();
     ScreenNavigator& navigator = ScreenNavigator::Of(world());
     const CollectionProgress& progress = *m_SceneData.collectionProgress;
+    AdsManager::Interstitial(progress);
     Preferences& prefs = Preferences::Instance();
     if (prefs.GetInt(kRatingPopupKey, 0) == 0 && progress.collection_id >= 2 && progress.HasCompleted()) {
         prefs.SetInt(kRatingPopupKey, 1);

@@ -67,6 +67,8 @@ IReviewPrompt& Platform::ReviewPrompt() {
     Installed& s = State();
     if (!s.reviewPrompt) s.reviewPrompt = std::make_unique<OfflineReviewPrompt>();
     return *s.reviewPrompt;
+}
+
 IAdNetwork& Platform::Ads() {
     Installed& s = State();
     if (!s.ads) s.ads = std::make_unique<OfflineAdNetwork>();
