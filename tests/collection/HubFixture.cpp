@@ -1,5 +1,7 @@
 #include "HubFixture.h"
 
+#include <cmath>
+
 #include "collection/Collection.h"
 #include "collection/CounterA.h"
 #include "collection/TutorialPaint.h"
@@ -18,7 +20,7 @@ namespace nf::test {
 
 namespace {
 
-constexpr const char* kCubeMesh = "Tests/HubCube";
+constexpr const char* kPartMesh = "Tests/HubBall";
 
 std::string ToyJson(int parts, bool withArea) {
     using Json = nlohmann::ordered_json;
@@ -27,21 +29,20 @@ std::string ToyJson(int parts, bool withArea) {
         const float x = (static_cast<float>(i) - static_cast<float>(parts - 1) / 2) * 1.2f;
         Json components = Json::array();
         if (withArea) {
-            components.push_back({{"type", "MeshFilter"}, {"fields", {{"mesh", kCubeMesh}}}});
+            components.push_back({{"type", "MeshFilter"}, {"fields", {{"mesh", kPartMesh}}}});
             components.push_back({{"type", "MeshRenderer"}});
-            components.push_back({{"type", "MeshCollider"}, {"fields", {{"mesh", kCubeMesh}}}});
+            components.push_back({{"type", "MeshCollider"}, {"fields", {{"mesh", kPartMesh}}}});
         } else {
             components.push_back({{"type", "MeshRenderer"}});
         }
-        components.push_back({{"type", "PaintableTexture"},
-                              {"fields", {{"width", HubFixture::kTextureWidth}, {"height", HubFixture::kTextureHeight}}}});
+        components.push_back({{"type", "PaintableTexture"}});
         components.push_back({{"type", "CounterA"}, {"fields", {{"downsampleSteps", 0}}}});
         raw.push_back({{"name", "Part " + std::to_string(i)},
                        {"transform", {{"position", {x, 1, 0}}}},
                        {"components", components}});
         slots.push_back({{"name", "Slot " + std::to_string(i)},
                          {"transform", {{"position", {x, 1, 0}}}},
-                         {"components", {{{"type", "MeshFilter"}, {"fields", {{"mesh", kCubeMesh}}}},
+                         {"components", {{{"type", "MeshFilter"}, {"fields", {{"mesh", kPartMesh}}}},
                                          {{"type", "MeshRenderer"}}}}});
     }
     Json root = {{"name", "Toy"},
@@ -51,7 +52,7 @@ std::string ToyJson(int parts, bool withArea) {
                  {"children",
                   {{{"name", "Solid"},
                     {"active", false},
-                    {"components", {{{"type", "MeshFilter"}, {"fields", {{"mesh", kCubeMesh}}}}, {{"type", "MeshRenderer"}}}}},
+                    {"components", {{{"type", "MeshFilter"}, {"fields", {{"mesh", kPartMesh}}}}, {{"type", "MeshRenderer"}}}}},
                    {{"name", "Sida"}, {"children", raw}},
                    {{"name", "Transparent"}, {"children", slots}}}}};
     return root.dump();
@@ -65,7 +66,7 @@ void HubFixture::SetUp() {
     ReferenceManager::ResetForTests();
     TutorialPaint::isTutorial = true;
     reviews = &Platform::Install(std::make_unique<OfflineReviewPrompt>());
-    Resources::Put<Mesh>(kCubeMesh, MeshPrimitives::Cube(1));
+    Resources::Put<Mesh>(kPartMesh, MeshPrimitives::UvSphere(0.5f, 24, 12));
     for (const char* scene : {"Game", "OpenChest", "MysteriousGift", "Popup", "Bonus", "Collection", "CharacterSelect",
                               "Settings"})
         PutRecordingScene(scene);
@@ -110,7 +111,7 @@ ShowCollectionController& HubFixture::OpenHubReady(SeriesType series, int id) {
     return opened;
 }
 
-void HubFixture::ClearTexels(int partIndex, int count) {
+void HubFixture::ClearTexels(int partIndex, double fraction) {
     CounterA* counter = hub().part.at(static_cast<std::size_t>(partIndex)).Get();
     ASSERT_NE(counter, nullptr);
     PaintableTexture* texture = counter->GetComponent<PaintableTexture>();
@@ -118,7 +119,8 @@ void HubFixture::ClearTexels(int partIndex, int count) {
     counter->paintableTexture.Reset(texture);
     RenderTexture& pixels = *texture->current();
     std::vector<Color32>& texels = pixels.pixelData();
-    for (std::size_t i = 0; i < texels.size(); ++i) texels[i].a = static_cast<int>(i) < count ? 0 : 255;
+    const auto cleared = static_cast<std::size_t>(std::lround(fraction * static_cast<double>(texels.size())));
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i].a = i < cleared ? 0 : 255;
     pixels.MarkChanged();
     counter->Calculate();
 }

@@ -11,14 +11,10 @@
 namespace nf::test {
 
 // The shipped hub scene on the whole engine, with a small toy served in place of the collection models:
-// `parts` cubes side by side, each a raw part with a 40 × 25 paint texture, a collider and a counter
+// `parts` balls side by side, each a raw part with a paint texture (the fade material's texture once painting starts), a collider and a counter
 // (or, with withArea false, a counter on an object without a mesh), a placeholder per part and a finished
 // look. The screens the hub leads to are recording stand-ins.
 class HubFixture : public ShellFixture {
-public:
-    static constexpr int kTextureWidth = 40;
-    static constexpr int kTextureHeight = 25;
-
 protected:
 
     void SetUp() override;
@@ -33,8 +29,9 @@ protected:
     ShowCollectionController& hub() { return *ShowCollectionController::instance.Get(); }
     // Obtains every part of the collection (painted or not).
     static std::shared_ptr<CollectionProgress> ObtainAll(SeriesType series, int id, bool painted);
-    // Sets `count` of the part's paint texels transparent (cleared) and the rest opaque, and measures.
-    void ClearTexels(int partIndex, int count);
+    // Sets the first `fraction` of the part's paint texels transparent (cleared) and the rest opaque, and
+    // measures.
+    void ClearTexels(int partIndex, double fraction);
 
     OfflineReviewPrompt* reviews = nullptr;
 };
