@@ -37,10 +37,11 @@ nlohmann::json Parts(const Collection& collection) {
     return parts;
 }
 
-// The screen rectangle of every visible renderer of the model; null without a camera or a renderer.
-nlohmann::json ScreenRect(const Collection& collection) {
+}  // namespace
+
+std::optional<Rect> CollectionStateSection::ToyScreenRect(const Collection& collection) {
     const Camera* camera = Camera::main();
-    if (!camera) return nullptr;
+    if (!camera) return std::nullopt;
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
     bool any = false;
@@ -56,12 +57,9 @@ nlohmann::json ScreenRect(const Collection& collection) {
             any = true;
         }
     }
-    if (!any) return nullptr;
-    return {DriverState::Number(minX), DriverState::Number(minY), DriverState::Number(maxX - minX),
-            DriverState::Number(maxY - minY)};
+    if (!any) return std::nullopt;
+    return Rect{minX, minY, maxX - minX, maxY - minY};
 }
-
-}  // namespace
 
 void CollectionStateSection::Register() {
     if (DriverState::HasProvider(kName)) return;
@@ -97,7 +95,9 @@ nlohmann::json CollectionStateSection::Describe(const ShowCollectionModel* model
         state["isCompleteCollection"] = model->isCompleteCollection;
         state["canAnim"] = model->canAnim;
         state["isAnimating"] = collection && collection->isAnimating;
-        if (collection) state["rect"] = ScreenRect(*collection);
+        if (const std::optional<Rect> rect = collection ? ToyScreenRect(*collection) : std::nullopt)
+            state["rect"] = {DriverState::Number(rect->x), DriverState::Number(rect->y), DriverState::Number(rect->width),
+                             DriverState::Number(rect->height)};
     }
     if (!hub) return state;
     state["bottomGroupShown"] = hub->bottomGroupShown();

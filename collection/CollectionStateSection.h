@@ -1,8 +1,13 @@
 #pragma once
+#include <optional>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/ui/Rect.h"
 
 namespace nf {
 
+class Collection;
 class ShowCollectionController;
 class ShowCollectionModel;
 
@@ -17,6 +22,9 @@ public:
     // Adds the section once per process; it is left out of answers while no model host exists.
     static void Register();
     static nlohmann::json Describe(const ShowCollectionModel* model, const ShowCollectionController* hub);
+    // The screen rectangle (pixels, origin bottom-left) around the toy's visible renderers through the main
+    // camera; nothing without a camera or a renderer in front of it.
+    static std::optional<Rect> ToyScreenRect(const Collection& collection);
 };
 
 }  // namespace nf

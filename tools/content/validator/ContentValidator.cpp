@@ -13,6 +13,7 @@
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
 #include "tools/content/validator/StagePlaythrough.h"
+#include "tools/content/validator/ToySpray.h"
 #include "tools/content/validator/StageRules.h"
 
 namespace nf::content {
@@ -100,6 +101,16 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series))
             for (int part = 1; part <= row->parts_count; ++part) Validate(host, options, series, *row, part, report);
+    if (options.play && options.only.empty())
+        for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
+            for (const auto& [id, row] : Collections::GetCollections(series)) {
+                const ToySpray::Result sprayed = ToySpray::Play(host, series, row->id);
+                const std::string toy = std::string(series == SeriesType::Daily ? "DailyCollection" : "Collection") +
+                                        "/Collection " + std::to_string(row->id);
+                for (const std::string& problem : sprayed.problems) report.failures.push_back(toy + ": " + problem);
+                report.toysSprayed += sprayed.completed ? 1 : 0;
+                report.mostFramesSpray = std::max(report.mostFramesSpray, sprayed.frames);
+            }
     return report;
 }
 

@@ -21,6 +21,8 @@ public:
         int runsWon = 0;
         int mostFramesDrag = 0;
         int mostFramesEasy = 0;
+        int toysSprayed = 0;
+        int mostFramesSpray = 0;
         std::vector<std::string> failures;  // "Series_Main/Collection_3/Stage 2: <what is wrong>"
     };
     static Report Run(const Options& options);
