@@ -127,7 +127,7 @@ PixelImage Arrow() {
 // ---- Meshes and animations ----
 
 void WriteAssets(ContentWriter& out) {
-    out.Json(std::string(kPedestalMesh) + ".json", MeshShapes::Cylinder(2.6f, 2.8f, -0.32f, 0.3f, 48).ToJson(), true);
+    out.Json(std::string(kPedestalMesh) + ".json", MeshShapes::Cylinder(2.5f, 2.65f, -0.32f, 0.3f, 48).ToJson(), true);
     out.Json(std::string(kCanBodyMesh) + ".json", MeshShapes::Cylinder(0.32f, 0.32f, -0.6f, 1.1f, 24).ToJson(), true);
     out.Json(std::string(kCanCapMesh) + ".json", MeshShapes::Cylinder(0.3f, 0.2f, 0.5f, 0.22f, 24).ToJson(), true);
     out.Json(std::string(kCanNozzleMesh) + ".json", MeshShapes::Box({0, 0.78f, 0.12f}, {0.12f, 0.1f, 0.2f}).ToJson(), true);

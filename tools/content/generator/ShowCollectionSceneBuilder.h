@@ -14,8 +14,8 @@ class ContentWriter;
 // sounds of the can.
 class ShowCollectionSceneBuilder {
 public:
-    static constexpr Vector3 kCameraPosition{0, 3.4f, -9.5f};
-    static constexpr Vector3 kCameraRotation{12, 0, 0};
+    static constexpr Vector3 kCameraPosition{0, 4.6f, -14.5f};
+    static constexpr Vector3 kCameraRotation{10.5f, 0, 0};
     static constexpr float kCameraFieldOfView = 42;
     static constexpr const char* kSprayLoopSound = "Sounds/Sfx/spray_loop.wav";
     static constexpr const char* kCanShakeSound = "Sounds/Sfx/spray_shake.wav";
