@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/ScreenNavigator.h"
+#include "engine/ui/Slider.h"
 
 namespace nf::content {
 
@@ -41,12 +42,13 @@ ToySpray::Result ToySpray::Play(EngineHost& host, SeriesType series, int collect
         result.problems.push_back("the paint phase did not start");
     } else {
         SprayBot bot;
-        for (; result.frames < kFrameBound && hub && !hub->IsOnWin && hub->isPaint; ++result.frames) {
+        for (; result.frames < kFrameBound && hub && hub->isPaint; ++result.frames) {
             host.Frame();
             hub = ShowCollectionController::instance.Get();
             if (hub) bot.AfterFrame(host.input(), *hub);
         }
-        result.completed = hub && hub->IsOnWin;
+        // The phase ends only at its completion (the model host may already have taken IsOnWin back).
+        result.completed = hub && !hub->isPaint && hub->process && hub->process->value() >= 1;
         if (!result.completed)
             result.problems.push_back("not painted within " + std::to_string(kFrameBound) + " frames (cleared " +
                                       std::to_string(hub ? hub->clearedRatio : 0.0f) + ")");
