@@ -105,7 +105,8 @@ nlohmann::json CollectionStateSection::Describe(const ShowCollectionModel* model
                        {"daily", Shown(hub->notifyNewDailyCollection.Get())}};
     state["isPaint"] = hub->isPaint;
     state["IsOnWin"] = hub->IsOnWin;
-    if (hub->isPaint || hub->IsOnWin) {
+    // From the paint phase's set-up on (m_Collection is taken there), so its outcome stays readable.
+    if (hub->isPaint || hub->IsOnWin || hub->m_Collection) {
         state["process"] = hub->process ? DriverState::Number(hub->process->value()) : nlohmann::json(nullptr);
         state["textProcess"] = hub->textProcess ? nlohmann::json(hub->textProcess->text) : nlohmann::json(nullptr);
         state["clearedRatio"] = DriverState::Number(hub->clearedRatio);

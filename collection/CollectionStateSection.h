@@ -13,7 +13,7 @@ class ShowCollectionModel;
 
 // The "collection" section of the automation driver's state answer while a collection model host is on
 // screen: the collection shown, its texts and parts, the fly-in and finale state, and on the hub the
-// bottom group, the badges and, while painting, the paint phase with the toy's screen rectangle
+// bottom group, the badges and, from the paint phase's start, its progress with the toy's screen rectangle
 // ([x, y, width, height] in pixels, origin bottom-left, through the main camera).
 class CollectionStateSection {
 public:
