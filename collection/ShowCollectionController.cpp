@@ -40,6 +40,7 @@
 #include "engine/ui/UiTweens.h"
 #include "platform/Platform.h"
 #include "services/AdsManager.h"
+#include "services/NotificationManager.h"
 #include "ui/MgObject.h"
 #include "ui/PopupController.h"
 #include "ui/PopupData.h"
@@ -172,6 +173,8 @@ void ShowCollectionController::CheckGameComplete() {
         isPopUpNextLevelComingSoon = true;
     else if (daily && prog->collection_id > user.available_daily_collection && user.HasCompletedAllMainStages())
         isPopUpNextLevelComingSoon = true;
+    // Out of content: no return reminders for the rest of the run.
+    if (isPopUpNextLevelComingSoon) NotificationManager::autoNotify = false;
 }
 
 void ShowCollectionController::CheckNewCharacter() {

@@ -11,6 +11,7 @@ struct OfflineAdDisplay {
     FullScreen fullScreen = FullScreen::None;
     // Rewarded: seconds of video left; interstitial: seconds until the close button can be tapped.
     float secondsLeft = 0;
+    float progress = 0;  // share of that time gone, 0…1
     bool closeEnabled = false;
     bool videoFinished = false;  // rewarded: watched to the end
 };

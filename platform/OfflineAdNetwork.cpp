@@ -10,8 +10,9 @@
 
 namespace nf {
 
-OfflineAdNetwork::OfflineAdNetwork(OfflineAdBehaviour behaviour)
-    : m_Behaviour(behaviour), m_Video(std::make_shared<OfflineRewardBasedVideoAd>(*this)) {}
+OfflineAdNetwork::OfflineAdNetwork(OfflineAdBehaviour behaviour) : m_Behaviour(behaviour) {
+    m_Video = std::make_shared<OfflineRewardBasedVideoAd>(*this);  // after m_Alive, which it keeps
+}
 
 OfflineAdNetwork::~OfflineAdNetwork() = default;
 
@@ -68,7 +69,8 @@ OfflineAdDisplay OfflineAdNetwork::Display() const {
         const Showing& showing = *m_Showing;
         const bool rewarded = showing.ad.kind == OfflineAdDisplay::FullScreen::Rewarded;
         display.fullScreen = showing.ad.kind;
-        display.secondsLeft = std::max(0.0f, showing.ad.length - showing.elapsed);
+        display.secondsLeft = static_cast<float>(std::max(0.0, showing.ad.length - showing.elapsed));
+        display.progress = showing.ad.length > 0 ? static_cast<float>(std::min(1.0, showing.elapsed / showing.ad.length)) : 1.0f;
         display.closeEnabled = rewarded || showing.ended;
         display.videoFinished = rewarded && showing.ended;
     }

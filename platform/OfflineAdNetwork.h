@@ -82,7 +82,7 @@ private:
     };
     struct Showing {
         FullScreenAd ad;
-        float elapsed = 0;
+        double elapsed = 0;
         bool ended = false;
     };
 

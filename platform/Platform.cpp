@@ -5,6 +5,7 @@
 #include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
+#include "platform/OfflineNotifications.h"
 #include "platform/OfflineReviewPrompt.h"
 #include "platform/OfflineSocial.h"
 #include "platform/RecordingVibration.h"
@@ -21,6 +22,7 @@ struct Installed {
     std::unique_ptr<IVibration> vibration;
     std::unique_ptr<IReviewPrompt> reviewPrompt;
     std::unique_ptr<IAdNetwork> ads;
+    std::unique_ptr<INotifications> notifications;
     std::string developerKey;
 };
 
@@ -75,6 +77,12 @@ IAdNetwork& Platform::Ads() {
     return *s.ads;
 }
 
+INotifications& Platform::Notifications() {
+    Installed& s = State();
+    if (!s.notifications) s.notifications = std::make_unique<OfflineNotifications>();
+    return *s.notifications;
+}
+
 const std::string& Platform::AttributionDeveloperKey() { return State().developerKey; }
 
 void Platform::InstallService(std::unique_ptr<IAnalytics> service) { State().analytics = std::move(service); }
@@ -83,6 +91,7 @@ void Platform::InstallService(std::unique_ptr<IAttribution> service) { State().a
 void Platform::InstallService(std::unique_ptr<IVibration> service) { State().vibration = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IReviewPrompt> service) { State().reviewPrompt = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IAdNetwork> service) { State().ads = std::move(service); }
+void Platform::InstallService(std::unique_ptr<INotifications> service) { State().notifications = std::move(service); }
 void Platform::SetEventLog(std::shared_ptr<ServiceEventLog> log) { State().log = std::move(log); }
 void Platform::SetAttributionDeveloperKey(std::string key) { State().developerKey = std::move(key); }
 

@@ -4,6 +4,7 @@
 
 #include "platform/IAdNetwork.h"
 #include "platform/IAnalytics.h"
+#include "platform/INotifications.h"
 #include "platform/IAttribution.h"
 #include "platform/IReviewPrompt.h"
 #include "platform/ISocial.h"
@@ -25,6 +26,7 @@ public:
     static IVibration& Vibration();
     static IReviewPrompt& ReviewPrompt();
     static IAdNetwork& Ads();
+    static INotifications& Notifications();
     // The log the installed offline stand-ins write to; the automation driver drains it.
     static ServiceEventLog& EventLog();
     // The install-attribution developer key of this build (empty when none is configured).
@@ -43,6 +45,7 @@ public:
     static void InstallService(std::unique_ptr<IVibration> service);
     static void InstallService(std::unique_ptr<IReviewPrompt> service);
     static void InstallService(std::unique_ptr<IAdNetwork> service);
+    static void InstallService(std::unique_ptr<INotifications> service);
     static void SetEventLog(std::shared_ptr<ServiceEventLog> log);
     static void SetAttributionDeveloperKey(std::string key);
 

@@ -11,6 +11,7 @@
 #include "platform/OfflineServices.h"
 #include "platform/Platform.h"
 #include "screens/MainController.h"
+#include "services/ServicesDriverSection.h"
 
 namespace nf {
 
@@ -47,6 +48,7 @@ void RegisterGame() {
         if (!prompt) return std::nullopt;
         return nlohmann::json(prompt->TakeRequests());
     });
+    RegisterServicesDriverSection();
 }
 
 }  // namespace nf

@@ -7,6 +7,7 @@
 #include "data/UserData.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/GameObject.h"
+#include "services/NotificationManager.h"
 #include "ui/PopupData.h"
 
 namespace nf::test {
@@ -140,8 +141,10 @@ TEST_P(HubComingSoonTest, TheEndOfTheContentKeepsThePlayerOnTheHub) {
     ServeToy(SeriesType::Main, 38, 3);
     c.progress(User::data());
     prefs().SetInt(ShowCollectionController::kRatingPopupKey, 1);
+    NotificationManager::autoNotify = true;
     ShowCollectionController& h = OpenHubReady(c.series, c.collection);
     EXPECT_EQ(h.isPopUpNextLevelComingSoon, c.comingSoon);
+    EXPECT_EQ(NotificationManager::autoNotify, !c.comingSoon) << "no return reminders once out of content";
     for (int tap = 0; tap < 2; ++tap) {
         Tap("Next");
         Settle();
