@@ -87,6 +87,13 @@ void Autoplay::Step(FramePhase phase) {
         Restart();
         return;
     }
+    // A full-screen ad over every screen: closed once its close button can be tapped.
+    for (const char* close : kAdCloseButtons)
+        if (m_Events.FindTapTarget(close)) {
+            PlanPause(Uniform(0.2f, kMaxLookSeconds));
+            PlanTap(close);
+            return;
+        }
     if (m_Navigator.busy() || m_Navigator.isLoadingShown()) return;
     const Controller* top = m_Navigator.top();
     const std::string scene = top ? top->SceneName() : std::string();

@@ -29,6 +29,7 @@ class ScreenNavigator;
 //   then it taps the mode switch before playing, and now and then it opens Settings mid-level.
 // - Settings: closes it, with the back key or the close button.
 // - Popup: taps one of its buttons (OK, yes or no), so offers are sometimes taken and sometimes skipped.
+// - A full-screen ad: taps its close button once it can be tapped.
 // - ShowCollection: sprays the toy with the spray bot while the paint phase runs; once the bottom group
 //   shows, looks for a moment and taps next.
 // - A screen that cannot be loaded (the navigator logs "Scene not found: ..."), or a screen with no win in
@@ -46,6 +47,7 @@ public:
     static constexpr float kMaxSettingsDelaySeconds = 2.5f;  // into the level; levels take a few seconds
     static constexpr float kMaxLookSeconds = 1.5f;     // a pause on a screen added on top before acting
     static constexpr const char* kMissingSceneLog = "Scene not found: ";
+    static constexpr const char* kAdCloseButtons[] = {"InterstitialClose", "RewardedClose"};
 
     explicit Autoplay(EngineHost& host);
     ~Autoplay() override;
