@@ -20,7 +20,7 @@ constexpr Color kSky{0.55f, 0.80f, 0.97f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kNextGreen{0.30f, 0.80f, 0.46f, 1};
 constexpr Color kBadgeRed{0.95f, 0.26f, 0.28f, 1};
-constexpr int kMiddleCenter = 4;
+constexpr int kMiddleLeft = 3, kMiddleCenter = 4, kMiddleRight = 5;
 
 constexpr const char* kPedestalMesh = "Meshes/Hub/Pedestal";
 constexpr const char* kCanBodyMesh = "Meshes/Hub/SprayCanBody";
@@ -332,6 +332,7 @@ NodeBuilder SprayCan() {
         .Child(foam);
     NodeBuilder can("PaintCan");
     can.Active(false)
+        .Scale({0.55f, 0.55f, 0.55f})
         .Component("Animator", {{"controller", kCanController}})
         .Component("PaintCanScript", {{"shakeSound", ShowCollectionSceneBuilder::kCanShakeSound}, {"m_Anim", "SprayCanRig/PaintCan"}})
         .Child(body);
@@ -431,10 +432,10 @@ NodeBuilder PaintProgressBar(const std::string& path) {
         .Child(UiNode::Make("Track", UiNode::Fill())
                    .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {0.16f, 0.22f, 0.4f, 0.2f}, false, true)))
         .Child(UiNode::Make("Fill Area", UiNode::Fill(4)).Child(fill))
-        .Child(UiNode::Make("Percent", UiNode::At({1, 0.5f}, {100, 0}, {160, 80}))
-                   .Component("Text", UiNode::TextFields("0", 56, kInk, kMiddleCenter)))
-        .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {196, 0}, {60, 80}))
-                   .Component("Text", UiNode::TextFields("%", 40, kInk, kMiddleCenter)));
+        .Child(UiNode::Make("Percent", UiNode::At({1, 0.5f}, {84, 0}, {120, 80}))
+                   .Component("Text", UiNode::TextFields("0", 56, kInk, kMiddleRight)))
+        .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {170, 0}, {50, 80}))
+                   .Component("Text", UiNode::TextFields("%", 40, kInk, kMiddleLeft)));
     return bar;
 }
 
@@ -477,7 +478,7 @@ NodeBuilder ReplayHint() {
     replay.Active(false)
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("Button", {{"targetGraphic", "Canvas/TapReplay"}, {"transition", 0}})
-        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, 40}, {700, 80}))
+        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, 130}, {700, 80}))
                    .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, kMiddleCenter))
                    .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", 2}}));
     return replay;
@@ -522,6 +523,10 @@ void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
                    {"canvasRectTransform", "Canvas"},
                    {"TapReplay", "Canvas/TapReplay"},
                    {"sprayAudioSource", "SpraySound"},
+                   // The can's box and depth fit this camera's 42° view, so the can stays in sight
+                   // beside the aim point.
+                   {"sprayCanMoveRange", {3, 2.6, 0}},
+                   {"sprayCanDistance", 6},
                    {"m_Light", "Directional Light"},
                    {"paintCanScript", "SprayCanRig/PaintCan"},
                    {"process", "Canvas/PaintUI/PaintProgress"},
