@@ -126,6 +126,18 @@ PixelImage Arrow() {
 
 // ---- Meshes and animations ----
 
+// A clip that swells its object to `peak` (x and y) at `peakTime` and back by `length`.
+TemplateJson ScalePulse(const char* wrapMode, double peak, double peakTime, double length) {
+    return {{"wrapMode", wrapMode},
+            {"curves",
+             {{{"path", ""},
+               {"property", "scale"},
+               {"keys",
+                {{{"time", 0}, {"value", {1, 1, 1}}},
+                 {{"time", peakTime}, {"value", {peak, peak, 1}}},
+                 {{"time", length}, {"value", {1, 1, 1}}}}}}}}};
+}
+
 void WriteAssets(ContentWriter& out) {
     out.Json(std::string(kPedestalMesh) + ".json", MeshShapes::Cylinder(2.5f, 2.65f, -0.32f, 0.3f, 48).ToJson(), true);
     out.Json(std::string(kCanBodyMesh) + ".json", MeshShapes::Cylinder(0.32f, 0.32f, -0.6f, 1.1f, 24).ToJson(), true);
@@ -183,24 +195,8 @@ void WriteAssets(ContentWriter& out) {
           {{"name", "Idle"}, {"clip", kCanIdleClip}}}}};
     out.Json(std::string(kCanController) + ".json", controller);
 
-    TemplateJson pulse = {{"wrapMode", "Loop"},
-                          {"curves",
-                           {{{"path", ""},
-                             {"property", "scale"},
-                             {"keys",
-                              {{{"time", 0}, {"value", {1, 1, 1}}},
-                               {{"time", 0.6}, {"value", {1.08, 1.08, 1}}},
-                               {{"time", 1.2}, {"value", {1, 1, 1}}}}}}}}};
-    out.Json(std::string(kReplayPulse) + ".json", pulse);
-    TemplateJson gemPulse = {{"wrapMode", "Once"},
-                             {"curves",
-                              {{{"path", ""},
-                                {"property", "scale"},
-                                {"keys",
-                                 {{{"time", 0}, {"value", {1, 1, 1}}},
-                                  {{"time", 0.08}, {"value", {1.18, 1.18, 1}}},
-                                  {{"time", 0.2}, {"value", {1, 1, 1}}}}}}}}};
-    out.Json(std::string(kGemPulse) + ".json", gemPulse);
+    out.Json(std::string(kReplayPulse) + ".json", ScalePulse("Loop", 1.08, 0.6, 1.2));
+    out.Json(std::string(kGemPulse) + ".json", ScalePulse("Once", 1.18, 0.08, 0.2));
 
     out.Bytes(ShowCollectionSceneBuilder::kSprayLoopSound, WavFile::Encode(SprayLoop()));
     out.Bytes(ShowCollectionSceneBuilder::kCanShakeSound, WavFile::Encode(CanShake()));
