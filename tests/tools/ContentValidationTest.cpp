@@ -34,7 +34,7 @@ int StagesInTables() {
 }
 
 // The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes; every
-// toy is sprayed to completion on the hub.
+// toy loads, keeps the toy rules, plays its finale to the end and is sprayed to completion on the hub.
 TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     ContentValidator::Options options;
     options.contentDir = NF_CONTENT_DIR;
@@ -42,9 +42,10 @@ TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(report.stages, StagesInTables());
     EXPECT_EQ(report.runsWon, 2 * report.stages);
-    EXPECT_EQ(report.toysSprayed,
-              static_cast<int>(Collections::GetCollections(SeriesType::Main).size() +
-                               Collections::GetCollections(SeriesType::Daily).size()));
+    EXPECT_EQ(report.toys, static_cast<int>(Collections::GetCollections(SeriesType::Main).size() +
+                                            Collections::GetCollections(SeriesType::Daily).size()));
+    EXPECT_EQ(report.failedToys, 0);
+    EXPECT_EQ(report.toysSprayed, report.toys);
 }
 
 // The committed content is what the generator makes from the committed tables, byte for byte (a change

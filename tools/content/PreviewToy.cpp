@@ -23,8 +23,6 @@
 #include "data/SeriesProgress.h"
 #include "data/User.h"
 #include "data/UserData.h"
-#include "engine/backend/null/EngineHost.h"
-#include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/paint/PaintableTexture.h"
@@ -33,6 +31,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/template/Instantiate.h"
+#include "tools/content/PreviewWindow.h"
 #include "ui/AutoRotate.h"
 
 namespace {
@@ -85,19 +84,10 @@ int main(int argc, char** argv) {
             return Usage();
     }
 
-    window.vsync = false;
-    std::string error;
-    std::unique_ptr<nf::DesktopFrontEnd> desktop = nf::DesktopFrontEnd::Open(window, error);
-    if (!desktop) {
-        std::cerr << "nf-toy-preview: " << error << "\n";
-        return 1;
-    }
-    nf::EngineHostSettings settings;
-    settings.contentDir = NF_CONTENT_DIR;
-    settings.seed = 1;
-    desktop->DrawableSize(settings.screenWidth, settings.screenHeight);
-    nf::EngineHost host(std::move(settings));
-    desktop->Attach(host);
+    const std::unique_ptr<nf::content::PreviewWindow> preview = nf::content::PreviewWindow::Open(window, "nf-toy-preview");
+    if (!preview) return 1;
+    nf::EngineHost& host = preview->host();
+    nf::DesktopFrontEnd* desktop = &preview->desktop();
     if (const auto failure = nf::ContentTables::LoadAll()) {
         std::cerr << "nf-toy-preview: " << *failure << "\n";
         return 1;

@@ -37,7 +37,8 @@ constexpr Paint kPaints[] = {{"Red", {0.93f, 0.26f, 0.24f, 1}},    {"Orange", {1
                              {"Purple", {0.58f, 0.38f, 0.9f, 1}},  {"Pink", {1.0f, 0.46f, 0.68f, 1}},
                              {"White", {0.96f, 0.95f, 0.92f, 1}},  {"Charcoal", {0.24f, 0.24f, 0.3f, 1}},
                              {"Brown", {0.6f, 0.38f, 0.2f, 1}},    {"Sky", {0.62f, 0.85f, 1.0f, 1}},
-                             {"Gold", {1.0f, 0.78f, 0.25f, 1}}};
+                             {"Gold", {1.0f, 0.78f, 0.25f, 1}},    {"Tan", {0.9f, 0.74f, 0.52f, 1}},
+                             {"Grey", {0.62f, 0.64f, 0.7f, 1}}};
 constexpr int kCycle[] = {0, 5, 2, 3, 7, 1, 4, 6};
 
 int PaintIndex(const char* name) {
@@ -46,15 +47,67 @@ int PaintIndex(const char* name) {
     return 0;
 }
 
-// Parts whose role has a colour keep it (wheels are dark, flames orange, sails white); the rest take
-// turns through the toy's own order of bright colours.
-int PaintOf(const std::string& part, int toyId, int index) {
+// Each toy's colours, part by part in the order they are won, so it reads as that toy (a brown bear, a
+// red fire truck, a black-and-white penguin).
+const std::map<std::string, std::vector<const char*>>& Palettes() {
+    static const std::map<std::string, std::vector<const char*>> palettes = {
+        {"Rocket", {"Red", "White", "Blue"}},
+        {"Robot", {"Sky", "Grey", "Blue"}},
+        {"Sailboat", {"Blue", "White", "Red"}},
+        {"Teddy Bear", {"Brown", "Tan", "Brown"}},
+        {"Steam Train", {"Red", "Blue", "Charcoal"}},
+        {"Windmill", {"Tan", "Red", "White"}},
+        {"Biplane", {"Red", "Yellow", "Charcoal"}},
+        {"Lighthouse", {"White", "Yellow", "Red"}},
+        {"Castle", {"Grey", "Tan", "Red"}},
+        {"Dinosaur", {"Green", "Teal", "Green"}},
+        {"Race Car", {"Red", "Sky", "Charcoal", "Yellow"}},
+        {"Submarine", {"Yellow", "Orange", "Charcoal", "Charcoal"}},
+        {"Helicopter", {"Orange", "Yellow", "Charcoal", "Charcoal"}},
+        {"Hot Air Balloon", {"Pink", "Brown", "Charcoal", "Tan"}},
+        {"Tractor", {"Green", "Yellow", "Charcoal", "Charcoal"}},
+        {"Rocking Horse", {"Tan", "Tan", "Red", "Brown"}},
+        {"Spinning Top", {"Red", "Brown", "Yellow", "Charcoal"}},
+        {"Music Box", {"Pink", "Purple", "Gold", "White"}},
+        {"Drum", {"Red", "White", "Brown", "Yellow"}},
+        {"Guitar", {"Orange", "Orange", "Brown", "Brown"}},
+        {"Piano", {"Charcoal", "Charcoal", "White", "Charcoal", "Gold"}},
+        {"Telescope", {"Blue", "Sky", "Charcoal", "Brown", "Charcoal"}},
+        {"Camera", {"Charcoal", "Sky", "Grey", "White", "Red"}},
+        {"Clock Tower", {"Tan", "White", "Blue", "Charcoal", "Gold"}},
+        {"Fire Truck", {"Red", "Red", "White", "Charcoal", "Blue"}},
+        {"Pirate Ship", {"Brown", "White", "Brown", "Tan", "Charcoal"}},
+        {"Space Shuttle", {"White", "Charcoal", "Orange", "White", "Grey"}},
+        {"Dragon", {"Green", "Green", "Teal", "Green", "Orange"}},
+        {"Unicorn", {"White", "White", "Gold", "Pink", "Purple"}},
+        {"Owl", {"Brown", "Tan", "Charcoal", "Brown", "Orange"}},
+        {"Penguin", {"Charcoal", "White", "Charcoal", "Orange", "Orange", "White"}},
+        {"Elephant", {"Grey", "Grey", "Pink", "Grey", "Grey", "Grey"}},
+        {"Giraffe", {"Yellow", "Yellow", "Yellow", "Yellow", "Brown", "Brown"}},
+        {"Whale", {"Blue", "Sky", "Blue", "Sky", "White", "Charcoal"}},
+        {"Crown", {"Gold", "Gold", "Red", "Gold", "Blue", "Purple"}},
+        {"Treasure Chest", {"Brown", "Brown", "Gold", "Gold", "Red", "Gold"}},
+        {"Trophy", {"Gold", "Gold", "Gold", "Brown", "Yellow", "White"}},
+        {"Phoenix", {"Red", "Orange", "Yellow", "Red", "Gold", "Orange"}},
+        {"Kite", {"Pink", "Blue", "Yellow"}},
+        {"Yo-yo", {"Red", "White", "White"}},
+        {"Snow Globe", {"Sky", "Brown", "Green", "White"}},
+        {"Paper Crane", {"Pink", "White", "Pink", "Purple"}},
+        {"Jack-in-the-Box", {"Blue", "Red", "Yellow", "Tan", "Purple"}},
+        {"Carousel", {"Pink", "Purple", "Gold", "White", "Red"}},
+    };
+    return palettes;
+}
+
+// The toy's own palette when it has one; otherwise a colour by the part's role (wheels dark, flames
+// orange, sails white) or, failing that, the next of a cycle of bright colours.
+int PaintOf(const std::string& toyName, const std::string& part, int toyId, int index) {
+    const auto palette = Palettes().find(toyName);
+    if (palette != Palettes().end() && index < static_cast<int>(palette->second.size()))
+        return PaintIndex(palette->second[static_cast<std::size_t>(index)]);
     static const std::vector<std::pair<const char*, const char*>> roles = {
-        {"Wheel", "Charcoal"}, {"Eye", "Charcoal"}, {"Skids", "Charcoal"}, {"Rocker", "Brown"}, {"Stick", "Brown"},
-        {"Flame", "Orange"},   {"Beak", "Orange"},  {"Sail", "White"},     {"Belly", "White"},  {"Face", "White"},
-        {"Cloud", "White"},    {"Flag", "Red"},     {"Pennant", "Red"},    {"Lens", "Sky"},     {"Globe", "Sky"},
-        {"Tree", "Green"},     {"Coin", "Gold"},    {"Horn", "Gold"},      {"Star", "Gold"},    {"Snowflake", "White"},
-        {"Spot", "Brown"},     {"Drum Head", "White"}, {"Keyboard", "White"}, {"Clock Face", "White"}};
+        {"Wheel", "Charcoal"}, {"Eye", "Charcoal"}, {"Flame", "Orange"}, {"Beak", "Orange"},
+        {"Sail", "White"},     {"Flag", "Red"},     {"Lens", "Sky"},     {"Coin", "Gold"}};
     for (const auto& [word, paint] : roles)
         if (part.find(word) != std::string::npos) return PaintIndex(paint);
     return kCycle[(toyId * 3 + index) % static_cast<int>(std::size(kCycle))];
@@ -195,7 +248,7 @@ bool CollectionModelBuilder::Write(ContentWriter& out, const std::string& series
             areaSum += area;
             paintable += area * shape.usedTexels;
 
-            const int paint = PaintOf(part.name, row.id, static_cast<int>(k));
+            const int paint = PaintOf(row.name, part.name, row.id, static_cast<int>(k));
             solid.Child(PartNode(part, mesh).Scale(kSolidInset).Component("MeshRenderer", {{"materials", {FinishedMaterial(set, paint)}}}));
             raw.Child(PartNode(part, mesh)
                           .Component("MeshRenderer", {{"materials", {ContentPaths::SawRaw(set)}}})
@@ -221,8 +274,11 @@ bool CollectionModelBuilder::Write(ContentWriter& out, const std::string& series
                                       {"audioClips", finale.audioClips},
                                       {"m_Animator", ""},
                                       {"SidaParts", "SidaParts"},
-                                      {"m_DoneRatio", JsonNumbers::Round(doneRatio, 4)}})
+                                      {"m_DoneRatio", JsonNumbers::Round(doneRatio, 4)},
+                                      {"customAudioSource", ""}})
             .Component("Animator", {{"controller", animations}})
+            .Component("AudioSource", {{"playOnAwake", false}})
+            .Component("CustomAudioSource")
             .Child(solid)
             .Child(raw)
             .Child(slots)

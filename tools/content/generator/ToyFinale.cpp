@@ -71,6 +71,18 @@ void Closing(std::vector<Event>& events, float t) {
 
 bool Has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
 
+// `word` is one of the name's words, or ends one of them (Biplane, Sailboat); words part at spaces.
+bool NamedBy(const std::string& name, const std::string& word) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find(' ', start), name.size());
+        const std::string w = name.substr(start, end - start);
+        if (w.size() >= word.size() && w.compare(w.size() - word.size(), word.size(), word) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 Script Liftoff() {
     Script s{4.2f, nullptr, {}, "Liftoff"};
     s.motion = [](float t) {
@@ -491,19 +503,19 @@ NodeBuilder BurstEffect(const Toy& toy) {
 ToyFinale::Kind ToyFinale::KindOf(const std::string& toyName, float width, float height) {
     static const std::vector<std::pair<std::vector<const char*>, Kind>> families = {
         {{"Rocket", "Shuttle"}, Kind::Liftoff},
-        {{"plane", "Helicopter", "Crane", "Phoenix", "Dragon", "Owl", "Bird"}, Kind::Fly},
+        {{"plane", "Plane", "Helicopter", "Crane", "Phoenix", "Dragon", "Owl", "Bird"}, Kind::Fly},
         {{"Balloon", "Kite"}, Kind::Float},
         {{"Car", "Truck", "Train", "Tractor", "Bus"}, Kind::Drive},
-        {{"boat", "Ship", "Submarine", "Whale"}, Kind::Sail},
+        {{"boat", "Boat", "Ship", "Submarine", "Whale"}, Kind::Sail},
         {{"Rocking"}, Kind::Rock},
         {{"Top", "Yo-yo", "Carousel", "Windmill"}, Kind::Spin},
         {{"Music", "Drum", "Guitar", "Piano"}, Kind::Music},
-        {{"Robot", "Bear", "Dinosaur", "Unicorn", "Penguin", "Elephant", "Giraffe", "Jack-in"}, Kind::Hop},
+        {{"Robot", "Bear", "Dinosaur", "Unicorn", "Penguin", "Elephant", "Giraffe", "Jack-in-the-Box"}, Kind::Hop},
         {{"Lighthouse", "Castle", "Telescope", "Camera", "Clock", "Crown", "Chest", "Trophy", "Globe"}, Kind::Shine},
     };
     for (const auto& [words, kind] : families)
         for (const char* word : words)
-            if (Has(toyName, word)) return kind;
+            if (NamedBy(toyName, word)) return kind;
     // Unknown toys: tall shapes hop like figures, wide ones drive like vehicles, the rest shine.
     if (height > width * 1.3f) return Kind::Hop;
     if (width > height * 1.6f) return Kind::Drive;
