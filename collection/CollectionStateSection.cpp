@@ -7,7 +7,7 @@
 #include "collection/ShowCollectionController.h"
 #include "collection/ShowCollectionModel.h"
 #include "data/CollectionData.h"
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/render/Camera.h"
@@ -61,9 +61,10 @@ std::optional<Rect> CollectionStateSection::ToyScreenRect(const Collection& coll
     return Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
-void CollectionStateSection::Register() {
-    if (DriverState::HasProvider(kName)) return;
-    DriverState::RegisterProvider(kName, []() -> std::optional<nlohmann::json> {
+void CollectionStateSection::Register(World& world) {
+    DriverState& sections = DriverState::Of(world);
+    if (sections.HasProvider(kName)) return;
+    sections.RegisterProvider(kName, []() -> std::optional<nlohmann::json> {
         const ShowCollectionModel* model = ShowCollectionModel::instance.Get();
         if (!model) return std::nullopt;
         return Describe(model, ShowCollectionController::instance.Get());

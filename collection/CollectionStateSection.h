@@ -8,6 +8,7 @@
 namespace nf {
 
 class Collection;
+class World;
 class ShowCollectionController;
 class ShowCollectionModel;
 
@@ -19,8 +20,8 @@ class CollectionStateSection {
 public:
     static constexpr const char* kName = "collection";
 
-    // Adds the section once per process; it is left out of answers while no model host exists.
-    static void Register();
+    // Adds the section to the world's once; it is left out of answers while no model host exists.
+    static void Register(World& world);
     static nlohmann::json Describe(const ShowCollectionModel* model, const ShowCollectionController* hub);
     // The screen rectangle (pixels, origin bottom-left) around the toy's visible renderers through the main
     // camera; nothing without a camera or a renderer in front of it.

@@ -97,7 +97,7 @@ void ShowCollectionController::Fields(FieldVisitor& v) {
 void ShowCollectionController::Awake() {
     instance.Reset(this);
     PaintPhaseState::MakeCurrent(*this, *this);
-    CollectionStateSection::Register();
+    CollectionStateSection::Register(world());
     const auto bind = [this](const Ref<Button>& button, void (ShowCollectionController::*handler)()) {
         if (button) button->onClick.AddListener(*this, [this, handler] { (this->*handler)(); });
     };

@@ -2,8 +2,7 @@
 
 #include "data/ContentTables.h"
 #include "data/User.h"
-#include "engine/backend/null/DriverState.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/template/Instantiate.h"
@@ -41,9 +40,9 @@ void RegisterGame() {
     });
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });
-    DriverState::RegisterProvider("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+    EngineHost::AddDriverSection("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
     // The store page addresses the review prompt was asked for since the last state.
-    DriverState::RegisterProvider("reviewRequests", []() -> std::optional<nlohmann::json> {
+    EngineHost::AddDriverSection("reviewRequests", []() -> std::optional<nlohmann::json> {
         auto* prompt = dynamic_cast<OfflineReviewPrompt*>(&Platform::ReviewPrompt());
         if (!prompt) return std::nullopt;
         return nlohmann::json(prompt->TakeRequests());

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/backend/null/DriverRequests.h"
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverRequests.h"
+#include "engine/host/DriverState.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/World.h"
 #include "engine/navigation/ScreenNavigator.h"
@@ -83,7 +84,7 @@ json AdsRequest(const json& request) {
 }  // namespace
 
 void RegisterServicesDriverSection() {
-    DriverState::RegisterProvider("services", []() -> std::optional<json> {
+    EngineHost::AddDriverSection("services", []() -> std::optional<json> {
         json section = json::object();
         AdsSection(section);
         NotificationsSection(section);

@@ -146,7 +146,7 @@ TEST_F(CounterATest, AnInactiveLayerKeepsTheLastMeasurement) {
     c->paintableTexture.Reset(idle);
     c->Calculate();
     EXPECT_EQ(c->clearedRatio(), 0);
-    EXPECT_TRUE(CounterA::Instances().size() >= 2u) << "enabled counters are listed";
+    EXPECT_TRUE(CounterA::Instances(world).size() >= 2u) << "enabled counters are listed";
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "collection/ShowCollectionController.h"
 #include "data/CollectionProgress.h"
 #include "data/SeriesType.h"
+#include "data/SessionManager.h"
+#include "data/User.h"
+#include "data/UserData.h"
 #include "platform/OfflineReviewPrompt.h"
 #include "tests/ui/ShellFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "collection/PaintObject.h"
 #include "collection/ShowCollectionController.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

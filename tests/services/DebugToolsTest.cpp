@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/Canvas.h"

@@ -7,7 +7,7 @@
 #include "data/Collections.h"
 #include "data/User.h"
 #include "data/UserData.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "platform/OfflineNotifications.h"

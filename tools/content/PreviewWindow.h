@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 
 namespace nf::content {

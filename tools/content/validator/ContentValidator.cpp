@@ -5,7 +5,8 @@
 #include "collection/Collection.h"
 #include "data/Collections.h"
 #include "data/ReferenceManager.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
+#include "engine/navigation/ScreenNavigator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -125,6 +126,8 @@ void ValidateToy(EngineHost& host, const ContentValidator::Options& options, con
     report.failedToys += report.failures.size() > failuresBefore ? 1 : 0;
 }
 
+constexpr int kLeaveLevelFrames = 120;
+
 }  // namespace
 
 ContentValidator::Report ContentValidator::Run(const Options& options) {
@@ -141,6 +144,9 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series))
             for (int part = 1; part <= row->parts_count; ++part) Validate(host, options, series, *row, part, report);
+    // The last level won leaves for the hub 1.5 s later: that screen change is let through first, so it
+    // cannot clear a toy placed for its checks.
+    for (int frame = 0; frame < kLeaveLevelFrames || host.navigator().busy(); ++frame) host.Frame();
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series)) ValidateToy(host, options, *row, report);
     return report;

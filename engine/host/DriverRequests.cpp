@@ -1,4 +1,4 @@
-#include "engine/backend/null/DriverRequests.h"
+#include "engine/host/DriverRequests.h"
 
 #include <map>
 #include <utility>
