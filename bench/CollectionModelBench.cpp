@@ -13,7 +13,6 @@
 #include "data/ContentTables.h"
 #include "data/ReferenceManager.h"
 #include "data/SeriesProgress.h"
-#include "data/SessionManager.h"
 #include "data/User.h"
 #include "data/UserData.h"
 #include "engine/host/EngineHost.h"
@@ -64,8 +63,6 @@ std::shared_ptr<const CollectionData> LargestToy(World& world) {
 // and the first frame, where every raw part's paint layer starts. Budget 20 ms.
 void BM_HubModelActivation(benchmark::State& state) {
     Log::SetConsole(false);
-    User::ResetForTests();
-    SessionManager::ResetForTests();
     EngineHostSettings settings;
     settings.contentDir = NF_CONTENT_DIR;
     settings.seed = 1;

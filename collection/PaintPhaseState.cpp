@@ -11,4 +11,9 @@ void PaintPhaseState::MakeCurrent(PaintPhaseState& state, const Object& owner) {
     s_Alive = owner.LivenessToken();
 }
 
+void PaintPhaseState::ForgetCurrent() {
+    s_Current = nullptr;
+    s_Alive.reset();
+}
+
 }  // namespace nf

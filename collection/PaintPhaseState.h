@@ -19,6 +19,7 @@ public:
     static PaintPhaseState* Current();
     // Makes `state`, which lives as long as `owner` (the hub's component), the current one.
     static void MakeCurrent(PaintPhaseState& state, const Object& owner);
+    static void ForgetCurrent();
 
 private:
     static inline PaintPhaseState* s_Current = nullptr;

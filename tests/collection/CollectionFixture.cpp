@@ -5,24 +5,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/AudioManager.h"
 #include "collection/ShowCollectionModel.h"
 #include "data/CollectionData.h"
 #include "data/CollectionProgress.h"
-#include "data/ContentTables.h"
-#include "data/ReferenceManager.h"
 #include "data/SeriesProgress.h"
-#include "data/SessionManager.h"
 #include "data/User.h"
 #include "data/UserData.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 #include "engine/core/Transform.h"
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"
-#include "platform/Platform.h"
 #include "ui/AutoRotate.h"
 
 namespace nf::test {
@@ -66,18 +62,8 @@ void ServeFinale() {
 
 }  // namespace
 
-void CollectionTest::ResetStatics() {
-    ContentTables::ResetForTests();
-    User::ResetForTests();
-    SessionManager::ResetForTests();
-    AudioManager::ResetForTests();
-    ReferenceManager::ResetForTests();
-}
-
 void CollectionTest::SetUp() {
     Log::SetConsole(false);
-    Platform::Reset();
-    ResetStatics();
     EngineHostSettings settings;
     settings.contentDir = NF_CONTENT_DIR;
     settings.seed = 7;
@@ -91,8 +77,7 @@ void CollectionTest::SetUp() {
 void CollectionTest::TearDown() {
     m_Host.reset();
     Resources::Unload<Template>(kToyPath);
-    ResetStatics();
-    Platform::Reset();
+    ResetProcessState();
 }
 
 void CollectionTest::Frames(int count) {

@@ -49,7 +49,6 @@ protected:
     std::vector<std::string> Logged(LogLevel level) const;
 
 private:
-    static void ResetStatics();
     std::unique_ptr<EngineHost> m_Host;
     uint64_t m_LogMark = 0;
 };

@@ -54,10 +54,14 @@ TEST(ToyFinaleTest, AFinaleEndsOnTheRestPose) {
             continue;
         }
         rolls = rolls || path == "SolidParts/Wheel";
-        for (const Json& part : solid["children"])
-            if ("SolidParts/" + part["name"].get<std::string>() == path && property != "rotation")
+        for (const Json& part : solid["children"]) {
+            if ("SolidParts/" + part["name"].get<std::string>() == path && property != "rotation") {
                 EXPECT_EQ(last, part["transform"][property]) << path << " " << property;
-        if (property == "rotation") EXPECT_EQ(last, Json({0, 0, 0})) << path;
+            }
+        }
+        if (property == "rotation") {
+            EXPECT_EQ(last, Json({0, 0, 0})) << path;
+        }
     }
     EXPECT_TRUE(rolls) << "the wheel rolls along the loop";
     EXPECT_FLOAT_EQ(clip["length"].get<float>(), clip["curves"][0]["keys"].back()["time"].get<float>());

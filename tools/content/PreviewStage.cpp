@@ -7,8 +7,6 @@
 #include <iostream>
 #include <string>
 
-#include "engine/host/EngineHost.h"
-#include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/PlayerController.h"
 #include "tools/content/PreviewWindow.h"
