@@ -82,10 +82,6 @@ bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& se
 }
 
 int Launcher::Run(const LaunchOptions& options) {
-    if (options.help) {
-        std::cout << LaunchOptions::Usage();
-        return 0;
-    }
     EngineHostSettings settings;
     if (!BaseSettings(options, settings)) return 1;
     RegisterProgressStateSection();

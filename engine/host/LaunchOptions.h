@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/LocalClock.h"
 
 namespace nf {
@@ -23,18 +24,16 @@ struct LaunchOptions {
     bool headless = false;
     bool driver = false;
     bool autoplay = false;  // the bot plays; not with --driver
-    bool help = false;
 
     struct Result;
     // Parses the arguments after the program name. Unknown options, missing or malformed values and
-    // contradictory combinations give an error naming the option.
+    // contradictory combinations give an error naming the option; -h/--help and --version give their text.
     static Result Parse(const std::vector<std::string>& args);
-    static const char* Usage();
 };
 
 struct LaunchOptions::Result {
-    std::optional<LaunchOptions> options;
-    std::string error;  // set when options is empty
+    std::optional<LaunchOptions> options;  // empty when the outcome is help, version or an error
+    CommandLine::Outcome outcome;
 };
 
 // $XDG_DATA_HOME/nimbus-fold (when absolute), else $HOME/.local/share/nimbus-fold; nullopt when neither is set.
