@@ -64,7 +64,15 @@ std::optional<std::string> Launcher::StartScene(const LaunchOptions& options) co
 }
 
 bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& settings) const {
-    settings.contentDir = ResolveContentDir(options.contentDir, ExecutableDir(), NF_CONTENT_DIR);
+    const std::optional<std::filesystem::path> content = ResolveContentDir(options.contentDir, ExecutableDir());
+    if (!content) {
+        std::string tried;
+        for (const std::filesystem::path& candidate : ContentDirCandidates(ExecutableDir()))
+            tried += (tried.empty() ? "" : ", ") + candidate.string();
+        Fail("no content folder found (looked in " + tried + "); give --content");
+        return false;
+    }
+    settings.contentDir = *content;
     std::error_code ec;
     if (!std::filesystem::is_directory(settings.contentDir, ec)) {
         Fail("the content folder " + settings.contentDir.string() + " does not exist (see --content)");

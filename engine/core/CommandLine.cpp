@@ -43,6 +43,8 @@ CommandLine::CommandLine(std::string program, std::string description)
     m_App.set_help_flag("-h,--help", "print this help and exit");
     m_App.set_version_flag("--version", m_Program + " " + Version(), "print the version and exit");
     m_App.get_formatter()->column_width(40);
+    // An option given twice takes its last value, as scripts that append to a command line expect.
+    m_App.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
 const char* CommandLine::Version() {

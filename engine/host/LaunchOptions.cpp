@@ -77,14 +77,19 @@ std::optional<std::filesystem::path> DefaultDataDir(const char* xdgDataHome, con
     return std::nullopt;
 }
 
-std::filesystem::path ResolveContentDir(const std::optional<std::filesystem::path>& given,
-                                        const std::filesystem::path& executableDir,
-                                        const std::filesystem::path& builtIn) {
+std::vector<std::filesystem::path> ContentDirCandidates(const std::filesystem::path& executableDir) {
+    if (executableDir.empty()) return {};
+    return {executableDir / "content", executableDir.parent_path() / "share" / "nimbus-fold" / "content"};
+}
+
+std::optional<std::filesystem::path> ResolveContentDir(const std::optional<std::filesystem::path>& given,
+                                                       const std::filesystem::path& executableDir) {
     if (given) return *given;
-    std::error_code ec;
-    std::filesystem::path beside = executableDir / "content";
-    if (!executableDir.empty() && std::filesystem::is_directory(beside, ec)) return beside;
-    return builtIn;
+    for (const std::filesystem::path& candidate : ContentDirCandidates(executableDir)) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
 }
 
 }  // namespace nf

@@ -39,10 +39,13 @@ struct LaunchOptions::Result {
 // $XDG_DATA_HOME/nimbus-fold (when absolute), else $HOME/.local/share/nimbus-fold; nullopt when neither is set.
 std::optional<std::filesystem::path> DefaultDataDir(const char* xdgDataHome, const char* home);
 
-// The content folder: the one given, else "content" next to the executable when it exists, else the
-// folder compiled into the build.
-std::filesystem::path ResolveContentDir(const std::optional<std::filesystem::path>& given,
-                                        const std::filesystem::path& executableDir,
-                                        const std::filesystem::path& builtIn);
+// Where the game's content lies, relative to the program, in the order tried: "content" beside it (a
+// portable folder), then the installed layout (bin/ beside share/nimbus-fold/content, which the build
+// tree mirrors).
+std::vector<std::filesystem::path> ContentDirCandidates(const std::filesystem::path& executableDir);
+
+// The content folder: the one given, else the first candidate that exists; nullopt when none does.
+std::optional<std::filesystem::path> ResolveContentDir(const std::optional<std::filesystem::path>& given,
+                                                       const std::filesystem::path& executableDir);
 
 }  // namespace nf

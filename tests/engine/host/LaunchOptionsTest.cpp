@@ -43,6 +43,9 @@ TEST(LaunchOptions, TakesValuesAfterAnEqualsSign) {
     EXPECT_EQ(r.options->seed, 5u);
     EXPECT_EQ(r.options->width, 540);
     EXPECT_EQ(r.options->frames, 3);
+    auto twice = LaunchOptions::Parse({"--scene", "Main", "--scene=Game"});
+    ASSERT_TRUE(twice.options) << twice.outcome.text;
+    EXPECT_EQ(twice.options->scene, "Game");
 }
 
 TEST(LaunchOptions, HelpAndVersionStopWithTheirText) {
@@ -115,16 +118,20 @@ TEST(LaunchOptions, DataDirFollowsXdgThenHome) {
     EXPECT_FALSE(DefaultDataDir(nullptr, nullptr));
 }
 
-TEST(LaunchOptions, ContentDirPrefersGivenThenBesideTheProgram) {
+TEST(LaunchOptions, ContentDirPrefersGivenThenBesideTheProgramThenTheInstalledShare) {
     namespace fs = std::filesystem;
-    const fs::path exe = fs::temp_directory_path() / ("nf-launch-" + std::to_string(::getpid()));
-    fs::remove_all(exe);
-    fs::create_directories(exe);
-    EXPECT_EQ(ResolveContentDir(fs::path("/given"), exe, "/built-in"), fs::path("/given"));
-    EXPECT_EQ(ResolveContentDir(std::nullopt, exe, "/built-in"), fs::path("/built-in"));
-    fs::create_directories(exe / "content");
-    EXPECT_EQ(ResolveContentDir(std::nullopt, exe, "/built-in"), exe / "content");
-    fs::remove_all(exe);
+    const fs::path prefix = fs::temp_directory_path() / ("nf-launch-" + std::to_string(::getpid()));
+    const fs::path bin = prefix / "bin";
+    fs::remove_all(prefix);
+    fs::create_directories(bin);
+    EXPECT_EQ(ResolveContentDir(fs::path("/given"), bin), fs::path("/given"));
+    EXPECT_FALSE(ResolveContentDir(std::nullopt, bin));
+    EXPECT_FALSE(ResolveContentDir(std::nullopt, fs::path()));
+    fs::create_directories(prefix / "share" / "nimbus-fold" / "content");
+    EXPECT_EQ(ResolveContentDir(std::nullopt, bin), prefix / "share" / "nimbus-fold" / "content");
+    fs::create_directories(bin / "content");
+    EXPECT_EQ(ResolveContentDir(std::nullopt, bin), bin / "content");
+    fs::remove_all(prefix);
 }
 
 }  // namespace
