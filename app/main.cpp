@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/Launcher.h"
+#include "engine/backend/sdl_gl/SdlMain.h"
 #include "engine/host/LaunchOptions.h"
 
 int main(int argc, char** argv) {

@@ -1,8 +1,7 @@
 #include "engine/animation/AssetJsonReader.h"
 
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/Resources.h"
 #include "engine/template/JsonPath.h"
 
 namespace nf {
@@ -18,12 +17,7 @@ std::optional<TemplateJson> AssetJsonReader::ParseDocument(const std::string& te
 }
 
 std::optional<std::string> AssetJsonReader::ReadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return Resources::ReadFile(file, error);
 }
 
 std::string AssetJsonReader::FileName(const std::filesystem::path& file, const std::string& resourcePath) {

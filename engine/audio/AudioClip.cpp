@@ -1,8 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/audio/AudioDecoder.h"
@@ -24,12 +22,9 @@ void AudioClip::RegisterLoader() {
             {".wav", ".ogg"},
             [](const std::filesystem::path& file, const std::string& path,
                std::string& error) -> std::shared_ptr<AudioClip> {
-                std::ifstream in(file, std::ios::binary);
-                if (!in) {
-                    error = "cannot open " + file.string();
-                    return nullptr;
-                }
-                std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                const std::optional<std::string> text = Resources::ReadFile(file, error);
+                if (!text) return nullptr;
+                const std::vector<uint8_t> bytes(text->begin(), text->end());
                 std::string name = file.stem().string();
                 std::string extension = file.extension().string();
                 for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

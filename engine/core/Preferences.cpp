@@ -9,14 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DesktopContentFileSystem.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 
@@ -126,18 +125,7 @@ std::optional<std::map<std::string, Preferences::Value>> Decode(const std::strin
 
 // Whole content of a file, or nullopt with `reason` set.
 std::optional<std::string> ReadFile(const fs::path& file, std::string& reason) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reason = "cannot open: " + ErrnoText();
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        reason = "read error: " + ErrnoText();
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    return DesktopContentFileSystem::ReadWhole(file, reason);
 }
 
 // Writes `text` to a new `file` and, when syncing, waits until it is on the disk.

@@ -1,6 +1,5 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -146,8 +145,9 @@ std::shared_ptr<Material> Material::FromJson(const json& j, std::string& error) 
 void Material::RegisterLoader() {
     Resources::RegisterLoader<Material>(
         {".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            std::ifstream in(file);
-            json j = json::parse(in, nullptr, false);
+            const std::optional<std::string> text = Resources::ReadFile(file, error);
+            if (!text) return std::shared_ptr<Material>();
+            json j = json::parse(*text, nullptr, false);
             if (j.is_discarded()) {
                 error = "invalid JSON";
                 return std::shared_ptr<Material>();

@@ -1,7 +1,6 @@
 #include "engine/render/Mesh.h"
 
 #include <atomic>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -266,8 +265,9 @@ json Mesh::ToJson() const {
 void Mesh::RegisterLoader() {
     Resources::RegisterLoader<Mesh>(
         {".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            std::ifstream in(file);
-            json j = json::parse(in, nullptr, false);
+            const std::optional<std::string> text = Resources::ReadFile(file, error);
+            if (!text) return std::shared_ptr<Mesh>();
+            json j = json::parse(*text, nullptr, false);
             if (j.is_discarded()) {
                 error = "invalid JSON";
                 return std::shared_ptr<Mesh>();

@@ -4,8 +4,6 @@
 
 #include "engine/render/Texture2D.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Resources.h"
@@ -58,13 +56,9 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const unsigned char* bytes, std::si
 void Texture2D::RegisterLoader() {
     Resources::RegisterLoader<Texture2D>(
         {".png"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) {
-                error = "cannot open " + file.string();
-                return std::shared_ptr<Texture2D>();
-            }
-            std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            auto tex = Decode(bytes.data(), bytes.size(), error);
+            const std::optional<std::string> bytes = Resources::ReadFile(file, error);
+            if (!bytes) return std::shared_ptr<Texture2D>();
+            auto tex = Decode(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size(), error);
             if (tex) tex->name = path;
             return tex;
         });

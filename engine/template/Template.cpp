@@ -1,8 +1,6 @@
 #include "engine/template/Template.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Resources.h"
@@ -24,15 +22,14 @@ std::shared_ptr<Template> LoadTemplateFile(const std::filesystem::path& file, co
         error = name + ": places itself through its own template placements";
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        error = name + ": cannot open the file";
+    std::string reason;
+    const std::optional<std::string> text = Resources::ReadFile(file, reason);
+    if (!text) {
+        error = name + ": " + reason;
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     t_Loading.push_back(key);
-    auto result = Template::ParseText(text.str(), name);
+    auto result = Template::ParseText(*text, name);
     t_Loading.pop_back();
     if (!result) {
         error = result.error().message;

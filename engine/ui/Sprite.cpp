@@ -1,6 +1,5 @@
 #include "engine/ui/Sprite.h"
 
-#include <fstream>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -109,8 +108,9 @@ void Sprite::RegisterLoader() {
             {".png", ".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
                 std::shared_ptr<Sprite> sprite;
                 if (file.extension() == ".json") {
-                    std::ifstream in(file);
-                    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+                    const std::optional<std::string> text = Resources::ReadFile(file, error);
+                    if (!text) return sprite;
+                    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
                     if (json.is_discarded()) {
                         error = "not valid JSON";
                         return sprite;
