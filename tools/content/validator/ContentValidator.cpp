@@ -1,8 +1,10 @@
 #include "tools/content/validator/ContentValidator.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "data/Collections.h"
+#include "data/ContentTables.h"
 #include "engine/backend/null/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -93,6 +95,11 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     settings.seed = 1;
     settings.settableClock = true;
     EngineHost host(std::move(settings));
+    // The tables name the stages: a table that cannot be used (a value out of its bounds, say) is the one failure.
+    if (const std::optional<std::string> error = ContentTables::LoadAll()) {
+        report.failures.push_back(*error);
+        return report;
+    }
     if (options.play && !Instantiate(kReferenceManagerPrefab, nullptr)) {
         report.failures.push_back(std::string(kReferenceManagerPrefab) + ": does not load");
         return report;
