@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "data/Collections.h"
+#include "data/ContentTables.h"
 #include "engine/backend/null/EngineHost.h"
 #include "engine/core/Resources.h"
 #include "engine/template/Instantiate.h"
@@ -74,7 +75,9 @@ TEST(ContentValidationTest, ATableValueOutOfItsBoundsIsReported) {
     ContentValidator::Options options;
     options.contentDir = dir;
     options.play = false;
+    ContentTables::ResetForTests();  // tables loaded from the shipped content by earlier cases
     const ContentValidator::Report report = ContentValidator::Run(options);
+    ContentTables::ResetForTests();
     EXPECT_EQ(report.failures, std::vector<std::string>{"Data/Collection.json [0].parts_count: 0 is outside 1..100"});
     std::filesystem::remove_all(dir);
 }
