@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Preferences.h"
 
 namespace nf {

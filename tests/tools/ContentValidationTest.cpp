@@ -9,8 +9,7 @@
 #include <unistd.h>
 
 #include "data/Collections.h"
-#include "data/ContentTables.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Resources.h"
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"
@@ -36,7 +35,8 @@ int StagesInTables() {
     return total;
 }
 
-// The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes.
+// The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes; every
+// toy loads, keeps the toy rules and plays its finale to the end.
 TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     ContentValidator::Options options;
     options.contentDir = NF_CONTENT_DIR;
@@ -44,6 +44,9 @@ TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(report.stages, StagesInTables());
     EXPECT_EQ(report.runsWon, 2 * report.stages);
+    EXPECT_EQ(report.toys, static_cast<int>(Collections::GetCollections(SeriesType::Main).size() +
+                                            Collections::GetCollections(SeriesType::Daily).size()));
+    EXPECT_EQ(report.failedToys, 0);
 }
 
 // The committed content is what the generator makes from the committed tables, byte for byte (a change
@@ -75,9 +78,7 @@ TEST(ContentValidationTest, ATableValueOutOfItsBoundsIsReported) {
     ContentValidator::Options options;
     options.contentDir = dir;
     options.play = false;
-    ContentTables::ResetForTests();  // tables loaded from the shipped content by earlier cases
     const ContentValidator::Report report = ContentValidator::Run(options);
-    ContentTables::ResetForTests();
     EXPECT_EQ(report.failures, std::vector<std::string>{"Data/Collection.json [0].parts_count: 0 is outside 1..100"});
     std::filesystem::remove_all(dir);
 }
