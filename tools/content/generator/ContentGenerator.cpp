@@ -7,6 +7,7 @@
 #include "tools/content/generator/CharacterBuilder.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
+#include "tools/content/generator/BackgroundArt.h"
 #include "tools/content/generator/GameSceneBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
 #include "tools/content/generator/SoundBank.h"
@@ -146,6 +147,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     ContentWriter out(outputRoot);
     for (const std::string& folder : GeneratedFolders()) out.ClearFolder(folder);
     TextureArt::Write(out);
+    BackgroundArt::Write(out);
     UiSprites::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
