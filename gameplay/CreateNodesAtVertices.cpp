@@ -77,11 +77,4 @@ void CreateNodesAtVertices::OnNodeClick(Waypoint& node) {
     ++currentNodeId;
 }
 
-std::vector<std::pair<Vector3, Vector3>> CreateNodesAtVertices::GuideLine() const {
-    std::vector<std::pair<Vector3, Vector3>> segments;
-    if (!showGizmo) return segments;
-    for (std::size_t i = 1; i < rawVertices.size(); ++i) segments.emplace_back(rawVertices[i - 1], rawVertices[i]);
-    return segments;
-}
-
 }  // namespace nf

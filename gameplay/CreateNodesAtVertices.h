@@ -31,9 +31,8 @@ public:
     // Moves the picked waypoint to sibling position currentNodeId, then advances it. The caller checks
     // isPickingNode.
     void OnNodeClick(Waypoint& node);
-    // The guide line through the raw corners, as segments (start, end) in order; empty unless showGizmo.
-    std::vector<std::pair<Vector3, Vector3>> GuideLine() const;
 
+    // An editor setting (the guide line through rawVertices); nf-waypoints prints it with --guide.
     bool showGizmo = false;
     float minDistance = 0.04f;
     AssetPath waypointPrefab;
