@@ -2,8 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -11,7 +13,10 @@ namespace nf::WireframeMesh {
 
 NF_REGISTER_COMPONENT(WireFrameClipRenderer)
 
-void WireFrameClipRenderer::Fields(FieldVisitor& v) { v.Field("planeTrans", planeTrans); }
+void WireFrameClipRenderer::Fields(FieldVisitor& v) {
+    v.Field("planeTrans", planeTrans);
+    v.Field("lineMaterial", lineMaterial, "Material");
+}
 
 void WireFrameClipRenderer::Start() {
     const auto* filter = GetComponent<MeshFilter>();
@@ -22,7 +27,10 @@ void WireFrameClipRenderer::Start() {
     child->transform().SetLocalScale(Vector3(1, 1, 1));
     child->AddComponent<MeshFilter>()->SetSharedMesh(cMesh->Mesh());
     auto* lines = child->AddComponent<MeshRenderer>();
-    if (const auto* own = GetComponent<MeshRenderer>()) lines->SetSharedMaterials(own->sharedMaterials());
+    if (const std::shared_ptr<Material> line = lineMaterial.empty() ? nullptr : Resources::Load<Material>(lineMaterial.path))
+        lines->SetSharedMaterial(line);
+    else if (const auto* own = GetComponent<MeshRenderer>())
+        lines->SetSharedMaterials(own->sharedMaterials());
     lines->castShadows = false;
     lines->receiveShadows = false;
 }

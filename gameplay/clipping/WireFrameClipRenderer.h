@@ -9,7 +9,7 @@ namespace nf::WireframeMesh {
 
 // Shows, every frame, the outline where a moving plane cuts its object's mesh: the plane passes
 // through `planeTrans` facing its forward axis; the outline is drawn by a child "wireframe" with the
-// object's own materials.
+// object's own materials, or with `lineMaterial` when one is named (a line that stands out on the object).
 class WireFrameClipRenderer final : public Behaviour {
     NF_COMPONENT(WireFrameClipRenderer)
 public:
@@ -18,6 +18,7 @@ public:
     void Update() override;
 
     Ref<Transform> planeTrans;
+    AssetPath lineMaterial;
     Plane plane;
     std::unique_ptr<WireframeClipMesh> cMesh;
 };
