@@ -20,15 +20,13 @@
 namespace nf {
 namespace {
 
-// The stage cut mesh with the most triangles in the shipped content (the largest mesh a scan line
-// crosses at the win).
-std::shared_ptr<Mesh> LargestCutMesh() {
+// The toy part mesh with the most triangles in the shipped content.
+std::shared_ptr<Mesh> LargestToyMesh() {
     Resources::SetRoot(NF_CONTENT_DIR);
     RenderAssets::RegisterLoaders();
     std::shared_ptr<Mesh> largest;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(NF_CONTENT_DIR) / "Meshes/Stages")) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() < 9 || name.compare(name.size() - 9, 9, " Cut.json") != 0) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(NF_CONTENT_DIR) / "Toys/Meshes")) {
+        if (entry.path().extension() != ".json") continue;
         const std::string path = std::filesystem::relative(entry.path(), NF_CONTENT_DIR).generic_string();
         std::shared_ptr<Mesh> mesh = Resources::Load<Mesh>(path);
         if (mesh && (!largest || mesh->triangleCount() > largest->triangleCount())) largest = mesh;
@@ -41,11 +39,11 @@ WireframeMesh::Plane MiddlePlane(const Mesh& mesh) {
     return WireframeMesh::Plane::FromNormalAndPoint({1, 0, 0}, mesh.bounds().center);
 }
 
-// One line-only clip of the largest cut mesh. Budget 50 µs (well under a hundredth of a frame).
-void BM_ClipLocalLargestCutMesh(benchmark::State& state) {
-    const std::shared_ptr<Mesh> mesh = LargestCutMesh();
+// One line-only clip of the largest toy mesh. Budget 50 µs (well under a hundredth of a frame).
+void BM_ClipLocalLargestToyMesh(benchmark::State& state) {
+    const std::shared_ptr<Mesh> mesh = LargestToyMesh();
     if (!mesh) {
-        state.SkipWithError("no stage cut mesh in the content");
+        state.SkipWithError("no toy mesh in the content");
         return;
     }
     WireframeMesh::WireframeClipMesh clip(*mesh);
@@ -54,15 +52,15 @@ void BM_ClipLocalLargestCutMesh(benchmark::State& state) {
     for (auto _ : state) times.Time([&] { benchmark::DoNotOptimize(clip.ClipLocal(plane, true).get()); });
     state.counters["triangles"] = mesh->triangleCount();
     state.counters["segments"] = static_cast<double>(clip.Edges().size());
-    times.Check(state, 50e-6, "one clip of the largest cut mesh is over its 50 us budget");
+    times.Check(state, 50e-6, "one clip of the largest toy mesh is over its 50 us budget");
 }
 
 // Heap allocations per frame of a live WireFrameClipRenderer whose plane moves without changing the
 // number of segments: none after the first frame.
 void BM_ClipRendererAllocationsPerFrame(benchmark::State& state) {
-    const std::shared_ptr<Mesh> mesh = LargestCutMesh();
+    const std::shared_ptr<Mesh> mesh = LargestToyMesh();
     if (!mesh) {
-        state.SkipWithError("no stage cut mesh in the content");
+        state.SkipWithError("no toy mesh in the content");
         return;
     }
     World world;
@@ -96,7 +94,7 @@ void BM_ClipRendererAllocationsPerFrame(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("a live clip renderer allocates after its first frame");
 }
 
-BENCHMARK(BM_ClipLocalLargestCutMesh);
+BENCHMARK(BM_ClipLocalLargestToyMesh);
 BENCHMARK(BM_ClipRendererAllocationsPerFrame);
 
 }  // namespace
