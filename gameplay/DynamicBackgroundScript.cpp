@@ -34,8 +34,9 @@ void DynamicBackgroundScript::Start() {
     SetTexture();
 }
 
+// Without any picture the material's own texture stays: an empty override would blank the background.
 void DynamicBackgroundScript::SetTexture() {
-    if (!_renderer) return;
+    if (!_renderer || !m_Texture) return;
     _renderer->GetPropertyBlock(_propBlock);
     _propBlock.SetTexture("_MainTex", m_Texture);
     _renderer->SetPropertyBlock(_propBlock);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/SessionManager.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +96,21 @@ TEST_F(BackgroundTest, AMissingPictureFallsBackToTheFirstWithAWarning) {
     const std::vector<std::string> warnings = Logged(LogLevel::Warning);
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "texture not found Background\\Background_test_0"), warnings.end());
     EXPECT_TRUE(Logged(LogLevel::Error).empty()) << "the fallback is the only report";
+}
+
+TEST_F(BackgroundTest, WithoutAnyPictureTheMaterialKeepsItsOwnTexture) {
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / "nf-no-backgrounds";
+    std::filesystem::create_directories(empty);
+    Resources::SetRoot(empty);
+    Surface({1, 1, 1});
+    auto* script = renderer->gameObject().AddComponent<DynamicBackgroundScript>();
+    script->_renderer = Ref<Renderer>(renderer);
+    Frames(1);
+    EXPECT_EQ(script->m_Texture, nullptr);
+    MaterialPropertyBlock block;
+    renderer->GetPropertyBlock(block);
+    EXPECT_FALSE(block.HasTexture("_MainTex"));
+    EXPECT_FALSE(Logged(LogLevel::Error).empty()) << "the missing first picture is an error";
 }
 
 TEST_F(BackgroundTest, TilingKeepsTheTexturesProportionsOnACopyOfTheMaterial) {
