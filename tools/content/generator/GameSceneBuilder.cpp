@@ -1,5 +1,6 @@
 #include "tools/content/generator/GameSceneBuilder.h"
 
+#include "tools/content/generator/BackgroundArt.h"
 #include "tools/content/generator/BoardLayout.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
@@ -17,6 +18,7 @@ constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr int kMiddleCenter = 4, kMiddleLeft = 3, kMiddleRight = 5;
+constexpr Vector2 kBackgroundSize{11, 13.5f};
 // The bottom controls stay above the ad banner.
 constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
 
@@ -43,12 +45,21 @@ NodeBuilder Light() {
     return light;
 }
 
+// The plane under the board: widened to the screen's aspect, the playing collection's picture, tiled
+// so the picture keeps its proportions when the plane is wider than the reference screen.
 NodeBuilder Background() {
     NodeBuilder bg("Background");
     bg.Component("MeshFilter", {{"mesh", ContentPaths::kBackgroundMesh}})
         .Component("MeshRenderer", {{"materials", {ContentPaths::kBackgroundMaterial}},
                                     {"castShadows", false},
-                                    {"receiveShadows", false}});
+                                    {"receiveShadows", false}})
+        .Component("BackGroundPlane")
+        .Component("DynamicBackgroundScript", {{"_renderer", "Background"}})
+        .Component("TextureTilingController", {{"updateInGame", true},
+                                               {"planeSizeX", kBackgroundSize.x},
+                                               {"planeSizeZ", kBackgroundSize.y},
+                                               {"texture", BackgroundArt::File(1)},
+                                               {"textureToMeshZ", kBackgroundSize.y}});
     return bg;
 }
 
@@ -233,7 +244,7 @@ NodeBuilder Canvas() {
 }
 
 void WriteAssets(ContentWriter& out) {
-    out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 0.9f}, {11, 13.5f}, -1.2f).ToJson(), true);
+    out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 0.9f}, kBackgroundSize, -1.2f).ToJson(), true);
     out.Json(std::string(ContentPaths::kShadowMesh) + ".json", MeshShapes::Plane({0, 0}, {1, 1}, 0).ToJson(), true);
     // The hand shows the gesture: press, drag up and to the left, lift.
     TemplateJson bob = {{"wrapMode", "Loop"},
