@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/template/JsonPath.h"
 
 namespace nf {
+
+bool PendingRef::ResolveBelow(const Transform& root) const {
+    Transform* target = root.Find(path);
+    if (!target) return false;
+    if (field.typeName == RefTypeName<GameObject>()) return field.set(&target->gameObject());
+    for (const auto& c : target->gameObject().components())
+        if (c->IsAlive() && field.set(c.get())) return true;
+    return false;
+}
 
 TemplateFieldReader::TemplateFieldReader(Outcome& out, const TemplateJson& value, const std::string& basePath)
     : m_Out(out), m_Value(value), m_BasePath(&basePath) {}

@@ -8,11 +8,17 @@
 
 namespace nf {
 
+class Transform;
+
 // A reference read from a template, resolved once every object of the tree exists.
 struct PendingRef {
     RefField field;
     std::string path;      // of the target object, relative to the template root ("" = the root)
     std::string jsonPath;  // where it was written, for errors (empty when not asked for)
+
+    // Points the field at the object at `path` below `root`, or at the first live component there that
+    // fits it; false when there is no such object or nothing there fits.
+    bool ResolveBelow(const Transform& root) const;
 };
 
 // Applies a JSON object of field values to the fields a component declares. Fields absent from the
