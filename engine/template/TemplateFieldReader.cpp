@@ -88,6 +88,24 @@ void TemplateFieldReader::Field(const char* name, RefField v) {
     m_Out.refs.push_back(PendingRef{std::move(v), j->get<std::string>(), m_Out.refPaths ? PathOf(name) : ""});
 }
 
+void TemplateFieldReader::EnumField(const char* name, int& v, std::span<const char* const> valueNames) {
+    const TemplateJson* j = Lookup(name);
+    if (!j || !j->is_string()) {
+        ReadValue(name, v);
+        return;
+    }
+    const std::string& text = j->get_ref<const std::string&>();
+    std::string expected;
+    for (std::size_t i = 0; i < valueNames.size(); ++i) {
+        if (text == valueNames[i]) {
+            v = static_cast<int>(i);
+            return;
+        }
+        expected += (i ? ", " : "") + std::string(valueNames[i]);
+    }
+    Fail(PathOf(name), "unknown value \"" + text + "\" (expected one of " + expected + ")");
+}
+
 void TemplateFieldReader::List(const char* name, std::size_t& size, const std::function<void(std::size_t)>& resize,
                            const std::function<void(FieldVisitor&, std::size_t)>& element) {
     const TemplateJson* j = Lookup(name);

@@ -46,6 +46,8 @@ public:
     void Field(const char* name, Color& v) override { ReadValue(name, v); }
     void Field(const char* name, AssetPath& v, const char*) override { ReadValue(name, v); }
     void Field(const char* name, RefField v) override;
+    // The value's integer or its name.
+    void EnumField(const char* name, int& v, std::span<const char* const> valueNames) override;
     void List(const char* name, std::size_t& size, const std::function<void(std::size_t)>& resize,
               const std::function<void(FieldVisitor&, std::size_t)>& element) override;
     void Nested(const char* name, const std::function<void(FieldVisitor&)>& fields) override;
