@@ -1,30 +1,13 @@
-// This program loads assets of the modules it links the way the app host does: their loaders are
-// registered once, before the first test (the host registers all of them, see RegisterEngineAssets).
-#include <gtest/gtest.h>
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture2D.h"
 #include "engine/template/Template.h"
-#include "engine/ui/Sprite.h"
+#include "tests/engine/AssetLoadersAtStart.h"
 
 namespace {
-
-class AssetLoaders final : public ::testing::Environment {
-public:
-    void SetUp() override {
+[[maybe_unused]] ::testing::Environment* const g_Loaders =
+    ::testing::AddGlobalTestEnvironment(new nf::test::AssetLoadersAtStart([] {
         nf::Template::RegisterLoader();
-        nf::Texture2D::RegisterLoader();
-        nf::Mesh::RegisterLoader();
-        nf::Material::RegisterLoader();
-        nf::Sprite::RegisterLoader();
         nf::AnimationClip::RegisterLoader();
         nf::AnimatorController::RegisterLoader();
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_AssetLoaders = ::testing::AddGlobalTestEnvironment(new AssetLoaders);
-
+    }));
 }  // namespace

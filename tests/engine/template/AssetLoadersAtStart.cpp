@@ -1,18 +1,9 @@
-// This program loads assets of the modules it links the way the app host does: their loaders are
-// registered once, before the first test (the host registers all of them, see RegisterEngineAssets).
-#include <gtest/gtest.h>
-
 #include "engine/template/Template.h"
+#include "tests/engine/AssetLoadersAtStart.h"
 
 namespace {
-
-class AssetLoaders final : public ::testing::Environment {
-public:
-    void SetUp() override {
+[[maybe_unused]] ::testing::Environment* const g_Loaders =
+    ::testing::AddGlobalTestEnvironment(new nf::test::AssetLoadersAtStart([] {
         nf::Template::RegisterLoader();
-    }
-};
-
-[[maybe_unused]] ::testing::Environment* const g_AssetLoaders = ::testing::AddGlobalTestEnvironment(new AssetLoaders);
-
+    }));
 }  // namespace
