@@ -36,8 +36,8 @@ void Painter::HandleHit(const Vector3& position, const Vector3& normal, bool pre
     Bounds reach(brush.position, Vector3(std::max(brush.radius, brush.depth) * 2));
     // Handlers may enable or disable paintables; work on a snapshot.
     std::vector<Ref<PaintableTexture>> targets;
-    for (PaintableTexture* p : PaintableTexture::Instances())
-        if (&p->world() == &world() && (layers & LayerBit(p->gameObject().layer)) && p->bounds().Intersects(reach))
+    for (PaintableTexture* p : PaintableTexture::Instances(world()))
+        if ((layers & LayerBit(p->gameObject().layer)) && p->bounds().Intersects(reach))
             targets.emplace_back(p);
     for (auto& ref : targets) {
         PaintableTexture* p = ref.Get();

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "data/Collections.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Resources.h"
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/PlayerController.h"

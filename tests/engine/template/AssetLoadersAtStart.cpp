@@ -3,7 +3,5 @@
 
 namespace {
 [[maybe_unused]] ::testing::Environment* const g_Loaders =
-    ::testing::AddGlobalTestEnvironment(new nf::test::AssetLoadersAtStart([] {
-        nf::Template::RegisterLoader();
-    }));
+    ::testing::AddGlobalTestEnvironment(new nf::test::AssetLoadersAtStart([] { nf::Template::RegisterLoader(); }));
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "data/Collections.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/null/UiElementReport.h"
+#include "engine/host/UiElementReport.h"
 
 namespace nf {
 
@@ -59,7 +59,7 @@ private:
     nlohmann::json Quit();
     nlohmann::json TakeScreenshot(const nlohmann::json& request);
     nlohmann::json FrameInfo() const;
-    std::vector<UiElementReport::Screen> Screens() const;
+    std::vector<UiElementReport::ScreenRoot> Screens() const;
     void RunFrames(int frames);
 
     EngineHost& m_Host;

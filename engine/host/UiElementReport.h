@@ -16,7 +16,7 @@ class GameObject;
 // driver reports them. Screens are given bottom to top as (name, root object).
 class UiElementReport {
 public:
-    struct Screen {
+    struct ScreenRoot {
         std::string name;
         const GameObject* root = nullptr;
     };
@@ -26,7 +26,7 @@ public:
         int screenIndex = -1;  // bottom to top; -1 outside every screen
     };
 
-    UiElementReport(EventSystem& events, const std::vector<Screen>& screens);
+    UiElementReport(EventSystem& events, const std::vector<ScreenRoot>& screens);
 
     const std::vector<Element>& elements() const { return m_Elements; }
     // The interactable element called `name` on the topmost screen that has one; within a screen, the

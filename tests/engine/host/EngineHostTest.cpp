@@ -1,4 +1,4 @@
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 EngineHostSettings TestSettings() {
     EngineHostSettings s;
-    s.contentDir = NF_SOURCE_DIR "/tests/engine/backend/content";
+    s.contentDir = NF_SOURCE_DIR "/tests/engine/host/content";
     s.seed = 11;
     return s;
 }

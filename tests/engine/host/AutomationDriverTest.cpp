@@ -1,12 +1,11 @@
-#include "engine/backend/null/AutomationDriver.h"
+#include "engine/host/AutomationDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/backend/null/DriverState.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/DriverState.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,60 +16,6 @@
 #include "engine/ui/Text.h"
 
 namespace nf {
-
-// The screens of the driver's test scenes (content/Scenes/DriverTest.json, DriverPopup.json).
-class DriverTestController final : public Controller {
-    NF_COMPONENT(DriverTestController)
-public:
-    std::string SceneName() const override { return "DriverTest"; }
-    void OnActive(std::any) override {
-        OnClick("Canvas/TapButton", [this] {
-            ++m_Taps;
-            Label("Canvas/TapButton/TapButtonLabel").text = "Taps: " + std::to_string(m_Taps);
-            Preferences::Instance().SetInt("TAPS", m_Taps);
-            auto* source = GetComponent<AudioSource>();
-            source->PlayOneShot(source->clip(), 0.5f);
-        });
-        OnClick("Canvas/PopupButton", [this] { ScreenNavigator::Of(world()).Add("DriverPopup"); });
-    }
-    void OnKeyBack() override { Status("Back pressed"); }
-    void OnReFocus() override { Status("Refocused"); }
-    void OnApplicationPause(bool paused) override {
-        Status(paused ? "Paused" : "Resumed");
-        Log::Info(paused ? "DriverTest paused" : "DriverTest resumed");
-    }
-
-    void OnClick(const std::string& path, std::function<void()> fn) {
-        transform().Find(path)->gameObject().GetComponent<Button>()->onClick.AddListener(*this, std::move(fn));
-    }
-    Text& Label(const std::string& path) { return *transform().Find(path)->gameObject().GetComponent<Text>(); }
-    void Status(const std::string& text) { Label("Canvas/Status").text = text; }
-
-private:
-    int m_Taps = 0;
-};
-NF_REGISTER_COMPONENT(DriverTestController)
-
-class DriverPopupController final : public Controller {
-    NF_COMPONENT(DriverPopupController)
-public:
-    std::string SceneName() const override { return "DriverPopup"; }
-    void OnActive(std::any) override {
-        Button* tap = transform().Find("Canvas/TapButton")->gameObject().GetComponent<Button>();
-        tap->onClick.AddListener(*this, [this] {
-            ++m_Taps;
-            transform().Find("Canvas/TapButton/TapButtonLabel")->gameObject().GetComponent<Text>()->text =
-                "Popup taps: " + std::to_string(m_Taps);
-        });
-        Button* close = transform().Find("Canvas/CloseButton")->gameObject().GetComponent<Button>();
-        close->onClick.AddListener(*this, [this] { ScreenNavigator::Of(world()).Close(); });
-    }
-
-private:
-    int m_Taps = 0;
-};
-NF_REGISTER_COMPONENT(DriverPopupController)
-
 namespace {
 
 using json = nlohmann::json;
@@ -79,7 +24,7 @@ class AutomationDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineHostSettings settings;
-        settings.contentDir = NF_SOURCE_DIR "/tests/engine/backend/content";
+        settings.contentDir = NF_SOURCE_DIR "/tests/engine/host/content";
         settings.seed = 1;
         settings.settableClock = true;
         settings.clockStart = MakeLocalTime(2026, 3, 10, 15, 0, 0);
@@ -93,7 +38,6 @@ protected:
     void TearDown() override {
         m_Driver.reset();
         m_Host.reset();
-        for (const std::string& name : DriverState::ProviderNames()) DriverState::UnregisterProvider(name);
     }
 
     json Ask(const json& request) { return Ask(request.dump()); }
@@ -271,8 +215,8 @@ TEST_F(AutomationDriverTest, BackgroundAndForegroundPauseAndResumeTheApp) {
 }
 
 TEST_F(AutomationDriverTest, ProvidersAddTheirSections) {
-    DriverState::RegisterProvider("game", [] { return std::optional<json>(json{{"percentage", 25}}); });
-    DriverState::RegisterProvider("analytics", [] { return std::optional<json>(json::array({"level_start"})); });
+    DriverState::Of(m_Host->world()).RegisterProvider("game", [] { return std::optional<json>(json{{"percentage", 25}}); });
+    DriverState::Of(m_Host->world()).RegisterProvider("analytics", [] { return std::optional<json>(json::array({"level_start"})); });
     const json state = Ok({{"op", "state"}});
     EXPECT_EQ(state["game"]["percentage"], 25);
     EXPECT_EQ(state["analytics"], json::array({"level_start"}));

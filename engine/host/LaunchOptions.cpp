@@ -1,4 +1,4 @@
-#include "engine/backend/null/LaunchOptions.h"
+#include "engine/host/LaunchOptions.h"
 
 #include <charconv>
 #include <functional>

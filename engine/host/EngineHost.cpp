@@ -1,4 +1,4 @@
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 
 #include <random>
 #include <system_error>
@@ -14,6 +14,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/physics/Physics.h"
@@ -30,6 +31,7 @@ struct GameRegistration {
     std::string startScene;
     std::vector<std::function<bool(EngineHost&)>> startupHooks;
     std::vector<std::function<void()>> shutdownHooks;
+    std::vector<std::pair<std::string, DriverState::Provider>> driverSections;
 };
 
 GameRegistration& Registration() {
@@ -52,9 +54,13 @@ void EngineHost::AddStartupHook(std::function<bool(EngineHost&)> hook) {
 void EngineHost::AddShutdownHook(std::function<void()> hook) {
     Registration().shutdownHooks.push_back(std::move(hook));
 }
+void EngineHost::AddDriverSection(std::string name, DriverState::Provider provider) {
+    Registration().driverSections.emplace_back(std::move(name), std::move(provider));
+}
 void EngineHost::ClearGameRegistration() { Registration() = GameRegistration{}; }
 
 EngineHost::EngineHost(EngineHostSettings settings) {
+    ResetProcessState();
     m_FirstLogIndex = settings.firstLogIndex;
     m_DataDir = settings.dataDir;
     if (settings.dataDir) {
@@ -69,7 +75,6 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     }
     RegisterEngineAssets();
     Resources::SetRoot(settings.contentDir);
-    Resources::ClearCache();
 
     m_Seed = settings.seed ? *settings.seed : FreshSeed();
     Random::Seed(m_Seed);
@@ -97,6 +102,8 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     if (!backend) backend = std::make_unique<NullAudioBackend>();
     m_Audio = &m_World->AddSystem<AudioSystem>(std::move(backend));
     m_Navigator = &ScreenNavigator::Of(*m_World);
+    DriverState& sections = DriverState::Of(*m_World);
+    for (const auto& [name, provider] : Registration().driverSections) sections.RegisterProvider(name, provider);
 }
 
 EngineHost::~EngineHost() {

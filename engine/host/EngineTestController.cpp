@@ -1,4 +1,4 @@
-#include "engine/backend/null/EngineTestController.h"
+#include "engine/host/EngineTestController.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"

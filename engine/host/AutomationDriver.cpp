@@ -1,4 +1,4 @@
-#include "engine/backend/null/AutomationDriver.h"
+#include "engine/host/AutomationDriver.h"
 
 #include <cmath>
 #include <exception>
@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/null/DriverState.h"
-#include "engine/backend/null/EngineHost.h"
-#include "engine/backend/null/UiElementReport.h"
+#include "engine/host/DriverState.h"
+#include "engine/host/EngineHost.h"
+#include "engine/host/UiElementReport.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -126,15 +126,15 @@ json AutomationDriver::Dispatch(const json& request) {
     throw RequestError{"unknown op \"" + op + "\""};
 }
 
-std::vector<UiElementReport::Screen> AutomationDriver::Screens() const {
+std::vector<UiElementReport::ScreenRoot> AutomationDriver::Screens() const {
     // Each screen's root carries its controller; screens of one scene are placed in stack order.
-    std::vector<UiElementReport::Screen> screens;
+    std::vector<UiElementReport::ScreenRoot> screens;
     std::vector<Controller*> controllers;
     for (GameObject* root : m_Host.world().Roots())
         if (Controller* c = root->GetComponent<Controller>()) controllers.push_back(c);
     std::size_t next = 0;
     for (const std::string& name : m_Host.navigator().stack()) {
-        UiElementReport::Screen screen{name, nullptr};
+        UiElementReport::ScreenRoot screen{name, nullptr};
         for (std::size_t i = next; i < controllers.size(); ++i)
             if (controllers[i]->SceneName() == name) {
                 screen.root = &controllers[i]->gameObject();
@@ -306,7 +306,7 @@ json AutomationDriver::State() {
 
     // No analytics stand-in reports here until one registers the "analytics" provider.
     state["analytics"] = json::array();
-    DriverState::Fill(state);
+    DriverState::Of(m_Host.world()).Fill(state);
     return state;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/host/DriverState.h"
 
 namespace nf {
 
@@ -43,8 +44,10 @@ struct EngineHostSettings {
 // scenario tests): the world with its systems in frame order, the content root, the preferences
 // store and log file in the data folder, the random seed and the local clock.
 //
-// The game registers itself once per process: its start screen (SetStartScene) and the set-up of its
-// persistent objects (AddStartupHook), both run by Start().
+// The game registers itself once per process: its start screen (SetStartScene), the set-up of its
+// persistent objects (AddStartupHook), both run by Start(), and its standing driver state sections
+// (AddDriverSection), given to each host's world. A host starts from clean process state: it runs
+// ResetProcessState() before it builds its world.
 class EngineHost {
 public:
     static constexpr const char* kPreferencesFile = "preferences.json";
@@ -75,6 +78,8 @@ public:
     static void AddStartupHook(std::function<bool(EngineHost&)> hook);
     // Run after the world is gone (services the world's objects used to the end).
     static void AddShutdownHook(std::function<void()> hook);
+    // A section of the driver's state answer in every host's world (DriverState).
+    static void AddDriverSection(std::string name, DriverState::Provider provider);
     static void ClearGameRegistration();
 
     // Runs the startup hooks, then loads `scene` (or the start scene). False when a hook fails, or there

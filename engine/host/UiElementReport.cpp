@@ -1,12 +1,12 @@
-#include "engine/backend/null/UiElementReport.h"
+#include "engine/host/UiElementReport.h"
 
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
 namespace nf {
 
-UiElementReport::UiElementReport(EventSystem& events, const std::vector<Screen>& screens) {
+UiElementReport::UiElementReport(EventSystem& events, const std::vector<ScreenRoot>& screens) {
     for (UiElementInfo& info : events.VisibleElements()) {
         Element e{std::move(info), {}, -1};
         for (int i = static_cast<int>(screens.size()) - 1; i >= 0; --i) {
