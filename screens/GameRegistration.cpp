@@ -9,6 +9,7 @@
 #include "platform/OfflineServices.h"
 #include "platform/Platform.h"
 #include "screens/MainController.h"
+#include "services/ServicesDriverSection.h"
 
 namespace nf {
 
@@ -39,6 +40,7 @@ void RegisterGame() {
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });
     EngineHost::AddDriverSection("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+    RegisterServicesDriverSection();
 }
 
 }  // namespace nf

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/host/DriverRequests.h"
 #include "engine/host/DriverState.h"
 #include "engine/host/EngineHost.h"
 #include "engine/host/UiElementReport.h"
@@ -96,6 +97,8 @@ std::string AutomationDriver::Handle(const std::string& line) {
         answer = {{"ok", false}, {"error", std::string("malformed JSON: ") + e.what()}};
     } catch (const RequestError& e) {
         answer = {{"ok", false}, {"error", e.message}};
+    } catch (const DriverRequestError& e) {
+        answer = {{"ok", false}, {"error", e.what()}};
     } catch (const std::exception& e) {
         answer = {{"ok", false}, {"error", std::string("request failed: ") + e.what()}};
     }
@@ -123,6 +126,8 @@ json AutomationDriver::Dispatch(const json& request) {
     if (op == "state") return Ok(State());
     if (op == "quit") return Quit();
     if (op == "screenshot") return TakeScreenshot(request);
+    if (const DriverRequests::Handler* handler = DriverRequests::Of(m_Host.world()).Find(op))
+        return Ok((*handler)(request));
     throw RequestError{"unknown op \"" + op + "\""};
 }
 

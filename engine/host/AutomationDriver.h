@@ -27,6 +27,16 @@ class EngineHost;
 //   {"op":"screenshot","path":"shot.png"}                     one frame, its picture written as PNG
 //                                                                (in the window only)
 //   {"op":"quit"}                                             flushes and ends the session
+// The game adds its own requests (DriverRequests) and state sections (DriverState):
+//   {"op":"ads","fill":BOOL,"loadSeconds":S,"videoSeconds":S,"lateRewardSeconds":S|null,"off":BOOL}
+//                                                             (any subset) sets the offline ad network's
+//                                                                behaviour → behaviour
+//   {"op":"ads","close":true}                                 presses the close button of the full-screen
+//                                                                ad showing → closed ("interstitial"|"rewarded")
+//   state "services": banner {loaded, visible}, fullScreenAd (null|"interstitial"|"rewarded"), adClock,
+//                     interstitialTime, rewardAnswers (the answers given to reward callbacks since the last
+//                     state), adBehaviour, loading, channel (id or null), reminders [{title, text, fireTime
+//                     "YYYY-MM-DDTHH:MM:SS" local}], debugMode, timeScale
 // Frames are run through `runFrame` (the host's frame headless; frame plus picture in the window), which
 // answers false once the front end is gone (the window was closed): the session then ends.
 class AutomationDriver {

@@ -32,6 +32,7 @@ struct GameRegistration {
     std::vector<std::function<bool(EngineHost&)>> startupHooks;
     std::vector<std::function<void()>> shutdownHooks;
     std::vector<std::pair<std::string, DriverState::Provider>> driverSections;
+    std::vector<std::pair<std::string, DriverRequests::Handler>> driverRequests;
 };
 
 GameRegistration& Registration() {
@@ -56,6 +57,9 @@ void EngineHost::AddShutdownHook(std::function<void()> hook) {
 }
 void EngineHost::AddDriverSection(std::string name, DriverState::Provider provider) {
     Registration().driverSections.emplace_back(std::move(name), std::move(provider));
+}
+void EngineHost::AddDriverRequest(std::string op, DriverRequests::Handler handler) {
+    Registration().driverRequests.emplace_back(std::move(op), std::move(handler));
 }
 void EngineHost::ClearGameRegistration() { Registration() = GameRegistration{}; }
 
@@ -104,6 +108,8 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     m_Navigator = &ScreenNavigator::Of(*m_World);
     DriverState& sections = DriverState::Of(*m_World);
     for (const auto& [name, provider] : Registration().driverSections) sections.RegisterProvider(name, provider);
+    DriverRequests& requests = DriverRequests::Of(*m_World);
+    for (const auto& [op, handler] : Registration().driverRequests) requests.Register(op, handler);
 }
 
 EngineHost::~EngineHost() {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -275,7 +276,7 @@ TEST_F(CollectionEventsTest, SoundsPlayOnAnAudioSourceAddedOnFirstUse) {
     Sounds();
     toy->PlaySound(0);
     Frames(1);
-    EXPECT_EQ(Logged(LogLevel::Info).back(), "Custom audio source null, adding one");
+    EXPECT_THAT(Logged(LogLevel::Info), ::testing::Contains("Custom audio source null, adding one"));
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ting@1"});
     toy->PlayEffect(0);
     EXPECT_TRUE(toy->effects[0]->isPlaying());

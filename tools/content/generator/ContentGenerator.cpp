@@ -9,6 +9,8 @@
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/GameSceneBuilder.h"
+#include "tools/content/generator/RewardScenesBuilder.h"
+#include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/StageBuilder.h"
@@ -156,8 +158,10 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     UiSprites::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
+    RewardScenesBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
+    ServiceOverlayBuilder::Write(out);
     for (const SoundBank::Sound& sound : SoundBank::All()) out.Bytes(sound.path, WavFile::Encode(sound.samples));
     CollectionModelBuilder::WriteShared(out);
     const Series mainSeries{"Main", "Data/Collection.json", 0.0f, 1.0f};

@@ -12,6 +12,7 @@
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/UiNode.h"
 
@@ -22,6 +23,8 @@ namespace {
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
+// The bottom controls stay above the ad banner.
+constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
 
 // The nodes the scene's components refer to, as reference values, gathered while the tree is built.
 struct SceneRefs {
@@ -219,7 +222,7 @@ NodeBuilder TopBar(SceneRefs& refs) {
 NodeBuilder ModeSwitch(SceneRefs& refs) {
     NodeBuilder on = UiNode::Make("On", UiNode::Fill());
     on.Component("Image", UiNode::ImageFields(ContentPaths::kToggleOnSprite, Color::White(), false, false));
-    NodeBuilder panel = UiNode::Make("ModeSwitch", UiNode::At({0.5f, 0}, {0, 96}, {640, 128}));
+    NodeBuilder panel = UiNode::Make("ModeSwitch", UiNode::At({0.5f, 0}, {0, kBannerInset + 30}, {640, 128}));
     refs.modeSwitch = panel.Ref();
     panel.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.88f}, true, true))
         .Component("Toggle", {{"isOn", true},
@@ -240,11 +243,11 @@ constexpr float kHandRestY = 440;
 
 NodeBuilder Tutorial(SceneRefs& refs) {
     NodeBuilder text = UiNode::Make("Text", UiNode::Fill(24));
-    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 52, Color::White(), TextAnchor::MiddleCenter));
+    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 46, Color::White(), TextAnchor::MiddleCenter));
     NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}));
     hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
         .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}});
-    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, 70}, {900, 190}));
+    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, kBannerInset + 10}, {900, 160}));
     refs.tutorial = tutorial.Ref();
     tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
         .Component("Tutorial", {{"PanelTutorial", tutorial.Ref()}, {"HandImage", hand.Ref()}, {"text", text.Ref()}})
