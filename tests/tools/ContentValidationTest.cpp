@@ -34,7 +34,7 @@ int StagesInTables() {
 }
 
 // The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes; every
-// toy loads, keeps the toy rules and plays its finale to the end.
+// toy loads, keeps the toy rules, plays its finale to the end and is sprayed to completion on the hub.
 TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     ContentValidator::Options options;
     options.contentDir = NF_CONTENT_DIR;
@@ -45,6 +45,7 @@ TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     EXPECT_EQ(report.toys, static_cast<int>(Collections::GetCollections(SeriesType::Main).size() +
                                             Collections::GetCollections(SeriesType::Daily).size()));
     EXPECT_EQ(report.failedToys, 0);
+    EXPECT_EQ(report.toysSprayed, report.toys);
 }
 
 // The committed content is what the generator makes from the committed tables, byte for byte (a change

@@ -6,6 +6,7 @@
 #include "data/Collections.h"
 #include "data/ReferenceManager.h"
 #include "engine/host/EngineHost.h"
+#include "engine/navigation/ScreenNavigator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
 #include "tools/content/validator/StagePlaythrough.h"
+#include "tools/content/validator/ToySpray.h"
 #include "tools/content/validator/StageRules.h"
 #include "tools/content/validator/ToyRules.h"
 
@@ -115,8 +117,16 @@ void ValidateToy(EngineHost& host, const ContentValidator::Options& options, con
                 fail(p);
     }
     if (placed) host.world().DestroyImmediate(placed);
+    if (toy && options.play) {
+        const ToySpray::Result sprayed = ToySpray::Play(host, row.series_type, row.id);
+        for (const std::string& p : sprayed.problems) fail(p);
+        report.toysSprayed += sprayed.completed ? 1 : 0;
+        report.mostFramesSpray = std::max(report.mostFramesSpray, sprayed.frames);
+    }
     report.failedToys += report.failures.size() > failuresBefore ? 1 : 0;
 }
+
+constexpr int kLeaveLevelFrames = 120;
 
 }  // namespace
 
@@ -134,6 +144,9 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series))
             for (int part = 1; part <= row->parts_count; ++part) Validate(host, options, series, *row, part, report);
+    // The last level won leaves for the hub 1.5 s later: that screen change is let through first, so it
+    // cannot clear a toy placed for its checks.
+    for (int frame = 0; frame < kLeaveLevelFrames || host.navigator().busy(); ++frame) host.Frame();
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series)) ValidateToy(host, options, *row, report);
     return report;
