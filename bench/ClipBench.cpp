@@ -14,7 +14,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderAssets.h"
 #include "gameplay/clipping/WireFrameClipRenderer.h"
 
 namespace nf {
@@ -23,7 +22,6 @@ namespace {
 // The toy part mesh with the most triangles in the shipped content.
 std::shared_ptr<Mesh> LargestToyMesh() {
     Resources::SetRoot(NF_CONTENT_DIR);
-    RenderAssets::RegisterLoaders();
     std::shared_ptr<Mesh> largest;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(NF_CONTENT_DIR) / "Toys/Meshes")) {
         if (entry.path().extension() != ".json") continue;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetLoader.h"
 #include "engine/core/Resources.h"
 
 namespace nf {
@@ -272,18 +273,12 @@ json Mesh::ToJson() const {
 }
 
 void Mesh::RegisterLoader() {
-    Resources::RegisterLoader<Mesh>(
-        {".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            std::ifstream in(file);
-            json j = json::parse(in, nullptr, false);
-            if (j.is_discarded()) {
-                error = "invalid JSON";
-                return std::shared_ptr<Mesh>();
-            }
-            auto mesh = FromJson(j, error);
-            if (mesh) mesh->name = mesh->resourcePath = path;
-            return mesh;
-        });
+    AssetLoader::Register<Mesh>({".json"}, [](const AssetFile& asset, std::string& error) {
+        std::shared_ptr<Mesh> mesh;
+        if (auto j = asset.Json(error)) mesh = FromJson(*j, error);
+        if (mesh) mesh->name = mesh->resourcePath = asset.path;
+        return mesh;
+    });
 }
 
 }  // namespace nf

@@ -1,5 +1,6 @@
 #include "tools/content/generator/StageBuilder.h"
 
+#include "engine/animation/WrapMode.h"
 #include "tools/content/generator/BoardLayout.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
@@ -103,7 +104,7 @@ void StageBuilder::WriteSharedPieces(ContentWriter& out) {
         .Component("Key")
         .Component("SphereCollider", {{"isTrigger", true}, {"radius", 0.32}})
         .Child(NodeBuilder("Spin")
-                   .Component("Animation", {{"clip", ContentPaths::kKeySpin}, {"wrapMode", 2}})
+                   .Component("Animation", {{"clip", ContentPaths::kKeySpin}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}})
                    .Child(MeshNode("Model", ContentPaths::kKeyMesh, ContentPaths::kKeyMaterial).Scale({1.25f, 1.25f, 1.25f})))
         .Child(MeshNode("Shadow", ContentPaths::kShadowMesh, ContentPaths::kShadowMaterial, false)
                    .Position({0, 0.005f - kKeyHeight, 0})
