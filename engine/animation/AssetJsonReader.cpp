@@ -1,7 +1,5 @@
 #include "engine/animation/AssetJsonReader.h"
 
-
-#include "engine/core/Resources.h"
 #include "engine/template/JsonPath.h"
 
 namespace nf {
@@ -14,10 +12,6 @@ std::optional<TemplateJson> AssetJsonReader::ParseDocument(const std::string& te
         error = file + ": not valid JSON: " + e.what();
         return std::nullopt;
     }
-}
-
-std::optional<std::string> AssetJsonReader::ReadFile(const std::filesystem::path& file, std::string& error) {
-    return Resources::ReadFile(file, error);
 }
 
 std::string AssetJsonReader::FileName(const std::filesystem::path& file, const std::string& resourcePath) {

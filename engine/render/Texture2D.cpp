@@ -4,8 +4,11 @@
 
 #include "engine/render/Texture2D.h"
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "engine/core/AssetLoader.h"
 #include "engine/core/Resources.h"
 
 namespace nf {
@@ -54,14 +57,11 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const unsigned char* bytes, std::si
 }
 
 void Texture2D::RegisterLoader() {
-    Resources::RegisterLoader<Texture2D>(
-        {".png"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            const std::optional<std::string> bytes = Resources::ReadFile(file, error);
-            if (!bytes) return std::shared_ptr<Texture2D>();
-            auto tex = Decode(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size(), error);
-            if (tex) tex->name = path;
-            return tex;
-        });
+    AssetLoader::Register<Texture2D>({".png"}, [](const AssetFile& asset, std::string& error) {
+        auto tex = Decode(reinterpret_cast<const unsigned char*>(asset.bytes.data()), asset.bytes.size(), error);
+        if (tex) tex->name = asset.path;
+        return tex;
+    });
 }
 
 }  // namespace nf
