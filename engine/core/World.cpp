@@ -437,19 +437,20 @@ void World::StepSystems(FramePhase phase) {
         for (auto& hook : it->second) hook();
 }
 
-std::vector<Component*> World::ActiveComponentsSnapshot() const {
-    std::vector<Component*> out;
-    std::vector<GameObject*> stack;
+void World::CollectActiveComponents(uint8_t hooks, std::vector<Component*>& out) const {
+    out.clear();
+    std::vector<GameObject*>& stack = m_WalkStack;
+    stack.clear();
     for (auto it = m_Roots.rbegin(); it != m_Roots.rend(); ++it) stack.push_back(*it);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         if (!go->m_ActiveSelf || go->m_DestroyPending) continue;
-        for (auto& c : go->m_Components) out.push_back(c.get());
+        for (auto& c : go->m_Components)
+            if (!hooks || (ComponentTypes::Hooks(c->typeIndex()) & hooks)) out.push_back(c.get());
         const auto& ch = go->transform().children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
-    return out;
 }
 
 void World::RunStart() {
@@ -464,7 +465,10 @@ void World::RunStart() {
 }
 
 void World::RunUpdate(bool late) {
-    for (Component* c : ActiveComponentsSnapshot()) {
+    // The walk's storage is reused from frame to frame; a nested walk (a hook running a frame) gets its own.
+    std::vector<Component*> walk = std::move(m_Walk);
+    CollectActiveComponents(late ? kLateUpdateHook : kUpdateHook, walk);
+    for (Component* c : walk) {
         // Raw pointers stay valid within a phase: removal happens only in the destruction phase.
         if (!c->IsAlive() || !c->m_Started || !c->m_EnabledCalled) continue;
         if (late)
@@ -472,6 +476,7 @@ void World::RunUpdate(bool late) {
         else
             c->Update();
     }
+    m_Walk = std::move(walk);
 }
 
 void World::Frame() {
@@ -506,7 +511,9 @@ void World::Frame() {
 void World::SetApplicationPaused(bool paused) {
     if (paused == m_Paused) return;
     m_Paused = paused;
-    for (Component* c : ActiveComponentsSnapshot())
+    std::vector<Component*> all;
+    CollectActiveComponents(0, all);
+    for (Component* c : all)
         if (c->IsAlive() && c->m_EnabledCalled) c->OnApplicationPause(paused);
 }
 

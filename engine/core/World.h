@@ -167,7 +167,8 @@ private:
     void RemoveComponent(Component& c);
     bool ResumeSequence(RunningSequence& s);  // false when it ended
     void StopRunning(RunningSequence& s);
-    std::vector<Component*> ActiveComponentsSnapshot() const;
+    // The components of active objects in hierarchy order whose types have one of `hooks` (0: all of them), into `out`.
+    void CollectActiveComponents(uint8_t hooks, std::vector<Component*>& out) const;
 
     Time m_Time;
     // The clocks summed in double, so long runs do not drift.
@@ -191,6 +192,8 @@ private:
     SequenceId m_NextSequenceId = 1;
     Sequence::Handle m_Resuming;  // the sequence whose code is running now
     bool m_StopResuming = false;  // it asked to be stopped
+    std::vector<Component*> m_Walk;               // storage of the Update and LateUpdate walks
+    mutable std::vector<GameObject*> m_WalkStack;  // and of their depth-first stack
     int m_PlacementDepth = 0;
     bool m_Paused = false;
 };

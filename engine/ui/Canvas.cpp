@@ -142,11 +142,20 @@ void Canvas::UpdateLayout(const std::function<void(const UiNode&)>& visit) {
     Place();
     UiNode top;
     top.canvas = this;
-    Matrix4 canvasFromWorld = transform().worldToLocalMatrix();
-    Visit(gameObject(), top, canvasFromWorld, visit);
+    Visit(gameObject(), top, 0, CanvasFromWorld(), visit);
 }
 
-void Canvas::Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFromWorld,
+const Matrix4& Canvas::CanvasFromWorld() {
+    if (transform().version() != m_CanvasFromWorldVersion) {
+        m_CanvasFromWorld = transform().worldToLocalMatrix();
+        m_CanvasFromWorldVersion = transform().version();
+    }
+    return m_CanvasFromWorld;
+}
+
+// Elements whose rects, parents and Transforms are as in the last pass are not synced again and keep
+// their canvas matrices; fitters and layout groups run every pass (what they read has no change flags).
+void Canvas::Visit(GameObject& go, const UiNode& parent, uint64_t parentStamp, const Matrix4& canvasFromWorld,
                    const std::function<void(const UiNode&)>& visit) {
     if (!go.activeSelf()) return;
     UiNode node = parent;
@@ -159,13 +168,12 @@ void Canvas::Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFr
         node.interactable = e.interactable;
         node.blocksRaycasts = e.blocksRaycasts;
     }
+    uint64_t stamp = parentStamp;
     if (node.rect) {
-        if (&go != &gameObject()) {
-            if (ContentSizeFitter* fitter = ui->fitter; fitter && fitter->enabled())
-                fitter->SetLayout();
-            node.rect->SyncTransform();
-        }
-        node.canvasFromLocal = ToAffine2D(canvasFromWorld * go.transform().localToWorldMatrix());
+        if (&go != &gameObject())
+            if (ContentSizeFitter* fitter = ui->fitter; fitter && fitter->enabled()) fitter->SetLayout();
+        stamp = node.rect->LayoutSync(parentStamp);
+        node.canvasFromLocal = node.rect->LayoutCanvasFromLocal(*this, canvasFromWorld);
         if (const RectMask2D* mask = ui->mask; mask && mask->enabled()) {
             Rect own = BoundsOf(nf::Apply(node.canvasFromLocal, CornersOf(node.rect->rect())));
             node.clip = node.clipped ? node.clip.Intersection(own) : own;
@@ -175,37 +183,54 @@ void Canvas::Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFr
         for (LayoutGroup* group : ui->layoutGroups)
             if (group->enabled()) group->SetLayout();
     }
-    for (Transform* child : go.transform().children()) Visit(child->gameObject(), node, canvasFromWorld, visit);
+    for (Transform* child : go.transform().children()) Visit(child->gameObject(), node, stamp, canvasFromWorld, visit);
 }
 
 void Canvas::ForceUpdateCanvases(const World& world) {
     for (Canvas* c : RootCanvasesInDrawOrder(world)) c->UpdateLayout();
 }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const World& world) {
-    struct Entry {
-        Canvas* canvas;
-        const Camera* camera;
-        std::vector<int> hierarchy;  // sibling indices from the root down
+namespace {
+// Whether `a` comes before `b` in hierarchy order (pre-order over the roots).
+bool BeforeInHierarchy(const Transform* a, const Transform* b) {
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t->parent(); t = t->parent()) ++d;
+        return d;
     };
-    std::vector<Entry> entries;
+    int da = depth(a), db = depth(b);
+    // An ancestor comes first.
+    const Transform *ua = a, *ub = b;
+    for (; da > db; --da) ua = ua->parent();
+    for (; db > da; --db) ub = ub->parent();
+    if (ua == ub) return a != b && ua == a;
+    while (ua->parent() != ub->parent()) {
+        ua = ua->parent();
+        ub = ub->parent();
+    }
+    return ua->GetSiblingIndex() < ub->GetSiblingIndex();
+}
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const World& world) {
+    std::vector<Canvas*> out;
+    RootCanvasesInDrawOrder(world, out);
+    return out;
+}
+
+void Canvas::RootCanvasesInDrawOrder(const World& world, std::vector<Canvas*>& out) {
+    out.clear();
     if (const auto* registry = world.GetSystem<CanvasRegistry>())
         for (Canvas* c : registry->canvases)
-            if (c->isRootCanvas()) {
-                Entry e{c, c->renderCamera(), {}};
-                for (const Transform* t = &c->transform(); t; t = t->parent()) e.hierarchy.push_back(t->GetSiblingIndex());
-                std::reverse(e.hierarchy.begin(), e.hierarchy.end());
-                entries.push_back(std::move(e));
-            }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if ((a.camera == nullptr) != (b.camera == nullptr)) return a.camera != nullptr;  // camera canvases first
-        if (a.camera && b.camera && a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.hierarchy < b.hierarchy;
+            if (c->isRootCanvas()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        const Camera* ca = a->renderCamera();
+        const Camera* cb = b->renderCamera();
+        if ((ca == nullptr) != (cb == nullptr)) return ca != nullptr;  // camera canvases first
+        if (ca && cb && ca->depth != cb->depth) return ca->depth < cb->depth;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return BeforeInHierarchy(&a->transform(), &b->transform());
     });
-    std::vector<Canvas*> out;
-    for (const Entry& e : entries) out.push_back(e.canvas);
-    return out;
 }
 
 }  // namespace nf

@@ -72,14 +72,20 @@ public:
     // cameras by camera depth, then sorting order; overlays last, by sorting order. Ties keep hierarchy
     // order, so a later screen draws above an earlier one.
     static std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world);
+    // The same into `out`, keeping its storage.
+    static void RootCanvasesInDrawOrder(const World& world, std::vector<Canvas*>& out);
 
 private:
     const CanvasScaler* Scaler() const;
     void PlaceTransform(const Rect& pixels);
-    void Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFromWorld,
+    void Visit(GameObject& go, const UiNode& parent, uint64_t parentStamp, const Matrix4& canvasFromWorld,
                const std::function<void(const UiNode&)>& visit);
+    // World → canvas space, kept until the Transform moves.
+    const Matrix4& CanvasFromWorld();
 
     float m_ScaleFactor = 1;
+    Matrix4 m_CanvasFromWorld{1.0f};
+    uint64_t m_CanvasFromWorldVersion = 0;
     mutable const CanvasScaler* m_Scaler = nullptr;
     mutable uint64_t m_ScalerVersion = 0;
     // The last scale computed by the scaler and what it was computed from.
