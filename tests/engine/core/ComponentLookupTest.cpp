@@ -114,3 +114,34 @@ TEST_F(ComponentLookup, TheWalkFollowsObjectsAddedDuringAFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The walk is kept between frames: reordering, deactivating and destroying still reach it.
+TEST_F(ComponentLookup, TheKeptWalkFollowsOrderActivityAndDestruction) {
+    GameObject* parent = world.CreateGameObject("Parent");
+    auto child = [&](const char* label) {
+        GameObject* go = world.CreateGameObject(label, &parent->transform());
+        go->AddComponent<Ticker>()->label = label;
+        return go;
+    };
+    GameObject* a = child("a");
+    GameObject* b = child("b");
+    world.Frame();
+    g_Calls.clear();
+    b->transform().SetSiblingIndex(0);
+    world.Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"b.Update", "a.Update"}));
+    g_Calls.clear();
+    b->SetActive(false);
+    world.Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"a.Update"}));
+    g_Calls.clear();
+    b->SetActive(true);
+    world.Destroy(a);  // left out of the walk at once, removed at the end of the frame
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"b.Update", "b.Update"}));
+}
+
+}  // namespace
