@@ -94,23 +94,26 @@ private:
 };
 
 template <class T>
-T* ComponentCast<T>::From(Component* c) {
+inline T* ComponentCast<T>::From(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
     } else {
         const uint32_t type = c->typeIndex();
-        if (type >= s_Offsets.size()) s_Offsets.resize(type + 1, kUnknown);
-        std::ptrdiff_t& offset = s_Offsets[type];
-        if (offset == kUnknown) {
-            T* t = dynamic_cast<T*>(c);
-            offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
-        }
+        const std::ptrdiff_t offset = type < s_Offsets.size() && s_Offsets[type] != kUnknown ? s_Offsets[type] : Learn(c, type);
         if (offset == kNotA) return nullptr;
         if constexpr (std::is_base_of_v<Component, T>)
             return static_cast<T*>(c);
         else
             return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
     }
+}
+
+template <class T>
+std::ptrdiff_t ComponentCast<T>::Learn(Component* c, uint32_t type) {
+    if (type >= s_Offsets.size()) s_Offsets.resize(type + 1, kUnknown);
+    T* t = dynamic_cast<T*>(c);
+    s_Offsets[type] = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
+    return s_Offsets[type];
 }
 
 }  // namespace nf

@@ -39,6 +39,7 @@ public:
     static T* From(Component* c);
 
 private:
+    static std::ptrdiff_t Learn(Component* c, uint32_t type);  // first sight of this pair
     static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
     static constexpr std::ptrdiff_t kNotA = kUnknown + 1;
     static inline std::vector<std::ptrdiff_t> s_Offsets;  // by type number

@@ -140,9 +140,50 @@ void Canvas::UpdateLayout(const std::function<void(const UiNode&)>& visit) {
         return;
     }
     Place();
+    if (m_TreeHierarchy != world().hierarchyVersion() || m_TreeStructure != UiStructure::version()) {
+        m_Tree.clear();
+        CollectTree(gameObject(), -1);
+        m_TreeHierarchy = world().hierarchyVersion();
+        m_TreeStructure = UiStructure::version();
+    }
     UiNode top;
     top.canvas = this;
-    Visit(gameObject(), top, 0, CanvasFromWorld(), visit);
+    const Matrix4& canvasFromWorld = CanvasFromWorld();
+    m_Nodes.resize(m_Tree.size());
+    m_Stamps.resize(m_Tree.size());
+    // In hierarchy pre-order: an element's layout groups place its children before they are visited.
+    // Elements whose rects, parents and Transforms are as in the last pass are not synced again and keep
+    // their canvas matrices; fitters and layout groups run every pass (what they read has no change flags).
+    for (std::size_t i = 0; i < m_Tree.size(); ++i) {
+        const TreeEntry& entry = m_Tree[i];
+        const UiNode& parent = entry.parent < 0 ? top : m_Nodes[static_cast<std::size_t>(entry.parent)];
+        UiNode& node = m_Nodes[i];
+        node = parent;
+        node.object = entry.object;
+        node.rect = entry.rect;
+        if (entry.group) {
+            CanvasGroup::Effect e = entry.group->Combine({parent.alpha, parent.interactable, parent.blocksRaycasts});
+            node.alpha = e.alpha;
+            node.interactable = e.interactable;
+            node.blocksRaycasts = e.blocksRaycasts;
+        }
+        uint64_t stamp = entry.parent < 0 ? 0 : m_Stamps[static_cast<std::size_t>(entry.parent)];
+        if (const UiComponents* ui = entry.ui) {
+            if (entry.object != &gameObject())
+                if (ContentSizeFitter* fitter = ui->fitter; fitter && fitter->enabled()) fitter->SetLayout();
+            stamp = node.rect->LayoutSync(stamp);
+            node.canvasFromLocal = node.rect->LayoutCanvasFromLocal(*this, canvasFromWorld);
+            if (const RectMask2D* mask = ui->mask; mask && mask->enabled()) {
+                Rect own = BoundsOf(nf::Apply(node.canvasFromLocal, CornersOf(node.rect->rect())));
+                node.clip = node.clipped ? node.clip.Intersection(own) : own;
+                node.clipped = true;
+            }
+            if (visit) visit(node);
+            for (LayoutGroup* group : ui->layoutGroups)
+                if (group->enabled()) group->SetLayout();
+        }
+        m_Stamps[i] = stamp;
+    }
 }
 
 const Matrix4& Canvas::CanvasFromWorld() {
@@ -153,37 +194,14 @@ const Matrix4& Canvas::CanvasFromWorld() {
     return m_CanvasFromWorld;
 }
 
-// Elements whose rects, parents and Transforms are as in the last pass are not synced again and keep
-// their canvas matrices; fitters and layout groups run every pass (what they read has no change flags).
-void Canvas::Visit(GameObject& go, const UiNode& parent, uint64_t parentStamp, const Matrix4& canvasFromWorld,
-                   const std::function<void(const UiNode&)>& visit) {
+void Canvas::CollectTree(GameObject& go, int parent) {
     if (!go.activeSelf()) return;
-    UiNode node = parent;
-    node.object = &go;
-    node.rect = go.GetComponent<RectTransform>();
-    const UiComponents* ui = node.rect ? &node.rect->ui() : nullptr;
-    if (const CanvasGroup* group = ui ? ui->group : go.GetComponent<CanvasGroup>()) {
-        CanvasGroup::Effect e = group->Combine({parent.alpha, parent.interactable, parent.blocksRaycasts});
-        node.alpha = e.alpha;
-        node.interactable = e.interactable;
-        node.blocksRaycasts = e.blocksRaycasts;
-    }
-    uint64_t stamp = parentStamp;
-    if (node.rect) {
-        if (&go != &gameObject())
-            if (ContentSizeFitter* fitter = ui->fitter; fitter && fitter->enabled()) fitter->SetLayout();
-        stamp = node.rect->LayoutSync(parentStamp);
-        node.canvasFromLocal = node.rect->LayoutCanvasFromLocal(*this, canvasFromWorld);
-        if (const RectMask2D* mask = ui->mask; mask && mask->enabled()) {
-            Rect own = BoundsOf(nf::Apply(node.canvasFromLocal, CornersOf(node.rect->rect())));
-            node.clip = node.clipped ? node.clip.Intersection(own) : own;
-            node.clipped = true;
-        }
-        if (visit) visit(node);
-        for (LayoutGroup* group : ui->layoutGroups)
-            if (group->enabled()) group->SetLayout();
-    }
-    for (Transform* child : go.transform().children()) Visit(child->gameObject(), node, stamp, canvasFromWorld, visit);
+    TreeEntry entry{&go, go.GetComponent<RectTransform>(), nullptr, nullptr, parent};
+    entry.ui = entry.rect ? &entry.rect->ui() : nullptr;
+    entry.group = entry.ui ? entry.ui->group : go.GetComponent<CanvasGroup>();
+    const int self = static_cast<int>(m_Tree.size());
+    m_Tree.push_back(entry);
+    for (Transform* child : go.transform().children()) CollectTree(child->gameObject(), self);
 }
 
 void Canvas::ForceUpdateCanvases(const World& world) {

@@ -34,9 +34,8 @@ uint64_t g_LayoutStamp = 0;
 RectTransform::RectTransform() { UiStructure::Changed(); }
 RectTransform::~RectTransform() { UiStructure::Changed(); }
 
-const RectTransform::Cache& RectTransform::Refresh() const {
+const RectTransform::Cache& RectTransform::Rebuild() const {
     const Transform* parent = transform().parent();
-    if (m_Cache.version == UiStructure::version() && m_Cache.parent == parent) return m_Cache;
     Cache c;
     c.version = UiStructure::version();
     c.parent = parent;

@@ -3,9 +3,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMath.h"
+#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
@@ -121,7 +123,10 @@ private:
         Canvas* rootCanvas = nullptr;         // the topmost canvas on this object or above it
         bool canvasRoot = false;
     };
-    const Cache& Refresh() const;
+    const Cache& Refresh() const {
+        return m_Cache.version == UiStructure::version() && m_Cache.parent == transform().parent() ? m_Cache : Rebuild();
+    }
+    const Cache& Rebuild() const;
     mutable Cache m_Cache;
 };
 
