@@ -8,7 +8,7 @@
 
 #include "app/ProgressStateSection.h"
 #include "app/autoplay/Autoplay.h"
-#include "engine/backend/null/AutomationDriver.h"
+#include "engine/host/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
 #include "engine/core/Log.h"
@@ -141,8 +141,8 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     if (options.driver) {
         AutomationDriver driver(
             host, [&desktop] { return desktop->Frame(); },
-            [&desktop](const std::filesystem::path& file, std::string& error) {
-                return desktop->FrameWithScreenshot(file, error);
+            [&desktop](const std::filesystem::path& file, std::string& shotError) {
+                return desktop->FrameWithScreenshot(file, shotError);
             });
         return driver.Run(std::cin, std::cout);
     }

@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/backend/null/EngineHost.h"
-#include "engine/backend/null/LaunchOptions.h"
+#include "engine/host/EngineHost.h"
+#include "engine/host/LaunchOptions.h"
 
 namespace nf {
 

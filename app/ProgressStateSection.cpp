@@ -1,12 +1,12 @@
 #include "app/ProgressStateSection.h"
 
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Preferences.h"
 
 namespace nf {
 
 void RegisterProgressStateSection() {
-    DriverState::RegisterProvider("user", []() -> std::optional<nlohmann::json> {
+    EngineHost::AddDriverSection("user", []() -> std::optional<nlohmann::json> {
         const std::string document = Preferences::Instance().GetString("USER_DATA");
         if (document.empty()) return nlohmann::json(nullptr);
         nlohmann::json parsed = nlohmann::json::parse(document, nullptr, false);

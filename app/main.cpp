@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/Launcher.h"
-#include "engine/backend/null/LaunchOptions.h"
+#include "engine/host/LaunchOptions.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

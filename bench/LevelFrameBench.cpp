@@ -11,7 +11,7 @@
 #include "data/ReferenceManager.h"
 #include "data/SessionManager.h"
 #include "data/User.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
@@ -36,8 +36,6 @@ public:
 
     LevelScene() {
         Log::SetConsole(false);
-        User::ResetForTests();
-        SessionManager::ResetForTests();
         EngineHostSettings settings;
         settings.contentDir = NF_CONTENT_DIR;
         settings.seed = 1;

@@ -3,7 +3,7 @@
 #include "BudgetSamples.h"
 #include "data/SessionManager.h"
 #include "data/User.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"
@@ -21,8 +21,6 @@ void BM_StartupToFirstGameFrame(benchmark::State& state) {
     BudgetSamples times;
     bool reached = true;
     for (auto _ : state) {
-        User::ResetForTests();
-        SessionManager::ResetForTests();
         times.Time([&] {
             EngineHostSettings settings;
             settings.contentDir = NF_CONTENT_DIR;

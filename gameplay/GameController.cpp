@@ -95,7 +95,7 @@ void GameController::Fields(FieldVisitor& v) {
 
 void GameController::Awake() {
     instance.Reset(this);
-    LevelStateSection::Register();
+    LevelStateSection::Register(world());
     if (settingsButton) settingsButton->onClick.AddListener(*this, [this] { OnButtonSettings(); });
     if (ToggleMode) ToggleMode->onValueChanged.AddListener(*this, [this](bool) { OnToggleMode(); });
 }

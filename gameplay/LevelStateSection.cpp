@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/CollectionProgress.h"
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -25,9 +25,10 @@ nlohmann::json ScreenPoint(const Vector3& world, const Camera* camera) {
 
 }  // namespace
 
-void LevelStateSection::Register() {
-    if (DriverState::HasProvider(kName)) return;
-    DriverState::RegisterProvider(kName, []() -> std::optional<nlohmann::json> {
+void LevelStateSection::Register(World& world) {
+    DriverState& sections = DriverState::Of(world);
+    if (sections.HasProvider(kName)) return;
+    sections.RegisterProvider(kName, []() -> std::optional<nlohmann::json> {
         const GameController* level = GameController::instance.Get();
         if (!level) return std::nullopt;
         return Describe(*level);

@@ -6,6 +6,7 @@
 namespace nf {
 
 class GameController;
+class World;
 
 // The "game" section of the automation driver's state answer while a level is on screen: the stage
 // played, its progress, the laser head's screen point, and the stage graph — waypoints in hierarchy
@@ -16,8 +17,7 @@ class LevelStateSection {
 public:
     static constexpr const char* kName = "game";
 
-    // Adds the section once per process; it is left out of answers while no level is on screen.
-    static void Register();
+    static void Register(World& world);
     static nlohmann::json Describe(const GameController& level);
 };
 

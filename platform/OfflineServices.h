@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/DependencyStatus.h"
+#include "platform/OfflineAdBehaviour.h"
 
 namespace nf {
 
@@ -12,7 +13,8 @@ class MainThreadDispatcher;
 
 // Installs the offline stand-ins of every outside service into Platform, the way a front end does at
 // start-up: analytics, crash keys, social and attribution write to one service event log, kept in
-// memory and appended to "<dataDir>/analytics.jsonl".
+// memory and appended to "<dataDir>/analytics.jsonl"; the ad network behaves as
+// "<dataDir>/offline-ads.json" says; reminders are kept in "<dataDir>/reminders.json".
 class OfflineServices {
 public:
     static constexpr const char* kEventFile = "analytics.jsonl";
@@ -29,6 +31,8 @@ public:
     };
 
     static void Install(const Settings& settings);
+    // The ad behaviour the player set in the data folder (the defaults without one; a bad file is logged).
+    static OfflineAdBehaviour AdBehaviour(const std::optional<std::filesystem::path>& dataDir);
 };
 
 }  // namespace nf

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
+#include "platform/OfflineNotifications.h"
 #include "platform/OfflineSocial.h"
 #include "platform/RecordingVibration.h"
 
@@ -17,6 +19,8 @@ struct Installed {
     std::unique_ptr<ISocial> social;
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<IVibration> vibration;
+    std::unique_ptr<IAdNetwork> ads;
+    std::unique_ptr<INotifications> notifications;
     std::string developerKey;
 };
 
@@ -59,12 +63,26 @@ IVibration& Platform::Vibration() {
     return *s.vibration;
 }
 
+IAdNetwork& Platform::Ads() {
+    Installed& s = State();
+    if (!s.ads) s.ads = std::make_unique<OfflineAdNetwork>();
+    return *s.ads;
+}
+
+INotifications& Platform::Notifications() {
+    Installed& s = State();
+    if (!s.notifications) s.notifications = std::make_unique<OfflineNotifications>();
+    return *s.notifications;
+}
+
 const std::string& Platform::AttributionDeveloperKey() { return State().developerKey; }
 
 void Platform::InstallService(std::unique_ptr<IAnalytics> service) { State().analytics = std::move(service); }
 void Platform::InstallService(std::unique_ptr<ISocial> service) { State().social = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IAttribution> service) { State().attribution = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IVibration> service) { State().vibration = std::move(service); }
+void Platform::InstallService(std::unique_ptr<IAdNetwork> service) { State().ads = std::move(service); }
+void Platform::InstallService(std::unique_ptr<INotifications> service) { State().notifications = std::move(service); }
 void Platform::SetEventLog(std::shared_ptr<ServiceEventLog> log) { State().log = std::move(log); }
 void Platform::SetAttributionDeveloperKey(std::string key) { State().developerKey = std::move(key); }
 

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/IAdNetwork.h"
 #include "platform/IAnalytics.h"
+#include "platform/INotifications.h"
 #include "platform/IAttribution.h"
 #include "platform/ISocial.h"
 #include "platform/IVibration.h"
@@ -21,6 +23,8 @@ public:
     static ISocial& Social();
     static IAttribution& Attribution();
     static IVibration& Vibration();
+    static IAdNetwork& Ads();
+    static INotifications& Notifications();
     // The log the installed offline stand-ins write to; the automation driver drains it.
     static ServiceEventLog& EventLog();
     // The install-attribution developer key of this build (empty when none is configured).
@@ -37,6 +41,8 @@ public:
     static void InstallService(std::unique_ptr<ISocial> service);
     static void InstallService(std::unique_ptr<IAttribution> service);
     static void InstallService(std::unique_ptr<IVibration> service);
+    static void InstallService(std::unique_ptr<IAdNetwork> service);
+    static void InstallService(std::unique_ptr<INotifications> service);
     static void SetEventLog(std::shared_ptr<ServiceEventLog> log);
     static void SetAttributionDeveloperKey(std::string key);
 

@@ -2,14 +2,14 @@
 
 #include "data/ContentTables.h"
 #include "data/User.h"
-#include "engine/backend/null/DriverState.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/template/Instantiate.h"
 #include "platform/OfflineServices.h"
 #include "platform/Platform.h"
 #include "screens/MainController.h"
+#include "services/ServicesDriverSection.h"
 
 namespace nf {
 
@@ -39,7 +39,8 @@ void RegisterGame() {
     });
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });
-    DriverState::RegisterProvider("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+    EngineHost::AddDriverSection("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+    RegisterServicesDriverSection();
 }
 
 }  // namespace nf

@@ -29,7 +29,7 @@ AnimationSystem& AnimationSystem::Of(World& world) {
 
 void AnimationSystem::Step(FramePhase phase) {
     if (phase != FramePhase::Animation) return;
-    if (World* world = World::current()) Advance(world->time().deltaTime, world->time().unscaledDeltaTime);
+    if (const World* world = ownerWorld()) Advance(world->time().deltaTime, world->time().unscaledDeltaTime);
 }
 
 void AnimationSystem::Advance(float gameSeconds, float realSeconds) {

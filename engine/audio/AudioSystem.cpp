@@ -18,7 +18,7 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::Step(FramePhase phase) {
     if (phase != FramePhase::Destruction) return;
-    if (World* world = World::current()) Advance(world->time().unscaledDeltaTime);
+    if (const World* world = ownerWorld()) Advance(world->time().unscaledDeltaTime);
 }
 
 AudioSystem::Voice* AudioSystem::Find(VoiceId id) {

@@ -39,6 +39,13 @@ public:
     virtual void Step(FramePhase) {}
     // Called when an object is about to be removed, so systems can forget it.
     virtual void OnObjectRemoved(Object&) {}
+
+    // The world that added this system (null for a system built on its own, as some tests do).
+    World* ownerWorld() const { return m_OwnerWorld; }
+
+private:
+    friend class World;
+    World* m_OwnerWorld = nullptr;
 };
 
 // Owns every GameObject, runs the frame and the timed work of behaviours.
@@ -104,6 +111,7 @@ public:
     T& AddSystem(Args&&... args) {
         auto sys = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *sys;
+        ref.m_OwnerWorld = this;
         m_Systems.push_back(std::move(sys));
         m_SystemIndex[std::type_index(typeid(T))] = &ref;
         return ref;

@@ -13,7 +13,7 @@ constexpr int kMousePaintIndex = -1;
 }  // namespace
 
 void Input::Step(FramePhase phase) {
-    if (phase == FramePhase::Input) Poll(World::current() ? World::current()->time().unscaledDeltaTime : 0.0f);
+    if (phase == FramePhase::Input) Poll(ownerWorld() ? ownerWorld()->time().unscaledDeltaTime : 0.0f);
 }
 
 void Input::Enqueue(PointerSource source, int index, TouchPhase phase, Vector2 position, float pressure) {

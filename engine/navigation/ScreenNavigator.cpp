@@ -79,7 +79,7 @@ void ScreenNavigator::ShowLoading(bool show) {
 
 std::vector<std::string> ScreenNavigator::stack() const {
     std::vector<std::string> names;
-    for (const Screen& s : m_Stack)
+    for (const StackEntry& s : m_Stack)
         if (s.root) names.push_back(s.name);
     return names;
 }
@@ -92,7 +92,7 @@ Controller* ScreenNavigator::top() const {
 
 bool ScreenNavigator::busy() const {
     if (!m_Requests.empty()) return true;
-    return std::any_of(m_Stack.begin(), m_Stack.end(), [](const Screen& s) { return s.phase != Phase::Shown; });
+    return std::any_of(m_Stack.begin(), m_Stack.end(), [](const StackEntry& s) { return s.phase != Phase::Shown; });
 }
 
 void ScreenNavigator::Step(FramePhase phase) {
@@ -106,7 +106,7 @@ void ScreenNavigator::Step(FramePhase phase) {
 
 void ScreenNavigator::Prune() {
     // A screen whose objects were destroyed by other code leaves the stack silently.
-    m_Stack.erase(std::remove_if(m_Stack.begin(), m_Stack.end(), [](const Screen& s) { return !s.root; }),
+    m_Stack.erase(std::remove_if(m_Stack.begin(), m_Stack.end(), [](const StackEntry& s) { return !s.root; }),
                   m_Stack.end());
 }
 
@@ -120,7 +120,7 @@ void ScreenNavigator::HandleBackKey() {
 
 void ScreenNavigator::AdvanceAnimations(float seconds) {
     for (std::size_t i = 0; i < m_Stack.size();) {
-        Screen& s = m_Stack[i];
+        StackEntry& s = m_Stack[i];
         if (s.phase == Phase::Shown || (s.remaining -= seconds) > 0) {
             ++i;
         } else if (s.phase == Phase::Hiding) {
@@ -213,7 +213,7 @@ void ScreenNavigator::FitShield(GameObject& shield, GameObject& screenRoot) {
     shield.GetComponent<Canvas>()->sortingOrder = lowest == INT_MAX ? 0 : lowest;
 }
 
-void ScreenNavigator::Show(Screen& screen, std::any data) {
+void ScreenNavigator::Show(StackEntry& screen, std::any data) {
     // Screen callbacks only queue requests, so `screen` stays in place while they run.
     GameObject& root = *screen.root;
     AdoptCanvases(root);
@@ -244,7 +244,7 @@ void ScreenNavigator::BeginClose() {
         Log::Warning("ScreenNavigator.Close: there is no screen to close");
         return;
     }
-    Screen& s = m_Stack.back();
+    StackEntry& s = m_Stack.back();
     if (s.phase == Phase::Hiding) return;  // already closing
     if (m_Stack.size() == 1) {
         Log::Warning("ScreenNavigator.Close: " + s.name + " is the only screen; it stays");
@@ -257,7 +257,7 @@ void ScreenNavigator::BeginClose() {
 }
 
 void ScreenNavigator::FinishClose(std::size_t index) {
-    Screen closing = m_Stack[index];
+    StackEntry closing = m_Stack[index];
     // A screen added while this one was hiding sits above it and keeps the focus.
     const bool wasTop = index + 1 == m_Stack.size();
     if (Controller* c = closing.controller.Get()) c->OnHidden();
@@ -265,7 +265,7 @@ void ScreenNavigator::FinishClose(std::size_t index) {
     if (GameObject* shield = closing.shield.Get()) m_World.DestroyImmediate(shield);
     Prune();
     if (!wasTop || m_Stack.empty()) return;
-    Screen& below = m_Stack.back();
+    StackEntry& below = m_Stack.back();
     if (below.phase == Phase::Hiding) return;
     if (Controller* c = below.controller.Get()) c->OnReFocus();
 }

@@ -71,7 +71,7 @@ public:
 
 private:
     enum class Phase { Showing, Shown, Hiding };
-    struct Screen {
+    struct StackEntry {
         std::string name;
         Ref<GameObject> root;
         Ref<Controller> controller;
@@ -93,7 +93,7 @@ private:
     void AdoptCanvases(GameObject& root);
     GameObject* CreateShield();
     void FitShield(GameObject& shield, GameObject& screenRoot);
-    void Show(Screen& screen, std::any data);
+    void Show(StackEntry& screen, std::any data);
     void BeginClose();
     void FinishClose(std::size_t index);
     void Prune();
@@ -104,8 +104,8 @@ private:
     std::string m_LoadingSceneName;
     Color m_ShieldColor{0, 0, 0, 0.5f};
     Ref<GameObject> m_UiCamera;
-    std::vector<Screen> m_Stack;
-    Screen m_Loading;
+    std::vector<StackEntry> m_Stack;
+    StackEntry m_Loading;
     std::deque<Request> m_Requests;
     bool m_LoadingRequested = false;  // ShowLoading(true)
     bool m_LoadingForLoad = false;    // shown for a Load waiting for the next step

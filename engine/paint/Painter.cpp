@@ -56,8 +56,8 @@ void Painter::HandleStroke(std::span<const SurfaceHit> hits, bool preview, float
         brushes.push_back(brush);
     }
     // Handlers may enable or disable paintables; work on a snapshot.
-    for (PaintableTexture* p : PaintableTexture::Instances())
-        if (&p->world() == &world() && (layers & LayerBit(p->gameObject().layer)) && p->bounds().Intersects(reach))
+    for (PaintableTexture* p : PaintableTexture::Instances(world()))
+        if ((layers & LayerBit(p->gameObject().layer)) && p->bounds().Intersects(reach))
             targets.emplace_back(p);
     for (auto& ref : targets) {
         PaintableTexture* p = ref.Get();

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/core/StateReset.h"
 #include "engine/render/Mesh.h"
 
 namespace nf {
@@ -40,6 +41,8 @@ MapCache& Cache() {
     static MapCache cache;
     return cache;
 }
+// Built maps are dropped with the rest of a run's state (holders keep theirs).
+const bool kResetRegistered = StateReset::Register([] { Cache() = MapCache{}; });
 }  // namespace
 
 std::shared_ptr<const SurfaceMap> SurfaceMap::For(const Mesh& mesh, int width, int height) {

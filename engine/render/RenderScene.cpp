@@ -11,8 +11,7 @@ RenderScene& RenderScene::Of(World& world) {
 
 void RenderScene::Step(FramePhase phase) {
     if (phase != FramePhase::Animation) return;
-    World* w = World::current();
-    if (w) SimulateParticles(w->time().deltaTime);
+    if (const World* w = ownerWorld()) SimulateParticles(w->time().deltaTime);
 }
 
 void RenderScene::SimulateParticles(float seconds) {

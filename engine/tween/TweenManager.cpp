@@ -14,7 +14,7 @@ TweenManager& TweenManager::Of(World& world) {
 
 void TweenManager::Step(FramePhase phase) {
     if (phase != FramePhase::Tweens) return;
-    const World* world = World::current();
+    const World* world = ownerWorld();
     if (!world) return;
     const Time& time = world->time();
     Advance(time.deltaTime, time.unscaledDeltaTime, time.frameCount);

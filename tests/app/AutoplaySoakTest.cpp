@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 
 namespace nf {
 namespace {

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChildProcess.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/render/Texture2D.h"
 
 namespace nf {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Preferences.h"
 
 namespace nf {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/backend/null/DriverState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "gameplay/Edge.h"
@@ -34,7 +33,6 @@ protected:
         m_Stage = root->AddComponent<Stage>();  // builds m_Edges
         m_Stage->WayPoint.Reset(points);
     }
-    void TearDown() override { DriverState::UnregisterProvider(LevelStateSection::kName); }
 
     World m_World;
     GameController* m_Level = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 #include "engine/core/World.h"
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"
@@ -40,13 +41,11 @@ protected:
         m_Root = std::filesystem::temp_directory_path() / "nf-audio-empty-content";
         std::filesystem::create_directories(m_Root);
         Resources::SetRoot(m_Root);
-        Resources::ClearCache();
-        AudioManager::ResetForTests();
+        ResetProcessState();
         m_LogMark = Log::NextIndex();
     }
     void TearDown() override {
-        AudioManager::ResetForTests();
-        Resources::ClearCache();
+        ResetProcessState();
     }
 
     // A silent clip of `seconds` put into the resource cache under `path`, as if loaded from there; its

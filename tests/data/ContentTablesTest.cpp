@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Data/Key.json [0].stage_id: expected an integer, found a non-integer number"},
         BadFileCase{"DuplicateKey", R"([{"stage_id":1,"keys":1},{"stage_id":2},{"stage_id":1}])",
                     "Data/Key.json [2].stage_id: duplicate key 1"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(ContentTablesTest, CollectionFilesMustBeUsableAndNotEmpty) {
     struct Case {

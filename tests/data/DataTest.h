@@ -23,6 +23,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 
 namespace nf::test {
 
@@ -37,21 +38,15 @@ protected:
         LocalClock::Install(clock);
         Resources::SetRoot(NF_CONTENT_DIR);
         Random::Seed(1234);
-        ResetDataState();
+        ResetProcessState();
         m_LogMark = Log::NextIndex();
     }
 
     void TearDown() override {
-        ResetDataState();
+        ResetProcessState();
         LocalClock::Install(nullptr);
         Resources::SetRoot(NF_CONTENT_DIR);
         if (!m_ContentDir.empty()) std::filesystem::remove_all(m_ContentDir);
-    }
-
-    static void ResetDataState() {
-        ContentTables::ResetForTests();
-        User::ResetForTests();
-        SessionManager::ResetForTests();
     }
 
     // Texts logged at `level` since the test started (or since the last MarkLog()).
@@ -76,7 +71,7 @@ protected:
             std::ofstream(file) << text;
         }
         Resources::SetRoot(m_ContentDir);
-        ResetDataState();
+        ResetProcessState();
     }
 
     Preferences& prefs() { return Preferences::Instance(); }

@@ -13,16 +13,6 @@ namespace nf::test {
 // DataTest with a world and helpers to place templates written in the test.
 class ReferenceManagerFixture : public DataTest {
 protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        ReferenceManager::ResetForTests();
-    }
-    void TearDown() override {
-        ReferenceManager::ResetForTests();
-        Resources::ClearCache();
-        DataTest::TearDown();
-    }
-
     static std::shared_ptr<Template> Parse(const std::string& text, const std::string& file = "Test.json") {
         auto parsed = Template::ParseText(text, file);
         if (!parsed.ok()) {

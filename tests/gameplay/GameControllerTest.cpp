@@ -18,7 +18,7 @@
 #include "data/UserData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/null/DriverState.h"
+#include "engine/host/DriverState.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
@@ -175,13 +175,13 @@ TEST_F(GameControllerTest, TheWarmUpFiresTheLaserForOneFrameBehindTheLoadShield)
 TEST_F(GameControllerTest, TheStageIsRecolouredAndItsEdgesPaintedWhenPlaced) {
     ServeStage(OneEdge(), kStage1);
     LoadGame();
-    Stage* stage = game->stage.Get();
+    Stage* placed = game->stage.Get();
     EXPECT_EQ(game->paint->color, Color(1, 0, 0, 1));
-    EXPECT_EQ(stage->cube->GetComponent<MeshRenderer>()->sharedMaterial(), raw);
-    EXPECT_EQ(stage->Ground->GetComponent<MeshRenderer>()->sharedMaterial(), raw);
-    EXPECT_EQ(stage->Ground->GetComponent<PaintableTexture>()->texture(), raw->mainTexture);
+    EXPECT_EQ(placed->cube->GetComponent<MeshRenderer>()->sharedMaterial(), raw);
+    EXPECT_EQ(placed->Ground->GetComponent<MeshRenderer>()->sharedMaterial(), raw);
+    EXPECT_EQ(placed->Ground->GetComponent<PaintableTexture>()->texture(), raw->mainTexture);
     // The cut object is inactive while the stage is set up, so it keeps its own materials.
-    EXPECT_EQ(stage->CutObject->transform().Find("Shape")->gameObject().GetComponent<MeshRenderer>()->sharedMaterial(),
+    EXPECT_EQ(placed->CutObject->transform().Find("Shape")->gameObject().GetComponent<MeshRenderer>()->sharedMaterial(),
               nullptr);
     // An edge of length 2: dabs every 0.15 from its end.
     EXPECT_EQ(UnderGame<RecordingPainter>("DrawEdge/Recorder")->hits.size(), 14u);
@@ -278,9 +278,9 @@ TEST_P(DailyFallbackTest, ADailyCollectionThatIsNotOpenOrFinishedFallsBackToTheM
     }
     for (const char* path : {"Series_Main/Collection_1/Stage 1", "Series_Main/Collection_2/Stage 1",
                              "Series_Daily/Collection_1/Stage 1"}) {
-        TestStage stage = OneEdge();
-        stage.name = path;
-        ServeStage(stage, path);
+        TestStage layout = OneEdge();
+        layout.name = path;
+        ServeStage(layout, path);
     }
     SessionManager::PlayingSeries = SeriesType::Daily;
     SessionManager::PlayingCollection = 1;
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         SeriesCase{"FallbackPastACompletedFirstMainCollection", 0, false, true, "Series_Main/Collection_2/Stage 1",
                    "LEVEL 4", SeriesType::Main, true}),
-    [](const ::testing::TestParamInfo<SeriesCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SeriesCase>& testInfo) { return std::string(testInfo.param.name); });
 
 struct KeyCase {
     const char* name;
@@ -351,7 +351,7 @@ TEST_P(KeyPickUpTest, TheKeyIsCollectedOnceAndItsIconFliesToTheSlot) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyPickUpTest,
                          ::testing::Values(KeyCase{"FirstKey", 0, 1, 0}, KeyCase{"ThirdKey", 2, 3, 2},
                                            KeyCase{"WithThreeKeysHeld", 3, 3, 2}),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KeyCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(GameControllerTest, AKeyCollectedInAnEarlierPlayIsNotShown) {
     User::data().obtained_keys = {1};
@@ -460,31 +460,31 @@ TEST_F(GameControllerTest, TheDriverSeesTheLevelWithScreenPointsToSteerBy) {
     LoadGame();
     Frames(1);
     nlohmann::json state;
-    DriverState::Fill(state);
+    DriverState::Of(world()).Fill(state);
     ASSERT_TRUE(state.contains(LevelStateSection::kName));
-    const auto& game = state[LevelStateSection::kName];
-    EXPECT_EQ(game["textLevel"], "LEVEL 1");
-    EXPECT_EQ(game["stage"], "Series_Main/Collection_1/Stage 1");
-    EXPECT_EQ(game["m_StageId"], 1);
-    EXPECT_EQ(game["m_PartId"], 1);
-    EXPECT_EQ(game["isWin"], false);
-    ASSERT_EQ(game["waypoints"].size(), 2u);
+    const auto& section = state[LevelStateSection::kName];
+    EXPECT_EQ(section["textLevel"], "LEVEL 1");
+    EXPECT_EQ(section["stage"], "Series_Main/Collection_1/Stage 1");
+    EXPECT_EQ(section["m_StageId"], 1);
+    EXPECT_EQ(section["m_PartId"], 1);
+    EXPECT_EQ(section["isWin"], false);
+    ASSERT_EQ(section["waypoints"].size(), 2u);
     // The camera looks down on the board, 240 pixels per unit, the origin in the middle of the screen.
-    EXPECT_NEAR(game["waypoints"][1]["screen"][0].get<float>(), 1020, 0.5f);
-    EXPECT_NEAR(game["waypoints"][1]["screen"][1].get<float>(), 960, 0.5f);
-    ASSERT_EQ(game["edges"].size(), 1u);
-    EXPECT_EQ(game["edges"][0]["start"], 0);
-    EXPECT_EQ(game["edges"][0]["end"], 1);
-    EXPECT_EQ(game["edges"][0]["isEdgeWin"], true);
-    EXPECT_EQ(game["edges"][0]["passCount"], 0);
-    EXPECT_EQ(game["currentWaypoint"], 0);
-    ASSERT_TRUE(game["laser"].is_array());
-    EXPECT_NEAR(game["laser"][0].get<float>(), game["waypoints"][0]["screen"][0].get<float>(), 0.5f);
+    EXPECT_NEAR(section["waypoints"][1]["screen"][0].get<float>(), 1020, 0.5f);
+    EXPECT_NEAR(section["waypoints"][1]["screen"][1].get<float>(), 960, 0.5f);
+    ASSERT_EQ(section["edges"].size(), 1u);
+    EXPECT_EQ(section["edges"][0]["start"], 0);
+    EXPECT_EQ(section["edges"][0]["end"], 1);
+    EXPECT_EQ(section["edges"][0]["isEdgeWin"], true);
+    EXPECT_EQ(section["edges"][0]["passCount"], 0);
+    EXPECT_EQ(section["currentWaypoint"], 0);
+    ASSERT_TRUE(section["laser"].is_array());
+    EXPECT_NEAR(section["laser"][0].get<float>(), section["waypoints"][0]["screen"][0].get<float>(), 0.5f);
 
     host().navigator().Load("Elsewhere");
     Frames(1);
     nlohmann::json later;
-    DriverState::Fill(later);
+    DriverState::Of(world()).Fill(later);
     EXPECT_FALSE(later.contains(LevelStateSection::kName));
 }
 

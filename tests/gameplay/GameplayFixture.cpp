@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/CameraScript.h"
 #include "gameplay/GameController.h"
@@ -97,22 +98,8 @@ std::shared_ptr<Template> TestStage::Parse(const std::string& file) const {
     return parsed.ok() ? parsed.value() : nullptr;
 }
 
-void GameplayTest::ResetGameStatics() {
-    ContentTables::ResetForTests();
-    User::ResetForTests();
-    SessionManager::ResetForTests();
-    AudioManager::ResetForTests();
-    ReferenceManager::ResetForTests();
-    FacebookManager::ResetForTests();
-    FirebaseManager::ResetForTests();
-    Tutorial::isTutorial = true;
-    TutorialAuto::isTutorial = true;
-}
-
 void GameplayTest::SetUp() {
     Log::SetConsole(false);
-    Platform::Reset();
-    ResetGameStatics();
     EngineHostSettings settings;
     settings.contentDir = NF_CONTENT_DIR;
     settings.seed = 7;
@@ -128,8 +115,7 @@ void GameplayTest::SetUp() {
 
 void GameplayTest::TearDown() {
     m_Host.reset();
-    ResetGameStatics();
-    Platform::Reset();
+    ResetProcessState();
 }
 
 void GameplayTest::Frames(int count) {
@@ -154,10 +140,10 @@ void GameplayTest::ServeStage(const TestStage& stage, const std::string& resourc
     if (auto tmpl = stage.Parse(resourcePath + ".json")) Resources::Put<Template>(resourcePath, tmpl);
 }
 
-std::vector<std::string> GameplayTest::Logged(LogLevel level) const {
+std::vector<std::string> GameplayTest::Logged(LogLevel wanted) const {
     std::vector<std::string> texts;
     for (const LogLine& line : Log::LinesSince(m_LogMark))
-        if (line.level == level) texts.push_back(line.text);
+        if (line.level == wanted) texts.push_back(line.text);
     return texts;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -114,7 +114,7 @@ protected:
     static void ServeStage(const TestStage& stage, const std::string& resourcePath);
 
     // Texts logged at `level` since the test started.
-    std::vector<std::string> Logged(LogLevel level) const;
+    std::vector<std::string> Logged(LogLevel wanted) const;
 
     // A level without the Game screen: a GameController holding the placed stage and a laser head at
     // height 0.5 with a PlayerController moving 6 units per second, started (one frame run).
@@ -131,7 +131,6 @@ protected:
     GameObject* head = nullptr;
 
 private:
-    static void ResetGameStatics();
     std::unique_ptr<EngineHost> m_Host;
     uint64_t m_LogMark = 0;
 };

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1}, {101, 50}, 1},
         ChoiceCase{"AnUncutEdgeWinsOverACutOneLessThanTwiceAsFarAlong",
                    TestStage({{0, 0}, {0, 1}, {1, 0}}, {{0, 1}, {0, 2}}), {1}, {99, 50}, 0}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChoiceCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayerControllerTest, DraggingBackReturnsToTheWaypointLeftWithoutCounting) {
     MakeLevel(Line(), false);
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchDownCase{"OverTheUiBelow700WithTheTutorial", true, true, 699, true},
                       TouchDownCase{"OverTheUiAt700WithTheTutorial", true, true, 700, false},
                       TouchDownCase{"OverTheUiHighWithTheTutorial", true, true, 1500, false}),
-    [](const ::testing::TestParamInfo<TouchDownCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TouchDownCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayerControllerTest, WhilePausedNothingOfTheInputRunsAndNoPulseIsEmitted) {
     MakeLevel(Line(), false);
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(Touches, VibrationTest,
                          ::testing::Values(VibrationCase{"WhileTheLaserFires", true, false, 61, 3},
                                            VibrationCase{"WhileTheTouchRestsOnTheUi", true, true, 61, 3},
                                            VibrationCase{"SwitchedOff", false, false, 61, 0}),
-                         [](const ::testing::TestParamInfo<VibrationCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<VibrationCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PlayerControllerTest, TheVibrationTimeCarriesOverWhenTheFingerLifts) {
     MakeLevel(Line(), false);

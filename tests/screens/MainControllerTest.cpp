@@ -93,7 +93,7 @@ TEST_P(MainWipeTest, OldDataIsWipedExactlyOnce) {
 INSTANTIATE_TEST_SUITE_P(Markers, MainWipeTest,
                          ::testing::Values(WipeCase{"FirstLaunch", -1, true}, WipeCase{"OldLayout", 1, true},
                                            WipeCase{"AlreadyWiped", 2, false}),
-                         [](const ::testing::TestParamInfo<WipeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WipeCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Where a launch resumes.
 struct ResumeCase {
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                        u.GetSeries(SeriesType::Daily).GetCollection(1)->AddCollectionPart(1);
                    },
                    "Game", false, SeriesType::Main, 0}),
-    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ResumeCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MainControllerTest, TheStartCachesTheWinSoundWithTheAudioManager) {
     auto parsed = Template::ParseText(R"({ "name": "Audio", "components": [ { "type": "AudioManager",

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, SettingsStoredTest,
                                            StoredCase{"BothOff", 0, 0, false, false},
                                            StoredCase{"QuietSoundIsOn", 0.3f, 1, true, true},
                                            StoredCase{"VibrateOtherValueIsOff", 1, 2, true, false}),
-                         [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StoredCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SettingsControllerTest, SwitchingSoundOffSilencesAtOnceAndIsStoredOnClose) {
     Open();

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/StateReset.h"
 #include "engine/core/World.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
@@ -26,18 +27,17 @@ class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetConsole(false);
+        ResetProcessState();
         Platform::SetEventLog(log);
         analytics = &Platform::Install(std::make_unique<OfflineAnalytics>(
             log, OfflineAnalytics::Settings{DependencyStatus::Available, std::chrono::milliseconds(0), true}));
         Platform::Install(std::make_unique<OfflineSocial>(
             log, [this](std::function<void()> work) { dispatcher.Enqueue(std::move(work)); }));
         Platform::Install(std::make_unique<OfflineAttribution>(log));
-        ResetManagers();
         m_LogMark = Log::NextIndex();
     }
     void TearDown() override {
-        Platform::Reset();
-        ResetManagers();
+        ResetProcessState();
     }
     static void ResetManagers() {
         FirebaseManager::ResetForTests();

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "data/Collections.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Resources.h"
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"
@@ -33,7 +33,8 @@ int StagesInTables() {
     return total;
 }
 
-// The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes.
+// The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes; every
+// toy loads, keeps the toy rules and plays its finale to the end.
 TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     ContentValidator::Options options;
     options.contentDir = NF_CONTENT_DIR;
@@ -41,6 +42,9 @@ TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
     EXPECT_EQ(report.stages, StagesInTables());
     EXPECT_EQ(report.runsWon, 2 * report.stages);
+    EXPECT_EQ(report.toys, static_cast<int>(Collections::GetCollections(SeriesType::Main).size() +
+                                            Collections::GetCollections(SeriesType::Daily).size()));
+    EXPECT_EQ(report.failedToys, 0);
 }
 
 // The committed content is what the generator makes from the committed tables, byte for byte (a change

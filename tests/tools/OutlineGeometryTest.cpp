@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                          {0.55f, 0.8f}, {0, 0.8f}, {0, 0.45f},
                                                                          {-0.55f, 0.45f}, {-0.55f, 0.8f}, {-1.1f, 0.8f},
                                                                          {-1.1f, 0.45f}, {-1.6f, 0.45f}})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PolygonTest, SegmentContacts) {
     struct Case {

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                      move->SetEnd(Vector3(200, 40, 7));
                  },
                  [](GameObject* go) { return Position(go).x; }, -300, 200}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KindCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MgAnimationTest, FadeAndScaleOnOneElementRunTogether) {
     GameObject* e = Element("Card", [](GameObject& go) {
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    l->m_Link.Reset(target.GetComponent<MgObject>());
                                    l->delay = delay;
                                }}),
-    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LinkCase>& testInfo) { return std::string(testInfo.param.name); });
 
 // Links without delay that lead back to where they started: each is cut and reported, and the elements
 // they reach are still shown and hidden.
@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         a.AddComponent<MgAnimationLinkObject>()->m_Link.Reset(b.GetComponent<MgObject>());
                                         b.AddComponent<MgAnimationLinkObject>()->m_Link.Reset(a.GetComponent<MgObject>());
                                     }}),
-    [](const ::testing::TestParamInfo<LinkCycleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LinkCycleCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(MgAnimationTest, APulseKeepsItsTimerAcrossAHide) {
     GameObject* e = Element("Badge", [](GameObject& go) { go.AddComponent<MgAnimationPScaleLoop>()->isAnimate = true; });

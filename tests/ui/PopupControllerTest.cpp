@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"BackKeyOnAMessage", PopupType::OK, {"back"}, {"cancel"}},
                       AnswerCase{"LastTapBeforeItHasGoneDecides", PopupType::YES_NO, {"YesButton", "NoButton"},
                                  {"cancel"}}),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AnswerCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(PopupControllerTest, AScreenOpenedByTheAnswerComesAfterThePopupHasGone) {
     PopupData first("Do you want to watch video to get 100 gems?", PopupType::YES_NO,

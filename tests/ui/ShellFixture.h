@@ -8,16 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/AudioManager.h"
-#include "data/Collections.h"
-#include "data/SessionManager.h"
-#include "data/User.h"
-#include "engine/backend/null/AutomationDriver.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/AutomationDriver.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
 #include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/template/Template.h"
@@ -53,7 +50,6 @@ protected:
 
     void SetUp() override {
         Log::SetConsole(false);
-        ResetGameState();
         EngineHostSettings settings;
         settings.contentDir = NF_CONTENT_DIR;
         settings.seed = 7;
@@ -68,13 +64,7 @@ protected:
     void TearDown() override {
         driver.reset();
         host.reset();
-        ResetGameState();
-    }
-    static void ResetGameState() {
-        User::ResetForTests();
-        SessionManager::ResetForTests();
-        AudioManager::ResetForTests();
-        Collections::ResetForTests();
+        ResetProcessState();
     }
 
     World& world() { return host->world(); }

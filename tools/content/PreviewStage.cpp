@@ -7,10 +7,9 @@
 #include <iostream>
 #include <string>
 
-#include "engine/backend/null/EngineHost.h"
-#include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/PlayerController.h"
+#include "tools/content/PreviewWindow.h"
 #include "tools/content/validator/StagePlaythrough.h"
 
 namespace {
@@ -44,20 +43,10 @@ int main(int argc, char** argv) {
             return Usage();
     }
 
-    window.vsync = false;
-    std::string error;
-    std::unique_ptr<nf::DesktopFrontEnd> desktop = nf::DesktopFrontEnd::Open(window, error);
-    if (!desktop) {
-        std::cerr << "nf-content-preview: " << error << "\n";
-        return 1;
-    }
-    nf::EngineHostSettings settings;
-    settings.contentDir = NF_CONTENT_DIR;
-    settings.seed = 1;
-    settings.settableClock = true;
-    desktop->DrawableSize(settings.screenWidth, settings.screenHeight);
-    nf::EngineHost host(std::move(settings));
-    desktop->Attach(host);
+    const std::unique_ptr<nf::content::PreviewWindow> preview = nf::content::PreviewWindow::Open(window, "nf-content-preview");
+    if (!preview) return 1;
+    nf::EngineHost& host = preview->host();
+    nf::DesktopFrontEnd* desktop = &preview->desktop();
     nf::Instantiate("Prefabs/ReferenceManager", nullptr);
 
     StagePlaythrough play(host, [&desktop] { desktop->Frame(); });

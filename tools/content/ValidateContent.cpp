@@ -1,6 +1,6 @@
 // nf-content-validate [--content DIR] [--no-play] [--only PREFIX]: loads every stage, checks its
-// content rules and view, and wins it headless in drag control and easy control. Exit code 1 when
-// anything fails.
+// content rules and view, and wins it headless in drag control and easy control; loads every toy, checks
+// its rules and plays its finale to its end. Exit code 1 when anything fails.
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
     std::cout << report.stages << " stages, " << report.runsWon << " runs won; most frames to a win: drag control "
               << report.mostFramesDrag << ", easy control " << report.mostFramesEasy << "; " << seconds << " s\n";
     std::cout << report.stages - report.failedStages << " passed, " << report.failedStages << " failed\n";
+    std::cout << report.toys << " toys: " << report.toys - report.failedToys << " passed, " << report.failedToys << " failed\n";
     return report.failures.empty() && report.stages > 0 ? 0 : 1;
 }

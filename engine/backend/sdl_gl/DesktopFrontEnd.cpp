@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
 #include "engine/backend/sdl_gl/Screenshot.h"
 #include "engine/backend/sdl_gl/SdlEventPump.h"

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 
 namespace nf {
@@ -44,7 +44,7 @@ protected:
     bool Open() {
         Close();
         EngineHostSettings settings;
-        settings.contentDir = NF_SOURCE_DIR "/tests/engine/backend/content";
+        settings.contentDir = NF_SOURCE_DIR "/tests/engine/host/content";
         settings.seed = 1;
         m_Host = std::make_unique<EngineHost>(std::move(settings));
         std::string error;

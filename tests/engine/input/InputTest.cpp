@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{}, true, true, false, true},
                   {{}, true, false, true, false},
                   {{}, false, false, false, false}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(Input, PositionAndDeltaFollowMoves) {
     Input input;

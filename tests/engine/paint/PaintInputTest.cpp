@@ -42,13 +42,22 @@ TEST(LinkedBehaviour, ListsEnabledInstancesOnly) {
     World world;
     Counter* a = world.CreateGameObject("A")->AddComponent<Counter>();
     Counter* b = world.CreateGameObject("B")->AddComponent<Counter>();
-    EXPECT_EQ(Counter::Instances(), (std::vector<Counter*>{a, b}));
+    EXPECT_EQ(Counter::Instances(world), (std::vector<Counter*>{a, b}));
     a->SetEnabled(false);
-    EXPECT_EQ(Counter::Instances(), (std::vector<Counter*>{b}));
+    EXPECT_EQ(Counter::Instances(world), (std::vector<Counter*>{b}));
     a->SetEnabled(true);
     world.Destroy(&b->gameObject());
     world.Frame();
-    EXPECT_EQ(Counter::Instances(), (std::vector<Counter*>{a}));
+    EXPECT_EQ(Counter::Instances(world), (std::vector<Counter*>{a}));
+}
+
+TEST(LinkedBehaviour, EachWorldListsItsOwn) {
+    World first;
+    World second;
+    Counter* a = first.CreateGameObject("A")->AddComponent<Counter>();
+    Counter* b = second.CreateGameObject("B")->AddComponent<Counter>();
+    EXPECT_EQ(Counter::Instances(first), (std::vector<Counter*>{a}));
+    EXPECT_EQ(Counter::Instances(second), (std::vector<Counter*>{b}));
 }
 
 }  // namespace

@@ -40,15 +40,15 @@ TEST_P(CameraRoundTrip, WorldToScreenAndBack) {
 
     for (Vector3 offset : {Vector3(0, 0, 5), Vector3(1.5f, -2, 8), Vector3(-3, 2.5f, 12)}) {
         // A point in front of the camera, placed in camera space.
-        Vector3 world = go->transform().TransformPoint(offset);
-        Vector3 screen = cam->WorldToScreenPoint(world);
+        Vector3 point = go->transform().TransformPoint(offset);
+        Vector3 screen = cam->WorldToScreenPoint(point);
         EXPECT_NEAR(screen.z, offset.z, 1e-3f);
-        ExpectNear(cam->ScreenToWorldPoint(screen), world);
+        ExpectNear(cam->ScreenToWorldPoint(screen), point);
         Ray ray = cam->ScreenPointToRay({screen.x, screen.y});
         // The ray through the pixel passes through the point.
-        Vector3 toPoint = world - ray.origin;
+        Vector3 toPoint = point - ray.origin;
         float along = glm::dot(toPoint, ray.direction);
-        ExpectNear(ray.GetPoint(along), world);
+        ExpectNear(ray.GetPoint(along), point);
         EXPECT_GT(along, 0);
     }
     // The screen centre looks straight ahead.
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CameraCase{"PerspectiveTurned", CameraProjection::Perspective, {2, 7, -3}, {35, -20, 5}},
                       CameraCase{"Orthographic", CameraProjection::Orthographic, {0, 0, -10}, {0, 0, 0}},
                       CameraCase{"OrthographicTurned", CameraProjection::Orthographic, {-1, 4, 2}, {60, 45, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Camera, TopDownBoardCameraShowsXRightAndZUp) {
     Screen::SetSize(1080, 1920);

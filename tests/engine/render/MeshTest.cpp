@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadMesh{"LineListOdd", R"({"vertices":[0,0,0,1,0,0],"subMeshes":[{"topology":"lines","indices":[0,1,0]}]})",
                               "subMeshes[0].indices: length is not a multiple of 2"},
                       BadMesh{"NotAnObject", R"([1,2,3])", "expected a JSON object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Mesh, ReadsSubmeshesAndComputesNormalsAndBounds) {
     std::string error;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Mesh, Primitives,
                                            PrimitiveCase{"Cube", [] { return MeshPrimitives::Cube(1); }, {0, 0, 0}},
                                            PrimitiveCase{"UvSphere", [] { return MeshPrimitives::UvSphere(1, 24, 12); },
                                                          {0, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace nf

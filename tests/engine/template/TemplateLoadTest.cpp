@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Scenes/Game.json: /children/0/components: unknown member \"components\" (a template placement "
                       "takes template, name, active and transform)"},
         LoadErrorCase{"RootNotObject", "[]", "Scenes/Game.json: /: expected object, got array of 0"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST(TemplateLoadTest, InvalidJsonNamesTheFile) {
     auto result = Template::ParseText(R"({"name": "R",)", "Scenes/Game.json");

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                             w.CreateGameObject("Child", &root.transform())->AddComponent<EveryField>()->v3.y = NAN;
                         },
                         "Root: /children/0/components/0/fields/v3: not a finite number"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST(TemplateWriterTest, SaveWritesALoadableFile) {
     fs::path dir = fs::temp_directory_path() / "nf_template_save";

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/content/generator/CharacterBuilder.h"
+#include "tools/content/generator/CollectionModelBuilder.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/GameSceneBuilder.h"
+#include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/StageBuilder.h"
@@ -123,11 +125,17 @@ bool WriteSeries(ContentWriter& out, const Series& series, const std::vector<Col
     return true;
 }
 
+bool WriteToys(ContentWriter& out, const Series& series, const std::vector<CollectionRow>& rows, std::string& error) {
+    std::vector<CollectionModelBuilder::Row> toys;
+    for (const CollectionRow& row : rows) toys.push_back({row.id, row.name, row.partsCount, row.materialId});
+    return CollectionModelBuilder::Write(out, series.name, toys, error);
+}
+
 }  // namespace
 
 const std::vector<std::string>& ContentGenerator::GeneratedFolders() {
     static const std::vector<std::string> folders{"Series_Main", "Series_Daily", "Meshes/Stages", "Characters",
-                                                  "Textures/UI/Characters"};
+                                                  "Textures/UI/Characters", "Collection", "DailyCollection", "Toys"};
     return folders;
 }
 
@@ -151,11 +159,14 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     GameSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
+    ServiceOverlayBuilder::Write(out);
     for (const SoundBank::Sound& sound : SoundBank::All()) out.Bytes(sound.path, WavFile::Encode(sound.samples));
+    CollectionModelBuilder::WriteShared(out);
     const Series mainSeries{"Main", "Data/Collection.json", 0.0f, 1.0f};
     const Series dailySeries{"Daily", "Data/DailyCollection.json", 0.2f, 0.85f};
     if (!WriteSeries(out, mainSeries, *main, *keys, result.stages, error) ||
-        !WriteSeries(out, dailySeries, *daily, *keys, result.stages, error)) {
+        !WriteSeries(out, dailySeries, *daily, *keys, result.stages, error) || !WriteToys(out, mainSeries, *main, error) ||
+        !WriteToys(out, dailySeries, *daily, error)) {
         result.error = error;
         return result;
     }

@@ -5,6 +5,7 @@
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/UiNode.h"
 
@@ -16,6 +17,8 @@ constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr int kMiddleCenter = 4, kMiddleLeft = 3, kMiddleRight = 5;
+// The bottom controls stay above the ad banner.
+constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
 
 NodeBuilder Camera() {
     NodeBuilder camera("Main Camera");
@@ -185,7 +188,7 @@ NodeBuilder TopBar() {
 }
 
 NodeBuilder ModeSwitch() {
-    NodeBuilder panel = UiNode::Make("ModeSwitch", UiNode::At({0.5f, 0}, {0, 96}, {640, 128}));
+    NodeBuilder panel = UiNode::Make("ModeSwitch", UiNode::At({0.5f, 0}, {0, kBannerInset + 30}, {640, 128}));
     panel.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.88f}, true, true))
         .Component("Toggle", {{"isOn", true},
                               {"toggleTransition", 1},
@@ -205,11 +208,11 @@ constexpr float kHandRestX = 250;
 constexpr float kHandRestY = 440;
 
 NodeBuilder Tutorial() {
-    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, 70}, {900, 190}));
+    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, kBannerInset + 10}, {900, 160}));
     tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
         .Component("Tutorial", {{"PanelTutorial", "Canvas/Tutorial"}, {"HandImage", "Canvas/Tutorial/Hand"}, {"text", "Canvas/Tutorial/Text"}})
         .Child(UiNode::Make("Text", UiNode::Fill(24))
-                   .Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 52, Color::White(), kMiddleCenter)))
+                   .Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 46, Color::White(), kMiddleCenter)))
         .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
                    .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", 2}}));

@@ -120,7 +120,7 @@ void TextureArt::Write(ContentWriter& out) {
         const std::string texture = ContentPaths::SawTexture(kind);
         out.Json(ContentPaths::SawRaw(kind) + ".json", MaterialJson("Lit", Color::White(), texture, false));
         out.Json(ContentPaths::SawFinished(kind) + ".json", MaterialJson("Lit", finishedTint[kind], texture, false));
-        out.Json(ContentPaths::SawFade(kind) + ".json", MaterialJson("Lit", Color{1, 1, 1, 0.45f}, texture, true));
+        out.Json(ContentPaths::SawFade(kind) + ".json", MaterialJson("Lit", Color{1, 1, 1, 0.92f}, texture, true));
     }
     out.Json(std::string(ContentPaths::kWaypointMaterial) + ".json", MaterialJson("Lit", {1.0f, 0.98f, 0.92f, 1}, "", false));
     out.Json(std::string(ContentPaths::kWaypointDoneMaterial) + ".json", MaterialJson("Lit", {0.36f, 0.85f, 0.45f, 1}, "", false));

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "collection/Collection.h"
 #include "data/Collections.h"
-#include "engine/backend/null/EngineHost.h"
+#include "data/ReferenceManager.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,7 @@
 #include "gameplay/Waypoint.h"
 #include "tools/content/validator/StagePlaythrough.h"
 #include "tools/content/validator/StageRules.h"
+#include "tools/content/validator/ToyRules.h"
 
 namespace nf::content {
 
@@ -84,6 +87,37 @@ void Validate(EngineHost& host, const ContentValidator::Options& options, Series
     }
 }
 
+std::string ToyPath(const CollectionData& row) {
+    return std::string(row.series_type == SeriesType::Daily ? ReferenceManager::DAILY_COLLECTION_FOLDER
+                                                            : ReferenceManager::MAIN_COLLECTION_FOLDER) +
+           "/Collection " + std::to_string(row.id);
+}
+
+void ValidateToy(EngineHost& host, const ContentValidator::Options& options, const CollectionData& row,
+                 ContentValidator::Report& report) {
+    const std::string path = ToyPath(row);
+    if (!options.only.empty() && path.rfind(options.only, 0) != 0) return;
+    ++report.toys;
+    const std::size_t failuresBefore = report.failures.size();
+    auto fail = [&](const std::string& what) { report.failures.push_back(path + ": " + what); };
+    std::string error;
+    const std::shared_ptr<Template> model = Resources::Load<Template>(path, &error);
+    GameObject* placed = model ? Instantiate(*model, nullptr, host.world()) : nullptr;
+    Collection* toy = placed ? placed->GetComponent<Collection>() : nullptr;
+    if (!model)
+        fail("does not load: " + error);
+    else if (!toy)
+        fail("has no Collection at its root");
+    else {
+        for (const std::string& p : ToyRules::Check(*toy, row)) fail(p);
+        if (options.play)
+            for (const std::string& p : ToyRules::PlayFinale(*toy, ContentValidator::kFinaleFrameBound, [&host] { host.Frame(); }))
+                fail(p);
+    }
+    if (placed) host.world().DestroyImmediate(placed);
+    report.failedToys += report.failures.size() > failuresBefore ? 1 : 0;
+}
+
 }  // namespace
 
 ContentValidator::Report ContentValidator::Run(const Options& options) {
@@ -100,6 +134,8 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series))
             for (int part = 1; part <= row->parts_count; ++part) Validate(host, options, series, *row, part, report);
+    for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
+        for (const auto& [id, row] : Collections::GetCollections(series)) ValidateToy(host, options, *row, report);
     return report;
 }
 

@@ -7,7 +7,7 @@
 #include "data/SessionManager.h"
 #include "data/User.h"
 #include "data/UserData.h"
-#include "engine/backend/null/EngineHost.h"
+#include "engine/host/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"

@@ -1,0 +1,140 @@
+#include "engine/host/EngineHost.h"
+
+#include <random>
+#include <system_error>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/null/NullAudioBackend.h"
+#include "engine/core/LocalClock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StateReset.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/ScreenNavigator.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+
+namespace nf {
+
+namespace {
+
+struct GameRegistration {
+    std::string startScene;
+    std::vector<std::function<bool(EngineHost&)>> startupHooks;
+    std::vector<std::function<void()>> shutdownHooks;
+    std::vector<std::pair<std::string, DriverState::Provider>> driverSections;
+    std::vector<std::pair<std::string, DriverRequests::Handler>> driverRequests;
+};
+
+GameRegistration& Registration() {
+    static GameRegistration registration;
+    return registration;
+}
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+void EngineHost::SetStartScene(std::string name) { Registration().startScene = std::move(name); }
+const std::string& EngineHost::StartScene() { return Registration().startScene; }
+void EngineHost::AddStartupHook(std::function<bool(EngineHost&)> hook) {
+    Registration().startupHooks.push_back(std::move(hook));
+}
+void EngineHost::AddShutdownHook(std::function<void()> hook) {
+    Registration().shutdownHooks.push_back(std::move(hook));
+}
+void EngineHost::AddDriverSection(std::string name, DriverState::Provider provider) {
+    Registration().driverSections.emplace_back(std::move(name), std::move(provider));
+}
+void EngineHost::AddDriverRequest(std::string op, DriverRequests::Handler handler) {
+    Registration().driverRequests.emplace_back(std::move(op), std::move(handler));
+}
+void EngineHost::ClearGameRegistration() { Registration() = GameRegistration{}; }
+
+EngineHost::EngineHost(EngineHostSettings settings) {
+    ResetProcessState();
+    m_FirstLogIndex = settings.firstLogIndex;
+    m_DataDir = settings.dataDir;
+    if (settings.dataDir) {
+        std::error_code ec;
+        std::filesystem::create_directories(*settings.dataDir, ec);
+        if (ec) Log::Error("Data folder " + settings.dataDir->string() + " cannot be created: " + ec.message());
+        Log::SetFile(*settings.dataDir / kLogFile);
+        m_LogFile = true;
+        Preferences::Install(std::make_unique<Preferences>(*settings.dataDir / kPreferencesFile));
+    } else {
+        Preferences::Install(std::make_unique<Preferences>());
+    }
+    Resources::SetRoot(settings.contentDir);
+
+    m_Seed = settings.seed ? *settings.seed : FreshSeed();
+    Random::Seed(m_Seed);
+    if (!settings.seed) Log::Info("Random seed " + std::to_string(m_Seed) + " (repeat the run with --seed)");
+
+    if (settings.settableClock || settings.clockStart) {
+        m_Clock = std::make_shared<ManualLocalClock>(settings.clockStart.value_or(SystemLocalClock().NowLocal()));
+        LocalClock::Install(m_Clock);
+    } else {
+        LocalClock::Install(nullptr);
+    }
+    Screen::SetSize(settings.screenWidth, settings.screenHeight);
+
+    // Systems in frame order; within a phase they run in the order added.
+    m_World = std::make_unique<World>(settings.frameClock ? std::move(settings.frameClock)
+                                                          : std::make_unique<FixedStepClock>());
+    m_Input = &m_World->AddSystem<Input>();
+    m_World->AddSystem<MainThreadDispatcher>();
+    m_Events = &m_World->AddSystem<EventSystem>(*m_World);
+    Physics::Of(*m_World);
+    RenderScene::Of(*m_World);
+    TweenManager::Of(*m_World);
+    AnimationSystem::Of(*m_World);
+    std::unique_ptr<AudioBackend> backend = settings.openAudio ? settings.openAudio() : nullptr;
+    if (!backend) backend = std::make_unique<NullAudioBackend>();
+    m_Audio = &m_World->AddSystem<AudioSystem>(std::move(backend));
+    m_Navigator = &ScreenNavigator::Of(*m_World);
+    DriverState& sections = DriverState::Of(*m_World);
+    for (const auto& [name, provider] : Registration().driverSections) sections.RegisterProvider(name, provider);
+    DriverRequests& requests = DriverRequests::Of(*m_World);
+    for (const auto& [op, handler] : Registration().driverRequests) requests.Register(op, handler);
+}
+
+EngineHost::~EngineHost() {
+    m_World.reset();
+    for (const auto& hook : Registration().shutdownHooks) hook();
+    Flush();
+    if (m_LogFile) Log::SetFile({});
+    LocalClock::Install(nullptr);
+}
+
+void EngineHost::Flush() { Preferences::Instance().Save(); }
+
+bool EngineHost::Start(const std::optional<std::string>& scene) {
+    for (const auto& hook : Registration().startupHooks)
+        if (!hook(*this)) return false;
+    const std::string name = scene ? *scene : StartScene();
+    if (name.empty()) {
+        Log::Error("EngineHost: no start scene (the game registers one with EngineHost::SetStartScene)");
+        return false;
+    }
+    std::string error;
+    if (!Resources::Resolve("Scenes/" + name, {".json"}, &error)) {
+        Log::Error("Scene not found: Scenes/" + name + ".json (" + error + ")");
+        return false;
+    }
+    m_Navigator->Load(name);  // placed in the first frame's navigation step
+    return true;
+}
+
+}  // namespace nf
