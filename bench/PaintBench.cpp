@@ -27,6 +27,16 @@
 namespace nf {
 namespace {
 
+// The paint phase's spray: a soft dab taking alpha off the layer.
+SpherePainter* MakeSprayPainter(World& world, float radius) {
+    SpherePainter* painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
+    painter->radius = radius;
+    painter->hardness = 0.5f;
+    painter->blend = PaintBlend::LowerAlpha;
+    painter->color = Color(1, 1, 1, 0.3f);
+    return painter;
+}
+
 // A collection part as the paint phase has it: a UV-mapped curved mesh of unit size with a 512 × 512
 // spray layer, and a spray painter whose dab covers about a hundredth of the part's surface.
 struct PaintScene {
@@ -40,11 +50,7 @@ struct PaintScene {
         part = go->AddComponent<PaintableTexture>();
         part->width = part->height = 512;
         part->Activate();
-        painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
-        painter->radius = 0.1f;
-        painter->hardness = 0.5f;
-        painter->blend = PaintBlend::LowerAlpha;
-        painter->color = Color(1, 1, 1, 0.3f);
+        painter = MakeSprayPainter(world, 0.1f);
     }
 };
 
@@ -91,11 +97,7 @@ struct SprayScene {
         part("Head", MeshPrimitives::UvSphere(0.5f, 32, 16), Vector3(0, 0.65f, 0), Vector3(0.5f));
         part("Left wing", MeshPrimitives::Cube(1), Vector3(-0.6f, 0, 0), Vector3(0.5f, 0.05f, 0.3f));
         part("Right wing", MeshPrimitives::Cube(1), Vector3(0.6f, 0, 0), Vector3(0.5f, 0.05f, 0.3f));
-        painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
-        painter->radius = 0.08f;
-        painter->hardness = 0.5f;
-        painter->blend = PaintBlend::LowerAlpha;
-        painter->color = Color(1, 1, 1, 0.3f);
+        painter = MakeSprayPainter(world, 0.08f);
     }
 };
 
