@@ -20,10 +20,12 @@ TileGrid::TileGrid(const std::vector<Vector3>& mins, const std::vector<Vector3>&
     m_FirstCell.assign(count, {0, 0, 0});
     if (kept.empty()) return;
     average /= static_cast<float>(kept.size());
-    // Cells about the size of an average box, fewer along axes where the boxes are spread thin.
+    // Cells about the size of an average box, and no thinner than the widest axis allows (a flat
+    // board gets one layer of cells).
     const Vector3 extent = m_Max - m_Min;
+    const float widestExtent = std::max(extent.x, std::max(extent.y, extent.z));
     for (int a = 0; a < 3; ++a) {
-        const float cell = std::max(average[a], extent[a] / kMaxCellsPerAxis);
+        const float cell = std::max(average[a], widestExtent / kMaxCellsPerAxis);
         m_Dims[a] = cell > 0 ? std::clamp(static_cast<int>(std::ceil(extent[a] / cell)), 1, kMaxCellsPerAxis) : 1;
     }
     while (static_cast<std::size_t>(m_Dims[0]) * m_Dims[1] * m_Dims[2] > kCellsPerBox * kept.size() + 8) {
