@@ -1,10 +1,12 @@
 #include "app/autoplay/Autoplay.h"
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "app/autoplay/DragSteeringBot.h"
 #include "app/autoplay/HoldFingerBot.h"
+#include "collection/ShowCollectionController.h"
 #include "data/CollectionProgress.h"
 #include "data/SeriesProgress.h"
 #include "data/SessionManager.h"
@@ -59,10 +61,10 @@ Autoplay::~Autoplay() = default;
 std::string Autoplay::Summary() const {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "Autoplay: %d levels won, %d frames (%.1f s of game time), %d restarts, %d errors logged "
-                  "(%d missing screens)",
-                  m_LevelsWon, m_World.time().frameCount, static_cast<double>(m_World.time().time), m_Restarts,
-                  m_Errors, m_MissingScenes);
+                  "Autoplay: %d levels won, %d frames (%.1f s of game time), %d toys painted, %d restarts, %d errors "
+                  "logged (%d missing screens)",
+                  m_LevelsWon, m_World.time().frameCount, static_cast<double>(m_World.time().time), m_ToysPainted,
+                  m_Restarts, m_Errors, m_MissingScenes);
     return text;
 }
 
@@ -86,6 +88,8 @@ void Autoplay::Step(FramePhase phase) {
         Restart();
         return;
     }
+    // A full-screen ad over every screen comes first.
+    if (CloseFullScreenAd()) return;
     if (m_Navigator.busy() || m_Navigator.isLoadingShown()) return;
     const Controller* top = m_Navigator.top();
     const std::string scene = top ? top->SceneName() : std::string();
@@ -99,6 +103,8 @@ void Autoplay::Step(FramePhase phase) {
     if (scene == GameController::GAME_SCENE_NAME) PlayLevel();
     else if (scene == SettingsController::SETTINGS_SCENE_NAME) CloseSettings();
     else if (scene == PopupController::POPUP_SCENE_NAME) AnswerPopup();
+    else if (scene == ShowCollectionController::SHOWCOlLECTION_SCENE_NAME) UseHub();
+    else PlayRewardScreen(scene);
 }
 
 void Autoplay::ReadLog() {
@@ -119,6 +125,8 @@ void Autoplay::OnScreenChanged(const std::string& scene) {
     // The finger was lifted before a screen went on top; a level goes on with a fresh touch (the level
     // itself is known by its laser controller, which a new Game screen replaces).
     m_Bot.reset();
+    m_Spray.reset();
+    m_HubNextPlanned = false;
 }
 
 void Autoplay::PlayLevel() {
@@ -193,6 +201,69 @@ void Autoplay::AnswerPopup() {
     PlanTap(buttons[static_cast<std::size_t>(m_Random() % buttons.size())]);
 }
 
+bool Autoplay::CloseFullScreenAd() {
+    // A rewarded video is watched to its end (the offline network's videos last 5 s by default), an
+    // interstitial closed once its close button works.
+    if (m_Events.FindTapTarget(kRewardedClose)) {
+        PlanPause(kWatchVideoSeconds);
+        PlanTap(kRewardedClose);
+        return true;
+    }
+    if (m_Events.FindTapTarget(kInterstitialClose)) {
+        PlanPause(kInterstitialSeconds);
+        PlanTap(kInterstitialClose);
+        return true;
+    }
+    return false;
+}
+
+void Autoplay::PlayRewardScreen(const std::string& scene) {
+    // Per screen, groups of buttons by name in order of preference: the bot taps one of the first group
+    // that has a button to tap (opened chests take no taps; nothing is tappable during a roulette).
+    using Groups = std::vector<std::vector<std::string>>;
+    static const std::map<std::string, Groups> kButtons = {
+        {"OpenChest",
+         {{"Next"},
+          {"GetKeys", "Skip"},
+          {"Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8", "Chest9"}}},
+        {"CharacterSelect", {{"Unlock", "WatchVideo", "Back"}}},
+        {"MysteriousGift", {{"Open", "Skip"}}},
+        {"Bonus", {{"Yes", "Skip"}}}};
+    const auto screen = kButtons.find(scene);
+    if (screen == kButtons.end()) return;
+    for (const std::vector<std::string>& group : screen->second) {
+        std::vector<std::string> tappable;
+        for (const std::string& name : group)
+            if (m_Events.FindTapTarget(name)) tappable.push_back(name);
+        if (tappable.empty()) continue;
+        PlanPause(Uniform(0.2f, kMaxLookSeconds));
+        PlanTap(tappable[static_cast<std::size_t>(m_Random() % tappable.size())]);
+        return;
+    }
+}
+
+void Autoplay::UseHub() {
+    const ShowCollectionController* hub = ShowCollectionController::instance.Get();
+    if (!hub) return;
+    if (hub->isPaint) {
+        if (!m_Spray) m_Spray.emplace();
+        m_Spray->AfterFrame(m_Input, *hub);
+        m_SceneSeconds = 0;
+        return;
+    }
+    if (m_Spray) {
+        // The phase is over: the bot lifts the finger, and the finale plays before the group shows.
+        m_Spray->AfterFrame(m_Input, *hub);
+        m_Spray.reset();
+        ++m_ToysPainted;
+        Log::Info("Autoplay: toy painted (" + std::to_string(m_ToysPainted) + " so far)");
+    }
+    if (!hub->bottomGroupShown() || m_HubNextPlanned) return;
+    m_HubNextPlanned = true;
+    PlanPause(Uniform(0.2f, kMaxLookSeconds));
+    PlanTap("Next");
+}
+
 void Autoplay::Restart() {
     ++m_Restarts;
     m_Plan.clear();
@@ -202,25 +273,12 @@ void Autoplay::Restart() {
     m_SceneSeconds = 0;
     LiftFinger();
 
-    UserData& user = User::data();
-    const std::shared_ptr<CollectionProgress> current = user.GetSeries(user.last_played_series).GetCurrentCollectionProg();
-    if (!current->HasCompletedNotPainted() && !user.HasCompletedAllMainStages()) {
+    if (!User::data().HasCompletedAllMainStages()) {
         Log::Info("Autoplay: starting again from \"Main\"");
         m_Navigator.Load(MainController::MAIN_SCENE_NAME);
         return;
     }
-    SeriesProgress& series = user.GetSeries(SeriesType::Main);
-    const int last = UserData::GetMaxStage(SeriesType::Main);
-    for (int id = 1; id <= last; ++id) {
-        std::shared_ptr<CollectionProgress> progress = series.GetCollection(id);
-        if (progress->HasObtainedAllParts()) continue;
-        SessionManager::PlayingSeries = SeriesType::Main;
-        SessionManager::PlayingCollection = id;
-        Log::Info("Autoplay: starting again on main collection " + std::to_string(id));
-        m_Navigator.Load(GameController::GAME_SCENE_NAME, progress);
-        return;
-    }
-    Log::Warning("Autoplay: every main collection has all its parts; nothing is left to play, the bot stops");
+    Log::Warning("Autoplay: every main collection is complete; nothing is left to play, the bot stops");
     m_Stopped = true;
 }
 

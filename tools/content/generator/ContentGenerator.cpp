@@ -9,8 +9,10 @@
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/GameSceneBuilder.h"
+#include "tools/content/generator/RewardScenesBuilder.h"
 #include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
+#include "tools/content/generator/ShowCollectionSceneBuilder.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/StageBuilder.h"
 #include "tools/content/generator/StageDesigner.h"
@@ -157,6 +159,8 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     UiSprites::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
+    RewardScenesBuilder::Write(out);
+    ShowCollectionSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
     ServiceOverlayBuilder::Write(out);
