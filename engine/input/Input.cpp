@@ -30,9 +30,15 @@ void Input::InjectMouse(TouchPhase phase, Vector2 screenPosition) {
 
 void Input::InjectBackKey() { m_BackKeyQueued = true; }
 
+void Input::InjectWheel(Vector2 screenPosition, Vector2 delta) {
+    m_QueuedWheelTurns.push_back({screenPosition, delta});
+}
+
 void Input::Reset() {
     m_Fingers.clear();
     m_Queue.clear();
+    m_QueuedWheelTurns.clear();
+    m_WheelTurns.clear();
     m_BackKeyQueued = m_BackKeyDown = m_BackKeyConsumed = false;
 }
 
@@ -108,6 +114,8 @@ void Input::Poll(float realDelta) {
         }
     }
     m_Queue = std::move(deferred);
+    m_WheelTurns = std::move(m_QueuedWheelTurns);
+    m_QueuedWheelTurns.clear();
 
     for (Finger& f : m_Fingers) {
         f.screenDelta = f.screenPosition - f.lastScreenPosition;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Texture.h"
@@ -19,11 +20,19 @@ public:
     // Copies `source`'s pixels, resizing this texture to match.
     void CopyFrom(const Texture& source);
 
+    // How many times a renderer has drawn a camera into this texture (on its GPU side): the owner of a
+    // camera that draws once, for a picture that does not change, switches it off after a drawing.
+    uint64_t drawCount() const { return m_DrawCount; }
+    void MarkDrawn() { ++m_DrawCount; }
+
     // Pooled textures for short-lived work (downsampling); give them back with ReleaseTemporary.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
     static void ReleaseTemporary(std::shared_ptr<RenderTexture> texture);
     static std::size_t pooledCount();
     static void ClearPool();
+
+private:
+    uint64_t m_DrawCount = 0;
 };
 
 }  // namespace nf

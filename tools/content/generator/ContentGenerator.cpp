@@ -6,6 +6,7 @@
 
 #include "tools/content/generator/CharacterBuilder.h"
 #include "tools/content/generator/CollectionModelBuilder.h"
+#include "tools/content/generator/CollectionSceneBuilder.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/GameSceneBuilder.h"
@@ -159,6 +160,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
     ShowCollectionSceneBuilder::Write(out);
+    CollectionSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
     ServiceOverlayBuilder::Write(out);
