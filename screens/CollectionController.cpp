@@ -17,6 +17,7 @@
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
@@ -40,6 +41,9 @@ const char* CollectionController::ScrollKey(SeriesType series) {
 
 void CollectionController::Fields(FieldVisitor& v) {
     v.Field("modelCollectionPrefab", modelCollectionPrefab, "Template");
+    v.Field("dailyCollectionPrefab", dailyCollectionPrefab, "Template");
+    v.Field("dailyCellSize", dailyCellSize);
+    v.Field("dailyColumnCount", dailyColumnCount);
     v.Field("modelCollectionGroup", modelCollectionGroup);
     v.Field("titleText", titleText);
     v.Field("scrollRect", scrollRect);
@@ -66,11 +70,17 @@ void CollectionController::OnActive(std::any data) {
 }
 
 void CollectionController::BuildCards() {
-    const std::shared_ptr<Template> card =
-        modelCollectionPrefab.empty() ? nullptr : Resources::Load<Template>(modelCollectionPrefab.path);
+    const bool daily = seriesType == SeriesType::Daily && !dailyCollectionPrefab.empty();
+    const AssetPath& cardPath = daily ? dailyCollectionPrefab : modelCollectionPrefab;
+    const std::shared_ptr<Template> card = cardPath.empty() ? nullptr : Resources::Load<Template>(cardPath.path);
     if (!card || !modelCollectionGroup) {
-        Log::Error("CollectionController: no card template \"" + modelCollectionPrefab.path + "\" or no card group");
+        Log::Error("CollectionController: no card template \"" + cardPath.path + "\" or no card group");
         return;
+    }
+    GridLayoutGroup* grid = modelCollectionGroup->gameObject().GetComponent<GridLayoutGroup>();
+    if (daily && grid) {
+        if (dailyCellSize.x > 0 && dailyCellSize.y > 0) grid->cellSize = dailyCellSize;
+        if (dailyColumnCount > 0) grid->constraintCount = dailyColumnCount;
     }
     SeriesProgress& viewing = User::data().GetViewingSeries();
     int position = 1;
@@ -79,7 +89,7 @@ void CollectionController::BuildCards() {
         GameObject* placed = Instantiate(*card, modelCollectionGroup.Get());
         CollectionThumbnailDisplay* display = placed ? placed->GetComponent<CollectionThumbnailDisplay>() : nullptr;
         if (!display) {
-            Log::Error("CollectionController: the card template " + modelCollectionPrefab.path +
+            Log::Error("CollectionController: the card template " + cardPath.path +
                        " has no CollectionThumbnailDisplay");
             return;
         }

@@ -51,6 +51,10 @@ public:
     const std::vector<Ref<CollectionThumbnailDisplay>>& cards() const { return m_Cards; }
 
     AssetPath modelCollectionPrefab;
+    // The daily series' six cards: their own template, cell size and columns of the card grid.
+    AssetPath dailyCollectionPrefab;
+    Vector2 dailyCellSize{0, 0};
+    int dailyColumnCount = 0;
     Ref<Transform> modelCollectionGroup;
     Ref<Text> titleText;
     Ref<ScrollRect> scrollRect;

@@ -27,9 +27,19 @@ constexpr const char* kBackSprite = "Textures/UI/Browser/Back.png";
 constexpr const char* kPedestalMesh = "Meshes/Hub/Pedestal";
 constexpr const char* kPedestalMaterial = "Materials/Hub/Pedestal";
 
-// Card layout, canvas units: the grid's cell and the picture inside it.
-constexpr float kCardWidth = 320, kCardHeight = 440;
-constexpr float kPictureSize = 288;
+// A card's layout, canvas units: the grid's cell, the picture at its top, the texts below.
+struct CardLayout {
+    float width;
+    float height;
+    float picture;
+    int nameSize;
+    int progressSize;
+    int pictureTexels;
+};
+// Main: three to a row. Daily: the six days two to a row, bigger.
+constexpr CardLayout kMainCard{320, 440, 288, 40, 32, 256};
+constexpr CardLayout kDailyCard{480, 640, 440, 54, 40, 384};
+constexpr float kCardSpacing = 24, kRowSpacing = 32;
 constexpr float kStudioSpacing = 100;
 
 PixelImage Lock() {
@@ -104,10 +114,11 @@ NodeBuilder CardStudio() {
     return studio;
 }
 
-NodeBuilder CardPicture() {
+NodeBuilder CardPicture(const CardLayout& layout) {
+    const float inset = (layout.width - layout.picture) / 2;
     NodeBuilder open = UiNode::Make("Open", UiNode::Fill());
     open.Active(false)
-        .Child(UiNode::Make("Picture", UiNode::At({0.5f, 1}, {0, -16}, {kPictureSize, kPictureSize}))
+        .Child(UiNode::Make("Picture", UiNode::At({0.5f, 1}, {0, -inset}, {layout.picture, layout.picture}))
                    .Component("RawImage", {{"color", JsonNumbers::Rgba(Color::White())}, {"raycastTarget", false}}))
         .Child(UiNode::Make("Done", UiNode::At({1, 1}, {-28, -28}, {64, 64}))
                    .Active(false)
@@ -117,17 +128,21 @@ NodeBuilder CardPicture() {
     return open;
 }
 
-NodeBuilder CardLockedLook() {
+NodeBuilder CardLockedLook(const CardLayout& layout) {
+    const float inset = (layout.width - layout.picture) / 2;
     NodeBuilder locked = UiNode::Make("Locked", UiNode::Fill());
-    locked.Child(UiNode::Make("Stage", UiNode::At({0.5f, 1}, {0, -16}, {kPictureSize, kPictureSize}))
+    locked.Child(UiNode::Make("Stage", UiNode::At({0.5f, 1}, {0, -inset}, {layout.picture, layout.picture}))
                      .Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, kLockedStage, false, true))
                      .Child(UiNode::Make("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
                                 .Component("Image", UiNode::ImageFields(kLockSprite, {1, 1, 1, 0.9f}, false, false))));
     return locked;
 }
 
-void WriteCard(ContentWriter& out) {
-    NodeBuilder card = UiNode::Make("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight}));
+void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& layout) {
+    const float textsTop = layout.height - layout.picture - (layout.width - layout.picture) / 2;
+    const float nameHeight = layout.nameSize * 1.4f, progressHeight = layout.progressSize * 1.4f;
+    const float gap = (textsTop - nameHeight - progressHeight) / 3;
+    NodeBuilder card = UiNode::Make("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {layout.width, layout.height}));
     card.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, Color::White(), true, true))
         .Component("Button", {{"targetGraphic", ""}})
         .Component("ButtonAudio")
@@ -142,22 +157,22 @@ void WriteCard(ContentWriter& out) {
                                                   {"lockedLook", "Locked"},
                                                   {"openLook", "Open"},
                                                   {"completedBadge", "Open/Done"},
-                                                  {"thumbnailSize", 256},
+                                                  {"thumbnailSize", layout.pictureTexels},
                                                   {"studioSpacing", kStudioSpacing}})
-        .Child(CardLockedLook())
-        .Child(CardPicture())
-        .Child(UiNode::Make("Name", UiNode::At({0.5f, 0}, {0, 76}, {kCardWidth - 24, 56}))
-                   .Component("Text", [] {
-                       TemplateJson t = UiNode::TextFields("???", 40, kInk, kMiddleCenter);
+        .Child(CardLockedLook(layout))
+        .Child(CardPicture(layout))
+        .Child(UiNode::Make("Name", UiNode::At({0.5f, 0}, {0, gap * 2 + progressHeight}, {layout.width - 24, nameHeight}))
+                   .Component("Text", [&] {
+                       TemplateJson t = UiNode::TextFields("???", layout.nameSize, kInk, kMiddleCenter);
                        t["resizeTextForBestFit"] = true;
-                       t["resizeTextMinSize"] = 26;
-                       t["resizeTextMaxSize"] = 40;
+                       t["resizeTextMinSize"] = layout.nameSize * 2 / 3;
+                       t["resizeTextMaxSize"] = layout.nameSize;
                        return t;
                    }()))
-        .Child(UiNode::Make("Progress", UiNode::At({0.5f, 0}, {0, 26}, {kCardWidth - 24, 46}))
-                   .Component("Text", UiNode::TextFields("", 32, kFadedInk, kMiddleCenter)))
+        .Child(UiNode::Make("Progress", UiNode::At({0.5f, 0}, {0, gap}, {layout.width - 24, progressHeight}))
+                   .Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, kMiddleCenter)))
         .Child(CardStudio());
-    out.Template(std::string(CollectionSceneBuilder::kCardPrefab) + ".json", card.json());
+    out.Template(path + ".json", card.json());
 }
 
 // ---- The browser ----
@@ -178,8 +193,8 @@ NodeBuilder BrowserScroll() {
     content
         .Component("GridLayoutGroup", {{"padding", {{"left", 24}, {"right", 24}, {"top", 36}, {"bottom", 240}}},
                                        {"childAlignment", kUpperCenter},
-                                       {"cellSize", {kCardWidth, kCardHeight}},
-                                       {"spacing", {24, 32}},
+                                       {"cellSize", {kMainCard.width, kMainCard.height}},
+                                       {"spacing", {kCardSpacing, kRowSpacing}},
                                        {"constraint", 1},
                                        {"constraintCount", 3}})
         .Component("ContentSizeFitter", {{"horizontalFit", 0}, {"verticalFit", 1}});
@@ -210,6 +225,9 @@ void WriteBrowser(ContentWriter& out) {
     NodeBuilder browser("Collection");
     browser
         .Component("CollectionController", {{"modelCollectionPrefab", CollectionSceneBuilder::kCardPrefab},
+                                            {"dailyCollectionPrefab", CollectionSceneBuilder::kDailyCardPrefab},
+                                            {"dailyCellSize", {kDailyCard.width, kDailyCard.height}},
+                                            {"dailyColumnCount", 2},
                                             {"modelCollectionGroup", "Canvas/Scroll/Viewport/Content"},
                                             {"titleText", "Canvas/Header/Title"},
                                             {"scrollRect", "Canvas/Scroll"},
@@ -285,7 +303,8 @@ void CollectionSceneBuilder::Write(ContentWriter& out) {
     out.Png(kLockSprite, Lock());
     out.Png(kCheckSprite, Check());
     out.Png(kBackSprite, Back());
-    WriteCard(out);
+    WriteCard(out, kCardPrefab, kMainCard);
+    WriteCard(out, kDailyCardPrefab, kDailyCard);
     WriteBrowser(out);
     WriteDetail(out);
 }
