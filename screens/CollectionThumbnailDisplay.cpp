@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -101,8 +102,12 @@ void CollectionThumbnailDisplay::SetOpen() {
         else
             host->Setup(m_CollectionData, false);
     }
+    // A card's toy is only looked at: its paint layers never start.
+    if (const ShowCollectionModel* host = showCollectionModel.Get(); host && host->collectionObj)
+        for (PaintableTexture* layer : host->collectionObj->gameObject().GetComponentsInChildren<PaintableTexture>(true))
+            layer->SetEnabled(false);
     FrameToy();
-    m_Picture = std::make_shared<RenderTexture>(thumbnailSize, thumbnailSize);
+    m_Picture = RenderTexture::CameraTarget(thumbnailSize, thumbnailSize);
     m_Picture->name = "Card " + std::to_string(m_CollectionData->id);
     m_Picture->wrapMode = TextureWrapMode::Clamp;
     m_DrawsAtSetup = m_Picture->drawCount();

@@ -14,6 +14,9 @@ class Texture2D;
 class RenderTexture final : public Texture {
 public:
     RenderTexture(int width, int height);
+    // A camera's target whose picture lives on the renderer's side only: no CPU pixels are kept
+    // (pixels() is empty and ReadBack gives an empty texture), so many of them cost no memory here.
+    static std::shared_ptr<RenderTexture> CameraTarget(int width, int height);
 
     // A copy of the pixels as a new CPU-readable texture of the same size, without mipmaps.
     std::shared_ptr<Texture2D> ReadBack() const;
@@ -32,6 +35,7 @@ public:
     static void ClearPool();
 
 private:
+    RenderTexture(int width, int height, WithoutPixels);
     uint64_t m_DrawCount = 0;
 };
 
