@@ -27,6 +27,11 @@ struct OfflineAdBehaviour {
     std::optional<float> lateRewardSeconds;
     bool off = false;
 
+    // Whether a load now answers filled: banners and interstitials need fill and the network on; a video
+    // is granted unseen when the network is off.
+    bool FillsDisplayAds() const { return fill && !off; }
+    bool FillsVideos() const { return fill || off; }
+
     // Applies the members present in `changes`; on a wrong member nothing changes and the answer names
     // it ("videoSeconds must be a number from 0 to 600").
     std::optional<std::string> Apply(const nlohmann::json& changes);

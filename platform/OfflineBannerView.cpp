@@ -16,19 +16,12 @@ OfflineBannerView::~OfflineBannerView() {
 }
 
 void OfflineBannerView::LoadAd() {
-    OfflineAdNetwork* n = network();
-    if (!n || m_State != State::Idle) return;
-    m_State = State::Loading;
-    n->After(n->behaviour().loadSeconds, alive(), [this, n] {
-        if (m_State != State::Loading) return;
-        if (n->behaviour().fill && !n->behaviour().off) {
-            m_State = State::Loaded;
-            n->Raise(OnAdLoaded.Raiser());
-        } else {
-            m_State = State::Idle;
-            n->Raise([raise = OnAdFailedToLoad.Raiser()] { raise(OfflineAdNetwork::kNoFill); });
-        }
-    });
+    if (!m_Destroyed) BeginLoad(&OfflineAdBehaviour::FillsDisplayAds, OnAdLoaded, OnAdFailedToLoad);
+}
+
+void OfflineBannerView::Destroy() {
+    m_Destroyed = true;
+    EndLoad();
 }
 
 }  // namespace nf

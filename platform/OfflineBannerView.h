@@ -16,18 +16,16 @@ public:
     void LoadAd() override;
     void Show() override { m_Hidden = false; }
     void Hide() override { m_Hidden = true; }
-    void Destroy() override { m_State = State::Destroyed; }
+    void Destroy() override;
 
-    bool loaded() const { return m_State == State::Loaded; }
+    bool loaded() const { return isLoaded(); }
     bool visible() const { return loaded() && !m_Hidden; }
     const std::string& unitId() const { return m_UnitId; }
 
 private:
-    enum class State { Idle, Loading, Loaded, Destroyed };
-
     std::string m_UnitId;
-    State m_State = State::Idle;
     bool m_Hidden = false;
+    bool m_Destroyed = false;
 };
 
 }  // namespace nf

@@ -14,25 +14,14 @@ OfflineInterstitialAd::~OfflineInterstitialAd() {
 }
 
 void OfflineInterstitialAd::LoadAd() {
-    OfflineAdNetwork* n = network();
-    if (!n || m_State != State::Idle) return;
-    m_State = State::Loading;
-    n->After(n->behaviour().loadSeconds, alive(), [this, n] {
-        if (m_State != State::Loading) return;
-        if (n->behaviour().fill && !n->behaviour().off) {
-            m_State = State::Loaded;
-            n->Raise(OnAdLoaded.Raiser());
-        } else {
-            m_State = State::Idle;
-            n->Raise([raise = OnAdFailedToLoad.Raiser()] { raise(OfflineAdNetwork::kNoFill); });
-        }
-    });
+    if (!m_Used) BeginLoad(&OfflineAdBehaviour::FillsDisplayAds, OnAdLoaded, OnAdFailedToLoad);
 }
 
 void OfflineInterstitialAd::Show() {
     OfflineAdNetwork* n = network();
-    if (!n || m_State != State::Loaded) return;
-    m_State = State::Shown;
+    if (!n || !isLoaded()) return;
+    EndLoad();
+    m_Used = true;
     OfflineAdNetwork::FullScreenAd ad;
     ad.kind = OfflineAdDisplay::FullScreen::Interstitial;
     ad.owner = this;
@@ -42,7 +31,8 @@ void OfflineInterstitialAd::Show() {
 }
 
 void OfflineInterstitialAd::Destroy() {
-    m_State = State::Destroyed;
+    m_Used = true;
+    EndLoad();
     if (OfflineAdNetwork* n = network()) n->DropFullScreen(this);
 }
 

@@ -7,21 +7,20 @@
 namespace nf {
 
 // A full-screen house ad of the offline network, closable kInterstitialCloseDelaySeconds after it shows.
+// Shown once.
 class OfflineInterstitialAd final : public IInterstitialAd, private OfflineAdObject {
 public:
     OfflineInterstitialAd(OfflineAdNetwork& network, std::string unitId);
     ~OfflineInterstitialAd() override;
 
     void LoadAd() override;
-    bool IsLoaded() const override { return m_State == State::Loaded; }
+    bool IsLoaded() const override { return isLoaded(); }
     void Show() override;
     void Destroy() override;
 
 private:
-    enum class State { Idle, Loading, Loaded, Shown, Destroyed };
-
     std::string m_UnitId;
-    State m_State = State::Idle;
+    bool m_Used = false;  // shown or destroyed
 };
 
 }  // namespace nf

@@ -11,32 +11,20 @@ OfflineRewardBasedVideoAd::~OfflineRewardBasedVideoAd() {
 }
 
 void OfflineRewardBasedVideoAd::LoadAd(const std::string&) {
-    OfflineAdNetwork* n = network();
-    if (!n || m_State != State::Idle) return;
-    m_State = State::Loading;
-    n->After(n->behaviour().loadSeconds, alive(), [this, n] {
-        if (m_State != State::Loading) return;
-        if (n->behaviour().fill || n->behaviour().off) {
-            m_State = State::Loaded;
-            n->Raise(OnAdLoaded.Raiser());
-        } else {
-            m_State = State::Idle;
-            n->Raise([raise = OnAdFailedToLoad.Raiser()] { raise(OfflineAdNetwork::kNoFill); });
-        }
-    });
+    if (!m_Showing) BeginLoad(&OfflineAdBehaviour::FillsVideos, OnAdLoaded, OnAdFailedToLoad);
 }
 
 void OfflineRewardBasedVideoAd::Show() {
     OfflineAdNetwork* n = network();
-    if (!n || m_State != State::Loaded) return;
+    if (!n || !isLoaded()) return;
+    EndLoad();
     const OfflineAdBehaviour& behaviour = n->behaviour();
     if (behaviour.off) {
-        m_State = State::Idle;
         RaiseReward(*n);
         n->Raise(OnAdClosed.Raiser());
         return;
     }
-    m_State = State::Showing;
+    m_Showing = true;
     const std::optional<float> lateReward = behaviour.lateRewardSeconds;
     OfflineAdNetwork::FullScreenAd ad;
     ad.kind = OfflineAdDisplay::FullScreen::Rewarded;
@@ -53,7 +41,7 @@ void OfflineRewardBasedVideoAd::RaiseReward(OfflineAdNetwork& n) {
 }
 
 void OfflineRewardBasedVideoAd::Closed(OfflineAdNetwork& n, bool watchedToEnd, std::optional<float> lateReward) {
-    m_State = State::Idle;
+    m_Showing = false;
     n.Raise(OnAdClosed.Raiser());
     if (watchedToEnd && lateReward) n.After(*lateReward, alive(), [this, &n] { RaiseReward(n); });
 }

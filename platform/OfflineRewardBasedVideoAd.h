@@ -16,16 +16,14 @@ public:
     ~OfflineRewardBasedVideoAd() override;
 
     void LoadAd(const std::string& unitId) override;
-    bool IsLoaded() const override { return m_State == State::Loaded; }
+    bool IsLoaded() const override { return isLoaded(); }
     void Show() override;
 
 private:
-    enum class State { Idle, Loading, Loaded, Showing };
-
     void RaiseReward(OfflineAdNetwork& n);
     void Closed(OfflineAdNetwork& n, bool watchedToEnd, std::optional<float> lateReward);
 
-    State m_State = State::Idle;
+    bool m_Showing = false;
 };
 
 }  // namespace nf

@@ -37,6 +37,7 @@ void DebugInfoScript::Fields(FieldVisitor& v) {
     v.Field("m_FastForwardButton", m_FastForwardButton);
     v.Field("m_FastForwardLabel", m_FastForwardLabel);
     v.Field("m_TestVideoButton", m_TestVideoButton);
+    v.Field("m_TestInterstitialButton", m_TestInterstitialButton);
     v.Field("m_Info", m_Info);
 }
 
@@ -46,6 +47,8 @@ void DebugInfoScript::Awake() {
     if (m_FpsToggle) m_FpsToggle->onValueChanged.AddListener(*this, [this](bool on) { ToggleFPS(on); });
     if (m_FastForwardButton) m_FastForwardButton->onClick.AddListener(*this, [this] { ToggleFastForward(true); });
     if (m_TestVideoButton) m_TestVideoButton->onClick.AddListener(*this, [this] { WatchTestVideo(); });
+    if (m_TestInterstitialButton)
+        m_TestInterstitialButton->onClick.AddListener(*this, [this] { ShowTestInterstitial(); });
     ShowTimeScale();
 }
 
@@ -88,6 +91,11 @@ void DebugInfoScript::WatchTestVideo() {
     AdsManager::Reward([info = m_Info](bool reward) {
         if (ShowDirectInfo* line = info.Get()) line->SetText(reward ? "Test video: reward earned" : "Test video: no reward");
     });
+}
+
+void DebugInfoScript::ShowTestInterstitial() {
+    ToggleMenu(false);
+    if (AdsManager* ads = AdsManager::instance.Get()) ads->ShowInterstitial();
 }
 
 }  // namespace nf

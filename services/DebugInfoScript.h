@@ -11,8 +11,8 @@ class Text;
 class Toggle;
 
 // The debug menu of development builds: opened from a small on-screen button; a frame-rate readout,
-// fast-forward (the time scale cycles 1 → 3 → 5 → 7 → 1) and a test rewarded video whose answer shows
-// on the direct-info line. Put it on an object with DebugSwitchActive.
+// fast-forward (the time scale cycles 1 → 3 → 5 → 7 → 1), a test interstitial (whatever the pacing) and
+// a test rewarded video whose answer shows on the direct-info line. Put it on an object with DebugSwitchActive.
 class DebugInfoScript : public Behaviour {
     NF_COMPONENT(DebugInfoScript)
 public:
@@ -40,11 +40,13 @@ public:
     Ref<Button> m_FastForwardButton;
     Ref<Text> m_FastForwardLabel;
     Ref<Button> m_TestVideoButton;
+    Ref<Button> m_TestInterstitialButton;
     Ref<ShowDirectInfo> m_Info;
 
 private:
     void ShowTimeScale();
     void WatchTestVideo();
+    void ShowTestInterstitial();
 
     int m_frameCounter = 0;
     float m_timeCounter = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,7 @@ void OfflineAdPresenter::Fields(FieldVisitor& v) {
     v.Field("m_Interstitial", m_Interstitial);
     v.Field("m_InterstitialClose", m_InterstitialClose);
     v.Field("m_InterstitialCountdown", m_InterstitialCountdown);
+    v.Field("m_InterstitialCloseIcon", m_InterstitialCloseIcon);
     v.Field("m_Rewarded", m_Rewarded);
     v.Field("m_RewardedClose", m_RewardedClose);
     v.Field("m_RewardedCountdown", m_RewardedCountdown);
@@ -50,7 +52,13 @@ void OfflineAdPresenter::Awake() {
 }
 
 void OfflineAdPresenter::Update() {
-    if (OfflineAdNetwork* network = OfflineAdNetwork::Installed()) network->Advance(world().time().unscaledDeltaTime);
+    if (OfflineAdNetwork* network = OfflineAdNetwork::Installed()) {
+        network->Advance(world().time().unscaledDeltaTime);
+        // The back key belongs to the full-screen ad: it presses its close button, never the screen below.
+        Input* input = world().GetSystem<Input>();
+        if (input && network->Display().fullScreen != OfflineAdDisplay::FullScreen::None && input->ConsumeBackKey())
+            network->PressClose();
+    }
     Present();
 }
 
@@ -63,6 +71,7 @@ void OfflineAdPresenter::Present() {
     SetActive(m_Interstitial, interstitial);
     if (interstitial) {
         if (m_InterstitialClose) m_InterstitialClose->SetInteractable(display.closeEnabled);
+        SetActive(m_InterstitialCloseIcon, display.closeEnabled);
         SetText(m_InterstitialCountdown, display.closeEnabled ? "" : std::to_string(WholeSecondsLeft(display.secondsLeft)));
     }
 
@@ -70,7 +79,7 @@ void OfflineAdPresenter::Present() {
     SetActive(m_Rewarded, rewarded);
     if (rewarded) {
         SetText(m_RewardedCountdown, display.videoFinished
-                                         ? "Reward earned! Close to collect it."
+                                         ? "Reward earned!"
                                          : "Reward in " + std::to_string(WholeSecondsLeft(display.secondsLeft)) + " s");
         if (m_RewardedProgress) m_RewardedProgress->SetValueWithoutNotify(display.progress);
     }

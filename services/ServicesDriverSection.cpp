@@ -12,6 +12,7 @@
 #include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineNotifications.h"
 #include "services/AdsManager.h"
+#include "services/DebugManager.h"
 
 namespace nf {
 
@@ -89,9 +90,11 @@ void RegisterServicesDriverSection() {
         AdsSection(section);
         NotificationsSection(section);
         if (ScreenNavigator* navigator = ScreenNavigator::Instance()) section["loading"] = navigator->isLoadingShown();
+        section["debugMode"] = DebugManager::IsDebugMode();
+        if (World* world = World::current()) section["timeScale"] = DriverState::Number(world->time().timeScale);
         return section;
     });
-    DriverRequests::Register("ads", AdsRequest);
+    EngineHost::AddDriverRequest("ads", AdsRequest);
 }
 
 }  // namespace nf

@@ -1,6 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "app/autoplay/DragSteeringBot.h"
@@ -87,13 +88,8 @@ void Autoplay::Step(FramePhase phase) {
         Restart();
         return;
     }
-    // A full-screen ad over every screen: closed once its close button can be tapped.
-    for (const char* close : kAdCloseButtons)
-        if (m_Events.FindTapTarget(close)) {
-            PlanPause(Uniform(0.2f, kMaxLookSeconds));
-            PlanTap(close);
-            return;
-        }
+    // A full-screen ad over every screen comes first.
+    if (CloseFullScreenAd()) return;
     if (m_Navigator.busy() || m_Navigator.isLoadingShown()) return;
     const Controller* top = m_Navigator.top();
     const std::string scene = top ? top->SceneName() : std::string();
@@ -108,6 +104,7 @@ void Autoplay::Step(FramePhase phase) {
     else if (scene == SettingsController::SETTINGS_SCENE_NAME) CloseSettings();
     else if (scene == PopupController::POPUP_SCENE_NAME) AnswerPopup();
     else if (scene == ShowCollectionController::SHOWCOlLECTION_SCENE_NAME) UseHub();
+    else PlayRewardScreen(scene);
 }
 
 void Autoplay::ReadLog() {
@@ -202,6 +199,47 @@ void Autoplay::AnswerPopup() {
         return;
     }
     PlanTap(buttons[static_cast<std::size_t>(m_Random() % buttons.size())]);
+}
+
+bool Autoplay::CloseFullScreenAd() {
+    // A rewarded video is watched to its end (the offline network's videos last 5 s by default), an
+    // interstitial closed once its close button works.
+    if (m_Events.FindTapTarget(kRewardedClose)) {
+        PlanPause(kWatchVideoSeconds);
+        PlanTap(kRewardedClose);
+        return true;
+    }
+    if (m_Events.FindTapTarget(kInterstitialClose)) {
+        PlanPause(kInterstitialSeconds);
+        PlanTap(kInterstitialClose);
+        return true;
+    }
+    return false;
+}
+
+void Autoplay::PlayRewardScreen(const std::string& scene) {
+    // Per screen, groups of buttons by name in order of preference: the bot taps one of the first group
+    // that has a button to tap (opened chests take no taps; nothing is tappable during a roulette).
+    using Groups = std::vector<std::vector<std::string>>;
+    static const std::map<std::string, Groups> kButtons = {
+        {"OpenChest",
+         {{"Next"},
+          {"GetKeys", "Skip"},
+          {"Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8", "Chest9"}}},
+        {"CharacterSelect", {{"Unlock", "WatchVideo", "Back"}}},
+        {"MysteriousGift", {{"Open", "Skip"}}},
+        {"Bonus", {{"Yes", "Skip"}}}};
+    const auto screen = kButtons.find(scene);
+    if (screen == kButtons.end()) return;
+    for (const std::vector<std::string>& group : screen->second) {
+        std::vector<std::string> tappable;
+        for (const std::string& name : group)
+            if (m_Events.FindTapTarget(name)) tappable.push_back(name);
+        if (tappable.empty()) continue;
+        PlanPause(Uniform(0.2f, kMaxLookSeconds));
+        PlanTap(tappable[static_cast<std::size_t>(m_Random() % tappable.size())]);
+        return;
+    }
 }
 
 void Autoplay::UseHub() {

@@ -47,7 +47,10 @@ public:
     static constexpr float kMaxSettingsDelaySeconds = 2.5f;  // into the level; levels take a few seconds
     static constexpr float kMaxLookSeconds = 1.5f;     // a pause on a screen added on top before acting
     static constexpr const char* kMissingSceneLog = "Scene not found: ";
-    static constexpr const char* kAdCloseButtons[] = {"InterstitialClose", "RewardedClose"};
+    static constexpr const char* kRewardedClose = "RewardedClose";
+    static constexpr const char* kInterstitialClose = "InterstitialClose";
+    static constexpr float kWatchVideoSeconds = 5.5f;    // a rewarded video, watched to its end
+    static constexpr float kInterstitialSeconds = 2.5f;  // until an interstitial's close button works
 
     explicit Autoplay(EngineHost& host);
     ~Autoplay() override;
@@ -74,6 +77,10 @@ private:
     void CountWin();
     void CloseSettings();
     void AnswerPopup();
+    // Plans closing the full-screen ad on show; false when none shows.
+    bool CloseFullScreenAd();
+    // The chest room, the character screen, the gift and the bonus, through their buttons.
+    void PlayRewardScreen(const std::string& scene);
     void UseHub();
     void Restart();
 

@@ -126,7 +126,8 @@ json AutomationDriver::Dispatch(const json& request) {
     if (op == "state") return Ok(State());
     if (op == "quit") return Quit();
     if (op == "screenshot") return TakeScreenshot(request);
-    if (const DriverRequests::Handler* handler = DriverRequests::Find(op)) return Ok((*handler)(request));
+    if (const DriverRequests::Handler* handler = DriverRequests::Of(m_Host.world()).Find(op))
+        return Ok((*handler)(request));
     throw RequestError{"unknown op \"" + op + "\""};
 }
 

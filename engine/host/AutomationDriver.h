@@ -34,9 +34,9 @@ class EngineHost;
 //   {"op":"ads","close":true}                                 presses the close button of the full-screen
 //                                                                ad showing → closed ("interstitial"|"rewarded")
 //   state "services": banner {loaded, visible}, fullScreenAd (null|"interstitial"|"rewarded"), adClock,
-//                     interstitialTime, rewardAnswers (answers given to reward callbacks since the last
-//                     state), loading, channel (id or null), reminders [{title, text, fireTime}], debugMode,
-//                     timeScale
+//                     interstitialTime, rewardAnswers (the answers given to reward callbacks since the last
+//                     state), adBehaviour, loading, channel (id or null), reminders [{title, text, fireTime
+//                     "YYYY-MM-DDTHH:MM:SS" local}], debugMode, timeScale
 // Frames are run through `runFrame` (the host's frame headless; frame plus picture in the window), which
 // answers false once the front end is gone (the window was closed): the session then ends.
 class AutomationDriver {

@@ -1,24 +1,21 @@
 #include "engine/host/DriverRequests.h"
 
-#include <map>
 #include <utility>
 
 namespace nf {
 
-namespace {
-std::map<std::string, DriverRequests::Handler>& Handlers() {
-    static std::map<std::string, DriverRequests::Handler> handlers;
-    return handlers;
+DriverRequests& DriverRequests::Of(World& world) {
+    if (DriverRequests* requests = world.GetSystem<DriverRequests>()) return *requests;
+    return world.AddSystem<DriverRequests>();
 }
-}  // namespace
 
-void DriverRequests::Register(const std::string& op, Handler handler) { Handlers()[op] = std::move(handler); }
+void DriverRequests::Register(const std::string& op, Handler handler) { m_Handlers[op] = std::move(handler); }
 
-void DriverRequests::Unregister(const std::string& op) { Handlers().erase(op); }
+void DriverRequests::Unregister(const std::string& op) { m_Handlers.erase(op); }
 
-const DriverRequests::Handler* DriverRequests::Find(const std::string& op) {
-    const auto it = Handlers().find(op);
-    return it == Handlers().end() ? nullptr : &it->second;
+const DriverRequests::Handler* DriverRequests::Find(const std::string& op) const {
+    const auto it = m_Handlers.find(op);
+    return it == m_Handlers.end() ? nullptr : &it->second;
 }
 
 }  // namespace nf

@@ -19,6 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Screen.h"
+#include "engine/template/Template.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
@@ -31,6 +32,7 @@ struct GameRegistration {
     std::vector<std::function<bool(EngineHost&)>> startupHooks;
     std::vector<std::function<void()>> shutdownHooks;
     std::vector<std::pair<std::string, DriverState::Provider>> driverSections;
+    std::vector<std::pair<std::string, DriverRequests::Handler>> driverRequests;
 };
 
 GameRegistration& Registration() {
@@ -55,6 +57,9 @@ void EngineHost::AddShutdownHook(std::function<void()> hook) {
 }
 void EngineHost::AddDriverSection(std::string name, DriverState::Provider provider) {
     Registration().driverSections.emplace_back(std::move(name), std::move(provider));
+}
+void EngineHost::AddDriverRequest(std::string op, DriverRequests::Handler handler) {
+    Registration().driverRequests.emplace_back(std::move(op), std::move(handler));
 }
 void EngineHost::ClearGameRegistration() { Registration() = GameRegistration{}; }
 
@@ -102,6 +107,8 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     m_Navigator = &ScreenNavigator::Of(*m_World);
     DriverState& sections = DriverState::Of(*m_World);
     for (const auto& [name, provider] : Registration().driverSections) sections.RegisterProvider(name, provider);
+    DriverRequests& requests = DriverRequests::Of(*m_World);
+    for (const auto& [op, handler] : Registration().driverRequests) requests.Register(op, handler);
 }
 
 EngineHost::~EngineHost() {
@@ -125,6 +132,11 @@ bool EngineHost::Start(const std::optional<std::string>& scene) {
     std::string error;
     if (!Resources::Resolve("Scenes/" + name, {".json"}, &error)) {
         Log::Error("Scene not found: Scenes/" + name + ".json (" + error + ")");
+        return false;
+    }
+    // A start scene that cannot be placed stops the start here, rather than failing again every frame.
+    if (!Resources::LoadQuiet<Template>("Scenes/" + name, &error)) {
+        Log::Error("The start scene cannot be used: " + error);
         return false;
     }
     m_Navigator->Load(name);  // placed in the first frame's navigation step

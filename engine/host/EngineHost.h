@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/host/DriverRequests.h"
 #include "engine/host/DriverState.h"
 
 namespace nf {
@@ -46,8 +47,8 @@ struct EngineHostSettings {
 //
 // The game registers itself once per process: its start screen (SetStartScene), the set-up of its
 // persistent objects (AddStartupHook), both run by Start(), and its standing driver state sections
-// (AddDriverSection), given to each host's world. A host starts from clean process state: it runs
-// ResetProcessState() before it builds its world.
+// (AddDriverSection) and requests (AddDriverRequest), given to each host's world. A host starts from
+// clean process state: it runs ResetProcessState() before it builds its world.
 class EngineHost {
 public:
     static constexpr const char* kPreferencesFile = "preferences.json";
@@ -80,6 +81,8 @@ public:
     static void AddShutdownHook(std::function<void()> hook);
     // A section of the driver's state answer in every host's world (DriverState).
     static void AddDriverSection(std::string name, DriverState::Provider provider);
+    // A request of the driver's protocol in every host's world (DriverRequests).
+    static void AddDriverRequest(std::string op, DriverRequests::Handler handler);
     static void ClearGameRegistration();
 
     // Runs the startup hooks, then loads `scene` (or the start scene). False when a hook fails, or there

@@ -162,11 +162,19 @@ TEST_F(HubLoopScenario, CollectionOneIsWonPaintedAndLeadsToCollectionTwo) {
 
     m_Game->Step(30);
     m_Game->Tap("Next");
-    m_Game->Step(30);
-    Collect(m_Game->State());
-    EXPECT_TRUE(Logged("Scene not found: Scenes/MysteriousGift.json"));
+    StepUntilScreens(json::array({"MysteriousGift"}), 120);
 
-    // The next launch plays collection 2 from its first stage.
+    // Past the interstitial that the hub's next offered and the gift, the next level is collection 2's
+    // first stage.
+    m_Game->Step(150);
+    ASSERT_EQ(m_Game->State()["services"]["fullScreenAd"], "interstitial");
+    m_Game->Ask({{"op", "ads"}, {"close", true}});
+    m_Game->Step(10);
+    m_Game->Tap("Skip");
+    state = StepUntilScreens(json::array({"Game"}), 240);
+    EXPECT_EQ(state["game"]["stage"], "Series_Main/Collection_2/Stage 1");
+
+    // And so is the next launch's.
     Launch();
     state = StepUntilScreens(json::array({"Game"}), 120);
     EXPECT_EQ(state["game"]["stage"], "Series_Main/Collection_2/Stage 1");

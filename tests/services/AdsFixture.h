@@ -4,11 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "data/Const.h"
-#include "data/User.h"
-#include "engine/host/EngineHost.h"
+#include "HostFixture.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"
@@ -34,18 +31,13 @@ inline const bool kAdsProbeScreenRegistered = ComponentRegistry::Register<AdsPro
 // The engine with the shipped content, a base screen, a loading indicator, the offline ad network with
 // `behaviour` and the game's ad overlay (which runs the network each frame), and an AdsManager that
 // starts at the first frame. The network raises its events on its own thread.
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public HostFixture {
 protected:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr const char* kLoadingScene = "AdsTestLoading";
 
     void SetUp() override {
-        Log::SetConsole(false);
-        Reset();
-        EngineHostSettings settings;
-        settings.contentDir = NF_CONTENT_DIR;
-        settings.seed = 3;
-        host = std::make_unique<EngineHost>(std::move(settings));
+        StartHost();
         PutProbeScene("AdsTestBase");
         PutProbeScene(kLoadingScene);
         navigator().SetLoadingSceneName(kLoadingScene);
@@ -55,22 +47,7 @@ protected:
         ASSERT_NE(overlay, nullptr);
         host->world().DontDestroyOnLoad(overlay);
     }
-    void TearDown() override {
-        host.reset();
-        Reset();
-    }
-    static void Reset() {
-        Platform::Reset();
-        AdsManager::ResetForTests();
-        User::ResetForTests();
-        Const::ResetForTests();
-    }
-
-    AdsManager& StartManager() {
-        AdsManager* manager = host->world().CreateGameObject("AdsManager")->AddComponent<AdsManager>();
-        host->Frame();
-        return *manager;
-    }
+    AdsManager& StartManager() { return StartComponent<AdsManager>("AdsManager"); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) host->Frame();
     }
@@ -111,7 +88,6 @@ protected:
 
     // Set before SetUp installs the network.
     OfflineAdBehaviour behaviour = ThreeSecondVideos();
-    std::unique_ptr<EngineHost> host;
     OfflineAdNetwork* network = nullptr;
 };
 

@@ -3,6 +3,8 @@
 
 #include "AdsFixture.h"
 #include "data/CollectionProgress.h"
+#include "data/Const.h"
+#include "engine/input/Input.h"
 
 namespace nf::test {
 namespace {
@@ -159,7 +161,11 @@ TEST_F(AdsManagerTest, AVideoClosedWithoutRewardKeepsTheIndicatorUpThroughTheGra
     Seconds(0.6f);
     Answers answers;
     AdsManager::Reward(answers.Callback());
-    ASSERT_TRUE(network->PressClose());
+    Frames(1);
+    host->input().InjectBackKey();  // the back key closes the ad, not the screen below
+    Frames(1);
+    EXPECT_EQ(fullScreen(), FullScreen::None);
+    EXPECT_EQ(navigator().stack(), std::vector<std::string>{"AdsTestBase"});
     Seconds(1);
     EXPECT_TRUE(loading());
     EXPECT_TRUE(answers.given.empty());

@@ -1,10 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "engine/host/EngineHost.h"
-#include "engine/core/Log.h"
+#include "HostFixture.h"
 #include "engine/template/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -26,19 +23,9 @@ double ReadoutFps(const std::string& readout) {
 }
 
 // The engine with the shipped content; each test picks the build flavour before creating the manager.
-class DebugToolsTest : public ::testing::Test {
+class DebugToolsTest : public HostFixture {
 protected:
-    void SetUp() override {
-        Log::SetConsole(false);
-        DebugManager::ResetForTests();
-        EngineHostSettings settings;
-        settings.contentDir = NF_CONTENT_DIR;
-        host = std::make_unique<EngineHost>(std::move(settings));
-    }
-    void TearDown() override {
-        host.reset();
-        DebugManager::ResetForTests();
-    }
+    void SetUp() override { StartHost(); }
 
     GameObject* CreateManager(bool developmentBuild) {
         DebugManager::SetDevelopmentBuildForTests(developmentBuild);
@@ -46,9 +33,6 @@ protected:
         object->AddComponent<DebugManager>();
         return object;
     }
-    World& world() { return host->world(); }
-
-    std::unique_ptr<EngineHost> host;
 };
 
 TEST_F(DebugToolsTest, OnlyADevelopmentBuildIsInDebugModeAndKeepsDebugOnlyObjects) {

@@ -1,13 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "HostFixture.h"
 #include "data/Collections.h"
 #include "data/User.h"
 #include "data/UserData.h"
-#include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "platform/OfflineNotifications.h"
@@ -19,36 +17,15 @@ namespace {
 
 // The engine with the shipped content and a settable clock at 21:30 on 10 March 2026, the offline
 // notification service, and a player with 3 of the 6 daily collections open.
-class NotificationManagerTest : public ::testing::Test {
+class NotificationManagerTest : public HostFixture {
 protected:
     void SetUp() override {
-        Log::SetConsole(false);
-        Reset();
-        EngineHostSettings settings;
-        settings.contentDir = NF_CONTENT_DIR;
-        settings.settableClock = true;
-        settings.clockStart = MakeLocalTime(2026, 3, 10, 21, 30);
-        host = std::make_unique<EngineHost>(std::move(settings));
+        StartHost(MakeLocalTime(2026, 3, 10, 21, 30));
         notifications = &Platform::Install(std::make_unique<OfflineNotifications>());
         User::data().available_daily_collection = 3;
         m_LogMark = Log::NextIndex();
     }
-    void TearDown() override {
-        host.reset();
-        Reset();
-    }
-    static void Reset() {
-        Platform::Reset();
-        NotificationManager::ResetForTests();
-        User::ResetForTests();
-        Collections::ResetForTests();
-    }
-
-    NotificationManager& StartManager() {
-        auto* manager = host->world().CreateGameObject("NotificationManager")->AddComponent<NotificationManager>();
-        host->Frame();
-        return *manager;
-    }
+    NotificationManager& StartManager() { return StartComponent<NotificationManager>("NotificationManager"); }
     void Background(bool background) { host->world().SetApplicationPaused(background); }
     std::vector<LocalNotification> Reminders() const {
         std::vector<LocalNotification> out;
@@ -64,7 +41,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<EngineHost> host;
     OfflineNotifications* notifications = nullptr;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/host/DriverRequests.h"
 #include "engine/host/DriverState.h"
 #include "engine/host/EngineHost.h"
 #include "engine/core/ComponentRegistry.h"
@@ -220,6 +221,20 @@ TEST_F(AutomationDriverTest, ProvidersAddTheirSections) {
     const json state = Ok({{"op", "state"}});
     EXPECT_EQ(state["game"]["percentage"], 25);
     EXPECT_EQ(state["analytics"], json::array({"level_start"}));
+}
+
+TEST_F(AutomationDriverTest, GameRequestsAnswerOrRefuseAndCannotReplaceTheDriversOwn) {
+    DriverRequests& requests = DriverRequests::Of(m_Host->world());
+    requests.Register("echo", [](const json& request) {
+        if (!request.contains("say")) throw DriverRequestError("echo needs \"say\"");
+        return json{{"said", request["say"]}};
+    });
+    requests.Register("step", [](const json&) -> json { throw DriverRequestError("the game's step"); });
+    EXPECT_EQ(Ok({{"op", "echo"}, {"say", 3}})["said"], 3);
+    EXPECT_EQ(Ask({{"op", "echo"}}), (json{{"ok", false}, {"error", "echo needs \"say\""}}));
+    EXPECT_EQ(Ok({{"op", "step"}, {"frames", 1}})["frame"], 1);  // the driver's own step
+    requests.Unregister("echo");
+    EXPECT_EQ(Ask({{"op", "echo"}, {"say", 1}})["error"], "unknown op \"echo\"");
 }
 
 TEST_F(AutomationDriverTest, BadRequestsGetAnErrorAndTheSessionGoesOn) {

@@ -10,6 +10,7 @@
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/GameSceneBuilder.h"
+#include "tools/content/generator/RewardScenesBuilder.h"
 #include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
 #include "tools/content/generator/ShowCollectionSceneBuilder.h"
@@ -159,6 +160,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     UiSprites::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
+    RewardScenesBuilder::Write(out);
     ShowCollectionSceneBuilder::Write(out);
     CollectionSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);

@@ -37,9 +37,9 @@ NodeBuilder Picture(const std::string& name, const UiNode::Rect& rect, const std
 }
 
 // The small "Ad" tag every ad carries.
-NodeBuilder AdBadge(const UiNode::Rect& rect) {
+NodeBuilder AdBadge(const UiNode::Rect& rect, int fontSize = 30) {
     return Picture("AdBadge", rect, ContentPaths::kPillSprite, kSun, true)
-        .Child(Label("Text", UiNode::Fill(), "Ad", 30, kInk));
+        .Child(Label("Text", UiNode::Fill(), "Ad", fontSize, kInk));
 }
 
 // A round close button; `path` is its path from the overlay root (its own target graphic).
@@ -52,7 +52,7 @@ NodeBuilder CloseButton(const std::string& name, const std::string& path, const 
 }
 
 NodeBuilder Banner() {
-    NodeBuilder icon = Picture("Icon", UiNode::At({0, 0.5f}, {72, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
+    NodeBuilder icon = Picture("Icon", UiNode::At({0, 0.5f}, {86, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
     icon.Child(Picture("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ContentPaths::kGemSprite, Color::White()));
     NodeBuilder play = Picture("Play", UiNode::At({1, 0.5f}, {-36, 0}, {190, 80}), ContentPaths::kPillSprite, kAccent, true);
     play.Child(Label("Text", UiNode::Fill(), "PLAY", 38, Color::White()));
@@ -62,35 +62,35 @@ NodeBuilder Banner() {
         .Component("Image", UiNode::ImageFields("", kNight, true, false))
         .Child(Picture("TopLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 6}}, "", kSun))
         .Child(icon)
-        .Child(Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {188, -4}, {-440, 0}}, "DAILY TOYS ARE HERE", 38,
+        .Child(Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {200, -4}, {-450, 0}}, "DAILY TOYS ARE HERE", 38,
                      Color::White(), kMiddleLeft))
-        .Child(Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {188, 6}, {-440, 0}}, "A new toy to cut every day", 28,
+        .Child(Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {200, 6}, {-450, 0}}, "A new toy to cut every day", 28,
                      kSoftWhite, kMiddleLeft))
         .Child(play)
-        .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {12, -16}, {52, 30}}));
+        .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {10, -14}, {62, 34}}, 26));
     return banner;
 }
 
 NodeBuilder Interstitial() {
-    NodeBuilder showcase = Picture("Showcase", UiNode::At({0.5f, 1}, {0, -330}, {420, 420}), ContentPaths::kCircleSprite, kSky);
+    NodeBuilder showcase = Picture("Showcase", UiNode::At({0.5f, 1}, {0, -110}, {420, 420}), ContentPaths::kCircleSprite, kSky);
     showcase.Child(Picture("Character", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}), ContentPaths::CharacterIcon(2),
                            Color::White()));
-    NodeBuilder cta = Picture("Cta", UiNode::At({0.5f, 0}, {0, 150}, {560, 130}), ContentPaths::kPillSprite, kAccent, true);
+    NodeBuilder cta = Picture("Cta", UiNode::At({0.5f, 0}, {0, 130}, {560, 130}), ContentPaths::kPillSprite, kAccent, true);
     cta.Child(Label("Text", UiNode::Fill(), "PLAY NOW", 54, Color::White()));
 
-    NodeBuilder card = Picture("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {900, 1300}), ContentPaths::kPanelSprite,
+    NodeBuilder card = Picture("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {900, 1200}), ContentPaths::kPanelSprite,
                                Color::White(), true);
     card.Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {36, -36}, {84, 48}}))
         .Child(showcase)
-        .Child(Label("Headline", UiNode::At({0.5f, 0.5f}, {0, -150}, {800, 110}), "NEW LASER CHARACTERS", 58, kInk))
-        .Child(Label("Text", UiNode::At({0.5f, 0.5f}, {0, -290}, {760, 170}),
+        .Child(Label("Headline", UiNode::At({0.5f, 0.5f}, {0, 0}, {820, 110}), "NEW LASER SKINS", 60, kInk))
+        .Child(Label("Text", UiNode::At({0.5f, 0.5f}, {0, -130}, {760, 170}),
                      "Open chests, spin the roulette\nand cut in style.", 40, kDeepBlue))
         .Child(cta);
 
     const std::string close = "FullScreen/Interstitial/InterstitialClose";
     NodeBuilder interstitial = UiNode::Make("Interstitial", UiNode::Fill());
     interstitial.Active(false)
-        .Component("Image", UiNode::ImageFields("", {kNight.r, kNight.g, kNight.b, 0.97f}, true, false))
+        .Component("Image", UiNode::ImageFields("", kNight, true, false))
         .Child(card)
         .Child(CloseButton("InterstitialClose", close, {-84, -96})
                    .Child(Label("Countdown", UiNode::Fill(), "2", 54, kInk)));
@@ -103,7 +103,8 @@ NodeBuilder RewardedVideo() {
     stage.Child(Picture("Halo", UiNode::At({0.5f, 0.5f}, {0, 40}, {640, 640}), ContentPaths::kCircleSprite,
                         {kSky.r, kSky.g, kSky.b, 0.35f}))
         .Child(Picture("Character", UiNode::At({0.5f, 0.5f}, {0, 40}, {460, 460}), ContentPaths::CharacterIcon(5),
-                       Color::White()))
+                       Color::White())
+                   .Component("Animation", {{"clip", ServiceOverlayBuilder::kVideoBobClip}, {"wrapMode", 2}}))
         .Child(Label("Title", UiNode::At({0.5f, 0}, {0, 110}, {880, 120}), "CUT. BUILD. PAINT.", 64, Color::White()));
 
     NodeBuilder fill = Picture("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, ContentPaths::kPillSprite, kSun, true);
@@ -155,14 +156,15 @@ NodeBuilder DebugMenu() {
         .Child(Picture("Switch", UiNode::At({1, 0.5f}, {-24, 0}, {130, 72}), "Textures/UI/ToggleOff.png", Color::White())
                    .Child(Picture("On", UiNode::Fill(), "Textures/UI/ToggleOn.png", Color::White())));
 
-    NodeBuilder menu = Picture("Menu", UiNode::At({0.5f, 0.5f}, {0, 0}, {680, 720}), ContentPaths::kPanelSprite,
+    NodeBuilder menu = Picture("Menu", UiNode::At({0.5f, 0.5f}, {0, 0}, {680, 860}), ContentPaths::kPanelSprite,
                                {kNight.r, kNight.g, kNight.b, 0.96f}, true);
     menu.Active(false)
         .Child(Label("Title", UiNode::At({0.5f, 1}, {0, -30}, {600, 90}), "DEBUG", 56, kSun))
         .Child(toggle)
         .Child(MenuButton("FastForward", root + "FastForward", -290, "SPEED x1", kAccent))
         .Child(MenuButton("TestVideo", root + "TestVideo", -430, "TEST VIDEO", kAccent))
-        .Child(MenuButton("CloseMenu", root + "CloseMenu", -570, "CLOSE", kInk));
+        .Child(MenuButton("TestInterstitial", root + "TestInterstitial", -570, "TEST AD", kAccent))
+        .Child(MenuButton("CloseMenu", root + "CloseMenu", -710, "CLOSE", kInk));
 
     NodeBuilder open = UiNode::Make("DebugButton", UiNode::At({0, 0.5f}, {16, 420}, {100, 100}));
     open.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, {kNight.r, kNight.g, kNight.b, 0.8f}, true, false))
@@ -179,6 +181,7 @@ NodeBuilder DebugMenu() {
                                        {"m_FastForwardButton", root + "FastForward"},
                                        {"m_FastForwardLabel", root + "FastForward/Label"},
                                        {"m_TestVideoButton", root + "TestVideo"},
+                                       {"m_TestInterstitialButton", root + "TestInterstitial"},
                                        {"m_Info", "Info"}})
         .Child(OverlayCanvas("Canvas", ServiceOverlayBuilder::kDebugSortingOrder)
                    .Child(open)
@@ -196,6 +199,16 @@ NodeBuilder DirectInfoCanvas() {
 }  // namespace
 
 void ServiceOverlayBuilder::Write(ContentWriter& out) {
+    // The house video's character floats up and down while it plays.
+    TemplateJson bob = {{"wrapMode", "Loop"},
+                        {"curves",
+                         {{{"path", ""},
+                           {"property", "position"},
+                           {"keys",
+                            {{{"time", 0}, {"value", {0, 40, 0}}},
+                             {{"time", 0.8}, {"value", {0, 80, 0}}},
+                             {{"time", 1.6}, {"value", {0, 40, 0}}}}}}}}};
+    out.Json(std::string(kVideoBobClip) + ".json", bob);
     out.Template(std::string(kDebugMenuPrefab) + ".json", DebugMenu().json());
     out.Template(std::string(kDirectInfoPrefab) + ".json", DirectInfoCanvas().json());
     NodeBuilder overlay("AdOverlay");
@@ -204,6 +217,7 @@ void ServiceOverlayBuilder::Write(ContentWriter& out) {
                                           {"m_Interstitial", "FullScreen/Interstitial"},
                                           {"m_InterstitialClose", "FullScreen/Interstitial/InterstitialClose"},
                                           {"m_InterstitialCountdown", "FullScreen/Interstitial/InterstitialClose/Countdown"},
+                                          {"m_InterstitialCloseIcon", "FullScreen/Interstitial/InterstitialClose/Icon"},
                                           {"m_Rewarded", "FullScreen/RewardedVideo"},
                                           {"m_RewardedClose", "FullScreen/RewardedVideo/RewardedClose"},
                                           {"m_RewardedCountdown", "FullScreen/RewardedVideo/Reward/Countdown"},

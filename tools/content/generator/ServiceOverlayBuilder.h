@@ -13,6 +13,7 @@ public:
     static constexpr const char* kAdOverlayPrefab = "Prefabs/AdOverlay";
     static constexpr const char* kDebugMenuPrefab = "Prefabs/DebugMenu";
     static constexpr const char* kDirectInfoPrefab = "Prefabs/DirectInfoCanvas";
+    static constexpr const char* kVideoBobClip = "Prefabs/Animations/AdVideoBob";
     // Canvas sorting orders: the banner over the screens, full-screen ads over everything.
     static constexpr int kBannerSortingOrder = 900;
     static constexpr int kFullScreenSortingOrder = 1100;

@@ -1,9 +1,11 @@
 #include "tools/content/validator/ContentValidator.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "collection/Collection.h"
 #include "data/Collections.h"
+#include "data/ContentTables.h"
 #include "data/ReferenceManager.h"
 #include "engine/host/EngineHost.h"
 #include "engine/navigation/ScreenNavigator.h"
@@ -137,6 +139,11 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     settings.seed = 1;
     settings.settableClock = true;
     EngineHost host(std::move(settings));
+    // The tables name the stages: a table that cannot be used (a value out of its bounds, say) is the one failure.
+    if (const std::optional<std::string> error = ContentTables::LoadAll()) {
+        report.failures.push_back(*error);
+        return report;
+    }
     if (options.play && !Instantiate(kReferenceManagerPrefab, nullptr)) {
         report.failures.push_back(std::string(kReferenceManagerPrefab) + ": does not load");
         return report;

@@ -1,0 +1,50 @@
+#include "rewards/BonusController.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Preferences.h"
+#include "rewards/RewardScreen.h"
+#include "rewards/RewardsStateSection.h"
+#include "services/AdsManager.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(BonusController)
+
+void BonusController::Fields(FieldVisitor& v) {
+    v.Field("SkipButton", SkipButton);
+    v.Field("YesButton", YesButton);
+}
+
+void BonusController::Awake() {
+    instance.Reset(this);
+    RewardsStateSection::Register(world());
+    RewardScreen::BindButton(YesButton, *this, [this] { OnButtonYes(); });
+    RewardScreen::BindButton(SkipButton, *this, [this] { OnButtonSkip(); });
+}
+
+void BonusController::OnActive(std::any data) {
+    Controller::OnActive(data);
+    RewardScreen::ShowAfter(*this, SkipButton, kSkipDelay);
+}
+
+void BonusController::OnButtonYes() {
+    AdsManager::Reward([screen = Ref<BonusController>(this)](bool reward) {
+        if (reward && screen) screen->Leave(kVideoBonus);
+    });
+}
+
+void BonusController::OnButtonSkip() { Leave(kSkipBonus); }
+
+void BonusController::Leave(int bonus) {
+    // One answer per offer: a second tap while the screen closes changes nothing.
+    if (m_Answered) return;
+    m_Answered = true;
+    Preferences& prefs = Preferences::Instance();
+    prefs.SetInt(DAILY_BONUS_KEY, bonus);
+    // Stored at once: the hub may pay it only after a restart.
+    prefs.Save();
+    OnKeyBack();
+}
+
+}  // namespace nf

@@ -1,0 +1,75 @@
+#include "rewards/MysteriousGiftController.h"
+
+#include "data/GemBoard.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/navigation/ScreenNavigator.h"
+#include "rewards/RewardsStateSection.h"
+#include "rewards/RewardScreen.h"
+#include "services/AdsManager.h"
+#include "ui/MgObject.h"
+#include "ui/PopupController.h"
+#include "ui/PopupData.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(MysteriousGiftController)
+
+void MysteriousGiftController::Fields(FieldVisitor& v) {
+    v.Field("Diamond", Diamond);
+    v.Field("m_GemBoard", m_GemBoard);
+    v.Field("Open", Open);
+    v.Field("PreventClick", PreventClick);
+    v.Field("SkipButton", SkipButton);
+    v.Field("safeClose", safeClose);
+    v.Field("safeOpen", safeOpen);
+    v.Field("gemReward", gemReward);
+}
+
+void MysteriousGiftController::Awake() {
+    instance.Reset(this);
+    RewardsStateSection::Register(world());
+    RewardScreen::BindButton(Open, *this, [this] { OnButtonOpen(); });
+    RewardScreen::BindButton(SkipButton, *this, [this] { OnButtonSkip(); });
+}
+
+void MysteriousGiftController::OnActive(std::any data) {
+    Controller::OnActive(data);
+    RewardScreen::ShowAfter(*this, SkipButton, kSkipDelay);
+}
+
+bool MysteriousGiftController::isOpened() const { return safeOpen && safeOpen->activeSelf(); }
+
+void MysteriousGiftController::OnButtonOpen() {
+    ScreenNavigator::Of(world()).Add(PopupController::POPUP_SCENE_NAME,
+                                     PopupData(kOfferText, PopupType::YES_NO,
+                                               [screen = Ref<MysteriousGiftController>(this)] {
+                                                   if (screen) screen->WatchVideo();
+                                               },
+                                               nullptr));
+}
+
+void MysteriousGiftController::WatchVideo() {
+    AdsManager::Reward([screen = Ref<MysteriousGiftController>(this)](bool reward) {
+        if (reward && screen && !screen->isOpened()) screen->StartSequence(screen->CoOpenGift());
+    });
+}
+
+Sequence MysteriousGiftController::CoOpenGift() {
+    if (PreventClick) PreventClick->SetActive(true);
+    if (safeClose) safeClose->SetActive(false);
+    if (safeOpen) safeOpen->SetActive(true);
+    if (gemReward) gemReward->Show();
+    GetGift(kGiftGems);
+    co_await Wait(kLeaveDelay);
+    OnButtonSkip();
+}
+
+void MysteriousGiftController::GetGift(int amount) {
+    RewardScreen::GiveGems(amount, Diamond ? *Diamond : transform(), m_GemBoard.Get());
+}
+
+void MysteriousGiftController::OnButtonSkip() { ScreenNavigator::Of(world()).Load(kGameSceneName); }
+
+}  // namespace nf

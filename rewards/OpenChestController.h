@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Ref.h"
+#include "engine/navigation/Controller.h"
+
+namespace nf {
+
+class AutoRotate;
+class Transform;
+
+// The chest room ("OpenChest"), reached from the hub with three keys. Just before its first frame it
+// fills the grid with nine chests (GameLogic::Generate9Chests) and shows the visit's top prize above
+// them: the special character to win, spinning, or the gem display when none is left.
+class OpenChestController final : public Controller {
+    NF_COMPONENT(OpenChestController)
+public:
+    static constexpr const char* OPENCHEST_SCENE_NAME = "OpenChest";
+
+    static inline Ref<OpenChestController> instance;
+
+    void Fields(FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    std::string SceneName() const override { return OPENCHEST_SCENE_NAME; }
+
+    int topPrizeId() const { return m_TopPrizeId; }
+
+    Ref<Transform> m_ChestParent;
+    AssetPath m_ChestItemPrefab;
+    Ref<Transform> m_TopPrizeCharacterParent;
+    Ref<Transform> m_TopPrizeGemParent;
+    AssetPath m_TopPrizeBallPrefab;
+    AssetPath m_TopPrizeGemPrefab;
+    Ref<AutoRotate> characterDisplayAutoRotate;
+
+private:
+    int m_TopPrizeId = 0;
+};
+
+}  // namespace nf

@@ -1,0 +1,43 @@
+#include "rewards/RewardScreen.h"
+
+#include "audio/AudioManager.h"
+#include "data/ReferenceManager.h"
+#include "data/User.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace nf {
+
+namespace {
+
+constexpr const char* kGiftSfx = "get_prize";
+
+Sequence CoShowAfter(Ref<GameObject> object, float seconds) {
+    co_await Wait(seconds);
+    if (object) object->SetActive(true);
+}
+
+}  // namespace
+
+void RewardScreen::BindButton(const Ref<GameObject>& button, const Object& owner, std::function<void()> onClick) {
+    if (!button) return;
+    if (auto* b = button->GetComponent<Button>()) b->onClick.AddListener(owner, std::move(onClick));
+}
+
+void RewardScreen::ShowAfter(Behaviour& owner, const Ref<GameObject>& object, float seconds) {
+    if (!object) return;
+    object->SetActive(false);
+    owner.StartSequence(CoShowAfter(object, seconds));
+}
+
+void RewardScreen::GiveGems(int amount, Transform& from, GemBoard* board) {
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx(kGiftSfx, 1, true, false);
+    if (amount > 9)
+        if (ReferenceManager* references = ReferenceManager::instance.Get())
+            for (int i = 0; i < amount / kGemsPerFlight; ++i)
+                references->GemFlyAnimation(&from, board, kRandomPosition, kGemsPerFlight);
+    User::Save();
+}
+
+}  // namespace nf

@@ -1,0 +1,561 @@
+#include "tools/content/generator/RewardScenesBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "tools/content/generator/ContentPaths.h"
+#include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/JsonNumbers.h"
+#include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/UiNode.h"
+
+namespace nf::content {
+
+namespace {
+
+constexpr int kUiLayer = 5;
+constexpr int kMiddleCenter = 4, kMiddleLeft = 3, kMiddleRight = 5;
+
+constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
+constexpr Color kSky{0.33f, 0.27f, 0.62f, 1};
+constexpr Color kGold{1.0f, 0.78f, 0.22f, 1};
+constexpr Color kGreen{0.3f, 0.8f, 0.36f, 1};
+constexpr Color kOrange{1.0f, 0.56f, 0.2f, 1};
+constexpr Color kViolet{0.56f, 0.36f, 0.95f, 1};
+constexpr Color kPanelTint{1, 1, 1, 0.16f};
+constexpr Color kClear{1, 1, 1, 0};
+
+constexpr const char* kBackdropSprite = "Textures/UI/Shell/Backdrop.png";
+constexpr const char* kButtonSprite = "Textures/UI/Shell/ButtonSliced.json";
+constexpr const char* kCardBackSprite = "Textures/UI/Shell/PanelSliced.json";
+
+// Assets of the reward screens.
+constexpr const char* kChestPrefab = "Prefabs/Rewards/ChestItem";
+constexpr const char* kGemPrizePrefab = "Prefabs/Rewards/GemPrize";
+constexpr const char* kBallPrizePrefab = "Prefabs/Rewards/BallPrize";
+constexpr const char* kTopPrizeGemPrefab = "Prefabs/Rewards/TopPrizeGem";
+constexpr const char* kCardPrefab = "Prefabs/Rewards/CharacterCard";
+constexpr const char* kOpenGemClip = "Animations/Rewards/ChestOpenGem";
+constexpr const char* kOpenCharacterClip = "Animations/Rewards/ChestOpenCharacter";
+constexpr const char* kGemPulseClip = "Animations/Rewards/GemPulse";
+constexpr const char* kCardUnlockedSprite = kCardBackSprite;
+constexpr const char* kCardLockedSprite = ContentPaths::kPanelSprite;
+constexpr const char* kChestBodyMesh = "Meshes/Rewards/ChestBody";
+constexpr const char* kChestLidMesh = "Meshes/Rewards/ChestLid";
+constexpr const char* kChestTrimMesh = "Meshes/Rewards/ChestTrim";
+constexpr const char* kSafeBodyMesh = "Meshes/Rewards/SafeBody";
+constexpr const char* kSafeDoorMesh = "Meshes/Rewards/SafeDoor";
+constexpr const char* kSafeDialMesh = "Meshes/Rewards/SafeDial";
+constexpr const char* kPodiumMesh = "Meshes/Rewards/Podium";
+constexpr const char* kWoodMaterial = "Materials/Rewards/ChestWood";
+constexpr const char* kTrimMaterial = "Materials/Rewards/ChestTrim";
+constexpr const char* kSafeMaterial = "Materials/Rewards/SafeSteel";
+constexpr const char* kSafeDarkMaterial = "Materials/Rewards/SafeDark";
+constexpr const char* kPodiumMaterial = "Materials/Rewards/Podium";
+
+// Chests in their grid cells: canvas units per mesh unit, and the tilt that shows their lids.
+constexpr float kChestScale = 150;
+constexpr Vector3 kChestTilt{28, -10, 0};
+
+TemplateJson Lit(const Color& c) { return {{"shader", "Lit"}, {"color", JsonNumbers::Rgba(c)}}; }
+
+NodeBuilder Mesh3D(const std::string& name, const char* mesh, const char* material) {
+    NodeBuilder node(name);
+    node.Layer(kUiLayer)
+        .Component("MeshFilter", {{"mesh", mesh}})
+        .Component("MeshRenderer", {{"materials", {material}}, {"castShadows", false}, {"receiveShadows", false}});
+    return node;
+}
+
+NodeBuilder Image(const std::string& name, const UiNode::Rect& rect, const std::string& sprite, const Color& colour,
+                  bool sliced = false, bool raycast = false) {
+    NodeBuilder node = UiNode::Make(name, rect);
+    node.Component("Image", UiNode::ImageFields(sprite, colour, raycast, sliced));
+    return node;
+}
+
+NodeBuilder Label(const std::string& name, const UiNode::Rect& rect, const std::string& text, int size,
+                  const Color& colour, int alignment = kMiddleCenter) {
+    NodeBuilder node = UiNode::Make(name, rect);
+    node.Component("Text", UiNode::TextFields(text, size, colour, alignment));
+    return node;
+}
+
+// A rounded button in `colour` with a white label; `path` is its path in the scene.
+NodeBuilder TextButton(const std::string& name, const std::string& path, const UiNode::Rect& rect,
+                       const std::string& label, const Color& colour, int fontSize = 56) {
+    NodeBuilder button = Image(name, rect, kButtonSprite, colour, true, true);
+    button.Component("Button", {{"targetGraphic", path}})
+        .Component("ButtonAudio")
+        .Child(Label("Label", UiNode::Fill(12), label, fontSize, Color::White()));
+    return button;
+}
+
+// The camera that clears to the backdrop, and the backdrop gradient drawn by it (behind the 3D pieces).
+NodeBuilder Camera() {
+    NodeBuilder camera("Main Camera");
+    camera.Tag("MainCamera")
+        .Position({0, 1, -10})
+        .Component("Camera", {{"fieldOfView", 40}, {"backgroundColor", JsonNumbers::Rgba(kSky)}});
+    return camera;
+}
+
+NodeBuilder Backdrop() {
+    NodeBuilder canvas("Backdrop");
+    canvas.Component("RectTransform")
+        .Component("Canvas", {{"renderMode", 1}, {"worldCamera", "Main Camera"}, {"planeDistance", 20}})
+        .Component("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}})
+        .Component("DontChangeCanvasCamera")
+        .Child(Image("Gradient", UiNode::Fill(), kBackdropSprite, Color::White()))
+        .Child(Image("Glow", UiNode::At({0.5f, 0.62f}, {0, 0}, {1500, 1500}), ContentPaths::kCircleSprite, {1, 1, 1, 0.07f}));
+    return canvas;
+}
+
+NodeBuilder Light() {
+    NodeBuilder light("Directional Light");
+    light.Rotation({40, -30, 0})
+        .Component("Light", {{"type", 0},
+                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.9f, 1})},
+                             {"intensity", 1.1},
+                             {"ambient", JsonNumbers::Rgba({0.55f, 0.55f, 0.62f, 1})}});
+    return light;
+}
+
+NodeBuilder ScreenCanvas() {
+    NodeBuilder canvas("Canvas");
+    canvas.Layer(kUiLayer)
+        .Component("RectTransform")
+        .Component("Canvas", {{"renderMode", 0}})
+        .Component("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}});
+    return canvas;
+}
+
+// The gem counter at the top right; `path` is its path in the scene.
+NodeBuilder GemCounter(const std::string& path) {
+    NodeBuilder board = Image("GemBoard", UiNode::At({1, 1}, {-40, -46}, {300, 104}), ContentPaths::kPillSprite,
+                              {0.1f, 0.08f, 0.25f, 0.55f}, true);
+    board.Component("GemBoard", {{"m_GemText", path + "/Value"}, {"m_GemAnimation", path}})
+        .Component("Animation", {{"clip", kGemPulseClip}, {"playAutomatically", false}})
+        .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {54, 0}, {92, 92}}, ContentPaths::kGemSprite, Color::White()))
+        .Child(Label("Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-110, 0}}, "0", 54, Color::White(), kMiddleRight));
+    return board;
+}
+
+NodeBuilder Title(const std::string& text, float y) {
+    return Label("Title", UiNode::At({0.5f, 1}, {0, y}, {1000, 120}), text, 80, Color::White());
+}
+
+// The spinning character on its podium, about the middle of `rect` (pivoted at its centre): the model
+// goes under Spinner/Anchor, placed so that its body, once posed at its display anchor, turns about the
+// spin axis.
+NodeBuilder CharacterStage(const std::string& name, const UiNode::Rect& rect, float modelScale) {
+    NodeBuilder stage = UiNode::Make(name, rect);
+    const float podium = 0.5f * modelScale;
+    stage.Child(Mesh3D("Podium", kPodiumMesh, kPodiumMaterial)
+                    .Position({0, -0.36f * modelScale, 0})
+                    .Rotation({-12, 0, 0})
+                    .Scale({podium, podium, podium}))
+        .Child(NodeBuilder("Spinner")
+                   .Layer(kUiLayer)
+                   .Position({0, -40, 0})
+                   .Rotation({-8, 0, 0})
+                   .Scale({modelScale, modelScale, modelScale})
+                   .Component("AutoRotate", {{"rotateSpeed", 2}, {"axisRotate", {0, 1, 0}}, {"relativeSpace", 1}})
+                   .Child(NodeBuilder("Anchor").Layer(kUiLayer).Position({0, 0.24f, 0.77f})));
+    return stage;
+}
+
+void WriteAssets(ContentWriter& out) {
+    MeshData body = MeshShapes::Box({0, 0.3f, 0}, {1.2f, 0.6f, 0.8f});
+    out.Json(std::string(kChestBodyMesh) + ".json", body.ToJson(), true);
+    // The lid hangs from its hinge at the back top edge of the body.
+    MeshData lid = MeshShapes::Box({0, 0.14f, -0.41f}, {1.24f, 0.28f, 0.84f});
+    lid.Append(MeshShapes::Box({0, 0.14f, -0.41f}, {0.22f, 0.3f, 0.86f}));
+    out.Json(std::string(kChestLidMesh) + ".json", lid.ToJson(), true);
+    MeshData trim = MeshShapes::Box({0, 0.05f, 0}, {1.26f, 0.09f, 0.86f});
+    trim.Append(MeshShapes::Box({0, 0.3f, 0}, {0.22f, 0.62f, 0.84f}));
+    trim.Append(MeshShapes::Box({0, 0.52f, -0.42f}, {0.26f, 0.22f, 0.06f}));
+    out.Json(std::string(kChestTrimMesh) + ".json", trim.ToJson(), true);
+    out.Json(std::string(kSafeBodyMesh) + ".json", MeshShapes::Box({0, 0.5f, 0}, {1.1f, 1.0f, 0.9f}).ToJson(), true);
+    // The door hangs from its hinge at the left front edge.
+    out.Json(std::string(kSafeDoorMesh) + ".json", MeshShapes::Box({0.45f, 0.5f, -0.04f}, {0.9f, 0.86f, 0.08f}).ToJson(), true);
+    out.Json(std::string(kSafeDialMesh) + ".json", MeshShapes::Cylinder(0.13f, 0.13f, 0, 0.06f, 18).ToJson(true, true), true);
+    out.Json(std::string(kPodiumMesh) + ".json", MeshShapes::Cylinder(0.5f, 0.56f, 0, 0.14f, 32).ToJson(true, true), true);
+    out.Json(std::string(kWoodMaterial) + ".json", Lit({0.8f, 0.46f, 0.22f, 1}));
+    out.Json(std::string(kTrimMaterial) + ".json", Lit(kGold));
+    out.Json(std::string(kSafeMaterial) + ".json", Lit({0.62f, 0.68f, 0.8f, 1}));
+    out.Json(std::string(kSafeDarkMaterial) + ".json", Lit({0.24f, 0.26f, 0.34f, 1}));
+    out.Json(std::string(kPodiumMaterial) + ".json", Lit({0.92f, 0.9f, 1.0f, 1}));
+
+    TemplateJson pulse = {{"wrapMode", "Once"},
+                          {"curves",
+                           {{{"path", ""},
+                             {"property", "scale"},
+                             {"keys",
+                              {{{"time", 0}, {"value", {1, 1, 1}}},
+                               {{"time", 0.08}, {"value", {1.12f, 1.12f, 1}}},
+                               {{"time", 0.2}, {"value", {1, 1, 1}}}}}}}}};
+    out.Json(std::string(kGemPulseClip) + ".json", pulse);
+
+    // Opening: the chest shakes, hops, throws its lid open and the prize pops out with the reveal at
+    // 1.0 s, the moment the prize is paid. The character chest shakes harder.
+    for (const bool character : {false, true}) {
+        const float shake = character ? 9.0f : 5.0f;
+        const std::string prize = character ? "BallPrize" : "GemPrize";
+        TemplateJson clip = {
+            {"wrapMode", "Once"},
+            {"curves",
+             {{{"path", "Model/Chest"},
+               {"property", "rotation"},
+               {"keys",
+                {{{"time", 0}, {"value", {0, 0, 0}}},
+                 {{"time", 0.1}, {"value", {0, 0, shake}}},
+                 {{"time", 0.2}, {"value", {0, 0, -shake}}},
+                 {{"time", 0.3}, {"value", {0, 0, shake}}},
+                 {{"time", 0.4}, {"value", {0, 0, -shake}}},
+                 {{"time", 0.5}, {"value", {0, 0, 0}}}}}},
+              {{"path", "Model/Chest"},
+               {"property", "scale"},
+               {"keys",
+                {{{"time", 0.5}, {"value", {1, 1, 1}}},
+                 {{"time", 0.65}, {"value", {1.12f, 0.82f, 1.12f}}},
+                 {{"time", 0.8}, {"value", {0.94f, 1.12f, 0.94f}}},
+                 {{"time", 1.0}, {"value", {1, 1, 1}}}}}},
+              {{"path", "Model/Chest/Hinge"},
+               {"property", "rotation"},
+               {"keys",
+                {{{"time", 0}, {"value", {0, 0, 0}}},
+                 {{"time", 0.7}, {"value", {0, 0, 0}}},
+                 {{"time", 0.9}, {"value", {-118, 0, 0}}},
+                 {{"time", 1.05}, {"value", {-100, 0, 0}}}}}},
+              {{"path", prize},
+               {"property", "scale"},
+               {"keys",
+                {{{"time", 0}, {"value", {0.2f, 0.2f, 1}}},
+                 {{"time", 1.0}, {"value", {0.2f, 0.2f, 1}}},
+                 {{"time", 1.18}, {"value", {1.2f, 1.2f, 1}}},
+                 {{"time", 1.32}, {"value", {1, 1, 1}}}}}},
+              {{"path", prize},
+               {"property", "position"},
+               {"keys", {{{"time", 1.0}, {"value", {0, 10, 0}}}, {{"time", 1.3}, {"value", {0, 70, 0}}}}}}}},
+            {"events", {{{"time", 1.0}, {"function", "OnPrizeReveal"}}}}};
+        out.Json(std::string(character ? kOpenCharacterClip : kOpenGemClip) + ".json", clip);
+    }
+}
+
+// ---- Chest room ----
+
+void WritePrizes(ContentWriter& out) {
+    NodeBuilder gem = UiNode::Make("GemPrize", UiNode::At({0.5f, 0.5f}, {0, 70}, {220, 110}));
+    gem.Active(false)
+        .Component("GemPrize", {{"m_Amount", "Amount"}})
+        .Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.8f}, true))
+        .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {56, 0}, {84, 84}}, ContentPaths::kGemSprite, Color::White()))
+        .Child(Label("Amount", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-90, 0}}, "25", 60, Color::White()));
+    out.Template(std::string(kGemPrizePrefab) + ".json", gem.json());
+
+    NodeBuilder ball = UiNode::Make("BallPrize", UiNode::At({0.5f, 0.5f}, {0, 70}, {190, 190}));
+    ball.Active(false)
+        .Component("BallPrize", {{"m_BallIcon", "Icon"}})
+        .Child(Image("Halo", UiNode::Fill(-30), ContentPaths::kCircleSprite, {1, 0.9f, 0.4f, 0.45f}))
+        .Child(Image("Icon", UiNode::Fill(), ContentPaths::CharacterIcon(1), Color::White()))
+        .Child(Image("Badge", UiNode::At({0.5f, 0}, {0, -10}, {170, 62}), ContentPaths::kPillSprite, kOrange, true)
+                   .Child(Label("Text", UiNode::Fill(), "NEW!", 40, Color::White())));
+    out.Template(std::string(kBallPrizePrefab) + ".json", ball.json());
+
+    // The gem trophy on the podium, its amount on a badge at its side.
+    NodeBuilder top = UiNode::Make("TopPrizeGem", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}));
+    top.Child(Image("Halo", UiNode::Fill(20), ContentPaths::kCircleSprite, {1, 0.95f, 0.6f, 0.3f}))
+        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {210, 210}), ContentPaths::kGemSprite, Color::White()))
+        .Child(Image("Badge", UiNode::At({1, 0.5f}, {150, 0}, {190, 90}), ContentPaths::kPillSprite, kOrange, true)
+                   .Child(Label("Amount", UiNode::Fill(), "+100", 60, Color::White())));
+    out.Template(std::string(kTopPrizeGemPrefab) + ".json", top.json());
+}
+
+void WriteChest(ContentWriter& out) {
+    TemplateJson burst = {{"duration", 1.0},
+                          {"looping", false},
+                          {"playOnAwake", false},
+                          {"startLifetime", {0.5, 1.0}},
+                          {"startSpeed", {1.5, 3.5}},
+                          {"startSize", {0.25, 0.5}},
+                          {"startColor", JsonNumbers::Rgba({1, 0.95f, 0.6f, 1})},
+                          {"endColor", JsonNumbers::Rgba({1, 0.8f, 0.3f, 0})},
+                          {"gravityModifier", 0.4},
+                          {"rateOverTime", 0},
+                          {"bursts", {{{"time", 0.9}, {"count", 28}}}},
+                          {"shape", 1},
+                          {"shapeRadius", 0.3},
+                          {"simulationSpace", 1},
+                          {"material", ContentPaths::kSparkMaterial}};
+    NodeBuilder chest = UiNode::Make("ChestItem", UiNode::At({0.5f, 0.5f}, {0, 0}, {260, 260}));
+    chest.Component("Image", UiNode::ImageFields("", kClear, true, false))
+        .Component("Button", {{"transition", 0}})
+        .Component("Animation", {{"playAutomatically", false}})
+        .Component("ChestItem", {{"m_BallPrize", kBallPrizePrefab},
+                                 {"m_GemPrize", kGemPrizePrefab},
+                                 {"m_Animation", ""},
+                                 {"m_Effect", "Effect"},
+                                 {"m_AnimOpenGem", kOpenGemClip},
+                                 {"m_AnimOpenCharacter", kOpenCharacterClip},
+                                 {"m_Button", ""}})
+        .Child(NodeBuilder("Model")
+                   .Layer(kUiLayer)
+                   .Position({0, -80, 0})
+                   .Rotation(kChestTilt)
+                   .Scale({kChestScale, kChestScale, kChestScale})
+                   .Child(NodeBuilder("Chest")
+                              .Layer(kUiLayer)
+                              .Child(Mesh3D("Body", kChestBodyMesh, kWoodMaterial))
+                              .Child(Mesh3D("Trim", kChestTrimMesh, kTrimMaterial))
+                              .Child(NodeBuilder("Hinge")
+                                         .Layer(kUiLayer)
+                                         .Position({0, 0.6f, 0.41f})
+                                         .Child(Mesh3D("Lid", kChestLidMesh, kWoodMaterial)))))
+        .Child(NodeBuilder("Effect").Layer(kUiLayer).Position({0, 0, -60}).Scale({60, 60, 60}).Component("ParticleSystem", burst));
+    out.Template(std::string(kChestPrefab) + ".json", chest.json());
+}
+
+NodeBuilder KeyBoard() {
+    NodeBuilder board = UiNode::Make("KeyBoard", UiNode::At({0.5f, 1}, {0, -250}, {420, 120}));
+    board.Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.45f}, true));
+    for (int i = 0; i < 3; ++i)
+        board.Child(Image(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)),
+                          UiNode::At({0.5f, 0.5f}, {-120 + 120.0f * i, 0}, {96, 96}), ContentPaths::kKeySprite, Color::White()));
+    return board;
+}
+
+NodeBuilder TopPrize() {
+    NodeBuilder panel = UiNode::Make("TopPrize", UiNode::At({0.5f, 1}, {0, -400}, {760, 370}));
+    panel.Child(Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
+        .Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
+        .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380))
+        .Child(UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300})));
+    return panel;
+}
+
+void WriteOpenChest(ContentWriter& out) {
+    const std::string canvas = "Canvas";
+    NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
+    buttons
+        .Child(TextButton("GetKeys", canvas + "/Buttons/GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "", kGreen)
+                   .Active(false)
+                   .Child(Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
+                   .Child(Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, "GET 3 KEYS", 60, Color::White())))
+        .Child(TextButton("Skip", canvas + "/Buttons/Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS",
+                          {0.45f, 0.4f, 0.62f, 1}, 44)
+                   .Active(false))
+        .Child(TextButton("Next", canvas + "/Buttons/Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), "NEXT", kOrange, 72)
+                   .Active(false));
+    NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
+    grid.Component("GridLayoutGroup", {{"cellSize", {260, 260}}, {"spacing", {60, 14}}, {"constraint", 1}, {"constraintCount", 3}});
+
+    NodeBuilder ui = ScreenCanvas();
+    ui.Child(Title("OPEN 3 CHESTS", -130))
+        .Child(KeyBoard())
+        .Child(GemCounter(canvas + "/GemBoard"))
+        .Child(TopPrize())
+        .Child(grid)
+        .Child(buttons);
+
+    NodeBuilder keys("KeyManager");
+    keys.Component("KeyManager", {{"m_Keys", {"Canvas/KeyBoard/Key1", "Canvas/KeyBoard/Key2", "Canvas/KeyBoard/Key3"}},
+                                  {"m_KeyBoard", "Canvas/KeyBoard"},
+                                  {"m_Title", "Canvas/Title"},
+                                  {"m_SkipButton", "Canvas/Buttons/Skip"},
+                                  {"m_GetKeyButton", "Canvas/Buttons/GetKeys"},
+                                  {"m_NextButton", "Canvas/Buttons/Next"},
+                                  {"gemBoard", "Canvas/GemBoard"}});
+    NodeBuilder room("OpenChest");
+    room.Component("OpenChestController", {{"m_ChestParent", "Canvas/Chests"},
+                                           {"m_ChestItemPrefab", kChestPrefab},
+                                           {"m_TopPrizeCharacterParent", "Canvas/TopPrize/Character/Spinner/Anchor"},
+                                           {"m_TopPrizeGemParent", "Canvas/TopPrize/Gem"},
+                                           {"m_TopPrizeBallPrefab", kBallPrizePrefab},
+                                           {"m_TopPrizeGemPrefab", kTopPrizeGemPrefab},
+                                           {"characterDisplayAutoRotate", "Canvas/TopPrize/Character/Spinner"}})
+        .Child(Camera())
+        .Child(Light())
+        .Child(Backdrop())
+        .Child(keys)
+        .Child(ui);
+    out.Template("Scenes/OpenChest.json", room.json());
+}
+
+// ---- Character select ----
+
+void WriteCard(ContentWriter& out) {
+    TemplateJson sparkle = {{"duration", 1.0},
+                            {"looping", false},
+                            {"playOnAwake", false},
+                            {"startLifetime", {0.4, 0.9}},
+                            {"startSpeed", {1.0, 2.5}},
+                            {"startSize", {0.2, 0.4}},
+                            {"startColor", JsonNumbers::Rgba({1, 1, 0.8f, 1})},
+                            {"endColor", JsonNumbers::Rgba({1, 0.9f, 0.5f, 0})},
+                            {"rateOverTime", 0},
+                            {"bursts", {{{"time", 0}, {"count", 24}}}},
+                            {"shape", 1},
+                            {"shapeRadius", 0.4},
+                            {"simulationSpace", 1},
+                            {"material", ContentPaths::kSparkMaterial}};
+    NodeBuilder card = UiNode::Make("CharacterCard", UiNode::At({0.5f, 0.5f}, {0, 0}, {180, 180}));
+    card.Component("CharacterSelectButton", {{"cardBackground", "Graphic/Background"},
+                                             {"backgroundUnlockedSprite", kCardUnlockedSprite},
+                                             {"m_Icon", "Graphic/Icon"},
+                                             {"m_CardGraphic", "Graphic"},
+                                             {"m_Toggle", ""},
+                                             {"m_FlashRouletteBackground", "Graphic/Flash"},
+                                             {"effectOnUnlock", "Effect"},
+                                             {"m_FlashRouletteBackgroundColor", JsonNumbers::Rgba(kGold)}})
+        .Component("Image", UiNode::ImageFields("", kClear, true, false))
+        .Component("Toggle", {{"isOn", false}, {"toggleTransition", 0}, {"transition", 0}, {"graphic", "Graphic/Selected"}})
+        .Child(UiNode::Make("Graphic", UiNode::Fill())
+                   .Child(Image("Selected", UiNode::Fill(-10), kCardBackSprite, kGold, true))
+                   .Child(Image("Background", UiNode::Fill(), kCardLockedSprite, Color::White(), true))
+                   .Child(Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {90, 90}), ContentPaths::kKeySprite, {0.2f, 0.2f, 0.35f, 0.35f}))
+                   .Child(Image("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {128, 128}), ContentPaths::CharacterIcon(1), Color::White())
+                              .Active(false))
+                   .Child(Image("Flash", UiNode::Fill(-6), kCardBackSprite, kGold, true).Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})))
+        .Child(NodeBuilder("Effect").Layer(kUiLayer).Position({0, 0, -60}).Scale({70, 70, 70}).Component("ParticleSystem", sparkle));
+    out.Template(std::string(kCardPrefab) + ".json", card.json());
+}
+
+void WriteCharacterSelect(ContentWriter& out) {
+    const TemplateJson grid = {{"cellSize", {180, 180}}, {"spacing", {24, 24}}, {"constraint", 1}, {"constraintCount", 5},
+                               {"childAlignment", 1}};
+    NodeBuilder cards = UiNode::Make("Cards", UiNode::At({0.5f, 1}, {0, -780}, {1020, 800}));
+    cards.Component("ToggleGroup", {{"allowSwitchOff", true}})
+        .Child(Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
+        .Child(Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), "LASERS", 46, Color::White()))
+        .Child(UiNode::Make("Normal", UiNode::At({0.5f, 1}, {0, -120}, {984, 384})).Component("GridLayoutGroup", grid))
+        .Child(Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), "CHEST SPECIALS", 46, kGold))
+        .Child(UiNode::Make("Special", UiNode::At({0.5f, 1}, {0, -600}, {984, 180})).Component("GridLayoutGroup", grid));
+    NodeBuilder unlock = TextButton("Unlock", "Canvas/Bottom/Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
+    unlock.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 44, Color::White()))
+        .Child(Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
+        .Child(Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), kMiddleLeft));
+    NodeBuilder video = TextButton("WatchVideo", "Canvas/Bottom/WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
+    video.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
+        .Child(Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
+        .Child(Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), kMiddleLeft));
+    NodeBuilder back = TextButton("Back", "Canvas/Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
+
+    NodeBuilder ui = ScreenCanvas();
+    ui.Component("CanvasGroup")
+        .Child(Title("CHARACTERS", -180))
+        .Child(back)
+        .Child(GemCounter("Canvas/GemBoard"))
+        .Child(CharacterStage("Display", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -540}, {600, 470}}, 560))
+        .Child(cards)
+        .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 320}}).Child(unlock).Child(video));
+    NodeBuilder screen("CharacterSelect");
+    screen
+        .Component("CharacterSelectController", {{"characterSelectButtonPrefab", kCardPrefab},
+                                                 {"normalGroup", "Canvas/Cards/Normal"},
+                                                 {"specialCharacterGroup", "Canvas/Cards/Special"},
+                                                 {"m_GemBoard", "Canvas/GemBoard"},
+                                                 {"unlockNormalButton", "Canvas/Bottom/Unlock"},
+                                                 {"textUnlockGemCost", "Canvas/Bottom/Unlock/Price"},
+                                                 {"canvasGroup", "Canvas"},
+                                                 {"toggleGroup", "Canvas/Cards"},
+                                                 {"m_ButtonWatchVideo", "Canvas/Bottom/WatchVideo"},
+                                                 {"characterDisplayAutoRotate", "Canvas/Display/Spinner"},
+                                                 {"characterDisplayAnchor", "Canvas/Display/Spinner/Anchor"},
+                                                 {"backButton", "Canvas/Back"}})
+        .Child(Camera())
+        .Child(Light())
+        .Child(Backdrop())
+        .Child(ui);
+    out.Template("Scenes/CharacterSelect.json", screen.json());
+}
+
+// ---- Mysterious gift and bonus ----
+
+NodeBuilder Safe(const std::string& name, bool open) {
+    NodeBuilder door("Hinge");
+    door.Layer(kUiLayer).Position({-0.45f, 0, -0.45f}).Rotation({0, open ? 110.0f : 0.0f, 0})
+        .Child(Mesh3D("Door", kSafeDoorMesh, kSafeMaterial))
+        .Child(Mesh3D("Dial", kSafeDialMesh, kTrimMaterial).Position({0.45f, 0.5f, -0.08f}).Rotation({-90, 0, 0}));
+    NodeBuilder safe(name);
+    safe.Layer(kUiLayer)
+        .Position({0, -260, 0})
+        .Rotation({-12, open ? -18.0f : -12.0f, 0})
+        .Scale({440, 440, 440})
+        .Child(Mesh3D("Body", kSafeBodyMesh, open ? kSafeDarkMaterial : kSafeMaterial))
+        .Child(door);
+    return safe;
+}
+
+void WriteMysteriousGift(ContentWriter& out) {
+    NodeBuilder reward = UiNode::Make("Reward", UiNode::At({0.5f, 0.5f}, {0, 330}, {640, 260}));
+    reward.Scale({0, 0, 0})
+        .Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})
+        .Component("MgObject")
+        .Component("MgAnimationScale")
+        .Component("MgAnimationFade")
+        .Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.7f}, true))
+        .Child(Image("Diamond", UiNode::At({0.5f, 0.5f}, {-150, 0}, {170, 170}), ContentPaths::kGemSprite, Color::White()))
+        .Child(Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
+    NodeBuilder ui = ScreenCanvas();
+    ui.Child(Title("MYSTERIOUS GIFT", -150))
+        .Child(Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
+        .Child(GemCounter("Canvas/GemBoard"))
+        .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
+        // The closed safe with its offer, and the open safe: one of the two shows.
+        .Child(UiNode::Make("Closed", UiNode::Fill())
+                   .Child(Safe("Safe", false))
+                   .Child(TextButton("Open", "Canvas/Closed/Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66)))
+        .Child(UiNode::Make("Opened", UiNode::Fill()).Active(false).Child(Safe("Safe", true)))
+        .Child(reward)
+        .Child(TextButton("Skip", "Canvas/Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44)
+                   .Active(false))
+        .Child(Image("PreventClick", UiNode::Fill(), "", kClear, false, true).Active(false));
+    NodeBuilder screen("MysteriousGift");
+    screen
+        .Component("MysteriousGiftController", {{"Diamond", "Canvas/Reward/Diamond"},
+                                                {"m_GemBoard", "Canvas/GemBoard"},
+                                                {"Open", "Canvas/Closed/Open"},
+                                                {"PreventClick", "Canvas/PreventClick"},
+                                                {"SkipButton", "Canvas/Skip"},
+                                                {"safeClose", "Canvas/Closed"},
+                                                {"safeOpen", "Canvas/Opened"},
+                                                {"gemReward", "Canvas/Reward"}})
+        .Child(Camera())
+        .Child(Light())
+        .Child(Backdrop())
+        .Child(ui);
+    out.Template("Scenes/MysteriousGift.json", screen.json());
+}
+
+void WriteBonus(ContentWriter& out) {
+    NodeBuilder card = Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
+    card.Child(Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
+        .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
+        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
+        .Child(Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
+        .Child(TextButton("Yes", "Canvas/Card/Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62)
+                   .Child(Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
+        .Child(TextButton("Skip", "Canvas/Card/Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42)
+                   .Active(false));
+    NodeBuilder ui = ScreenCanvas();
+    ui.Child(card);
+    NodeBuilder screen("Bonus");
+    screen.Component("BonusController", {{"SkipButton", "Canvas/Card/Skip"}, {"YesButton", "Canvas/Card/Yes"}}).Child(ui);
+    out.Template("Scenes/Bonus.json", screen.json());
+}
+
+}  // namespace
+
+void RewardScenesBuilder::Write(ContentWriter& out) {
+    WriteAssets(out);
+    WritePrizes(out);
+    WriteChest(out);
+    WriteOpenChest(out);
+    WriteCard(out);
+    WriteCharacterSelect(out);
+    WriteMysteriousGift(out);
+    WriteBonus(out);
+}
+
+}  // namespace nf::content
