@@ -219,7 +219,6 @@ void WriteBrowser(ContentWriter& out) {
     canvas.Component("RectTransform")
         .Component("Canvas", {{"renderMode", 0}})
         .Component("CanvasScaler", ScreenCanvasScaler())
-        .Child(UiNode::Make("Background", UiNode::Fill()).Component("Image", UiNode::ImageFields("", kSky, false, false)))
         .Child(BrowserScroll())
         .Child(BrowserHeader());
     NodeBuilder browser("Collection");
@@ -234,6 +233,9 @@ void WriteBrowser(ContentWriter& out) {
                                             {"thumbnailStudios", "ThumbnailStudios"},
                                             {"completedText", "Canvas/Header/Completed"},
                                             {"backButton", "Canvas/Header/BackButton"}})
+        // The sky behind the cards is this camera's clear: it draws nothing else.
+        .Child(NodeBuilder("Background Camera")
+                   .Component("Camera", {{"cullingMask", 0}, {"depth", -1}, {"backgroundColor", JsonNumbers::Rgba(kSky)}}))
         .Child(Light())
         // Far below anything a screen shows; each card's studio stands here at its own place.
         .Child(NodeBuilder("ThumbnailStudios").Position({0, -1000, 0}))
