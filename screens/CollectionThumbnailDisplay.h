@@ -31,7 +31,7 @@ public:
     static constexpr float kCameraElevationDegrees = 14;
     // Share of the view height the toy's bounding sphere spans: above 1, as the sphere around its box is
     // wider than the toy.
-    static constexpr float kFrameFill = 1.2f;
+    static constexpr float kFrameFill = 1.05f;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

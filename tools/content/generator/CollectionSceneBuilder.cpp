@@ -180,11 +180,17 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
 NodeBuilder BrowserHeader() {
     NodeBuilder header = UiNode::Make("Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 300}});
     header.Component("Image", UiNode::ImageFields("", kDeepSky, true, false))
-        .Child(UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-360, 120}})
-                   .Component("Text", UiNode::TextFields("COLLECTION", 80, Color::White(), kMiddleCenter)))
+        .Child(UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}})
+                   .Component("Text", [] {
+                       TemplateJson t = UiNode::TextFields("COLLECTION", 80, Color::White(), kMiddleCenter);
+                       t["resizeTextForBestFit"] = true;
+                       t["resizeTextMinSize"] = 48;
+                       t["resizeTextMaxSize"] = 80;
+                       return t;
+                   }()))
         .Child(UiNode::Make("Completed", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}})
                    .Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, kMiddleCenter)))
-        .Child(IconButton("BackButton", "Canvas/Header/BackButton", UiNode::At({0, 1}, {110, -130}, {130, 130}), kBackSprite));
+        .Child(IconButton("BackButton", "Canvas/Header/BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite));
     return header;
 }
 
@@ -271,7 +277,7 @@ void WriteDetail(ContentWriter& out) {
     replay.Active(false)
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("Button", {{"targetGraphic", "Canvas/TapReplay"}, {"transition", 0}})
-        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, 130}, {700, 80}))
+        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -170}, {700, 80}))
                    .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, kMiddleCenter)));
     NodeBuilder title = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
     title.Child(UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-300, 130}})
@@ -284,7 +290,7 @@ void WriteDetail(ContentWriter& out) {
         .Component("CanvasScaler", ScreenCanvasScaler())
         .Child(replay)
         .Child(title)
-        .Child(IconButton("BackButton", "Canvas/BackButton", UiNode::At({0, 1}, {110, -130}, {130, 130}), kBackSprite));
+        .Child(IconButton("BackButton", "Canvas/BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite));
     NodeBuilder detail("CollectionDetail");
     detail
         .Component("CollectionDetailController", {{"showCollectionModel", "CollectionHost"},
