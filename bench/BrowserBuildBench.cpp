@@ -2,22 +2,20 @@
 #include <benchmark/benchmark.h>
 
 #include "BudgetSamples.h"
+#include "GameBenchHost.h"
 
 #include <memory>
 
 #include "data/CollectionData.h"
 #include "data/CollectionProgress.h"
 #include "data/Collections.h"
-#include "data/ContentTables.h"
 #include "data/SeriesProgress.h"
 #include "data/SessionManager.h"
 #include "data/User.h"
 #include "data/UserData.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/host/EngineHost.h"
 #include "engine/navigation/ScreenNavigator.h"
-#include "engine/template/Instantiate.h"
 #include "screens/CollectionController.h"
 #include "screens/LoadingController.h"
 
@@ -37,15 +35,9 @@ int RunUntilShown(EngineHost& host, const char* scene, int limit) {
 // a third of them completed (the finished view), the rest part-built: the scene placed, the 38 cards
 // and their toys built and framed, and the first frame. Budget 30 ms.
 void BM_MainBrowserBuild(benchmark::State& state) {
-    Log::SetConsole(false);
-    EngineHostSettings settings;
-    settings.contentDir = NF_CONTENT_DIR;
-    settings.seed = 1;
-    EngineHost host(std::move(settings));
-    if (ContentTables::LoadAll() || !Instantiate("Prefabs/Services", nullptr)) {
-        state.SkipWithError("the content tables or the services prefab cannot be loaded");
-        return;
-    }
+    const std::unique_ptr<EngineHost> game = StartGameBenchHost(state);
+    if (!game) return;
+    EngineHost& host = *game;
     int open = 0;
     for (const auto& [id, row] : Collections::GetCollections(SeriesType::Main)) {
         const auto progress = User::data().GetSeries(SeriesType::Main).GetCollection(id);

@@ -19,11 +19,17 @@ Color WithAlpha(Color c, float alpha) {
     return c;
 }
 
-void FillImage(const Image& image, const Affine2D& screenFromLocal, UiDrawItem& item) {
+// An image's or raw image's quads in screen pixels, with its material.
+template <class G>
+void FillMesh(const G& graphic, const Affine2D& screenFromLocal, UiDrawItem& item) {
     item.kind = UiDrawKind::Mesh;
-    image.BuildMesh(item.mesh);
+    graphic.BuildMesh(item.mesh);
     for (UiVertex& v : item.mesh.vertices) v.position = Apply(screenFromLocal, v.position);
-    item.material = image.material();
+    item.material = graphic.material();
+}
+
+void FillImage(const Image& image, const Affine2D& screenFromLocal, UiDrawItem& item) {
+    FillMesh(image, screenFromLocal, item);
     item.imageType = image.type;
     item.fillMethod = image.fillMethod;
     item.fillAmount = image.fillAmount;
@@ -35,10 +41,7 @@ void FillImage(const Image& image, const Affine2D& screenFromLocal, UiDrawItem& 
 }
 
 void FillRawImage(const RawImage& image, const Affine2D& screenFromLocal, UiDrawItem& item) {
-    item.kind = UiDrawKind::Mesh;
-    image.BuildMesh(item.mesh);
-    for (UiVertex& v : item.mesh.vertices) v.position = Apply(screenFromLocal, v.position);
-    item.material = image.material();
+    FillMesh(image, screenFromLocal, item);
     item.texture = image.texture;
     item.uvRect = image.uvRect;
 }

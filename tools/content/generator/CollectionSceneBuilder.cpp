@@ -68,16 +68,6 @@ TemplateJson ScreenCanvasScaler() {
     return {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}};
 }
 
-NodeBuilder Light() {
-    NodeBuilder light("Directional Light");
-    light.Rotation({40, -30, 0})
-        .Component("Light", {{"type", 0},
-                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.92f, 1})},
-                             {"intensity", 0.9},
-                             {"ambient", JsonNumbers::Rgba({0.52f, 0.55f, 0.62f, 1})}});
-    return light;
-}
-
 // A round white button with an icon, for the top bars.
 NodeBuilder IconButton(const std::string& name, const std::string& path, const UiNode::Rect& rect, const char* icon) {
     NodeBuilder button = UiNode::Make(name, rect);
@@ -242,7 +232,7 @@ void WriteBrowser(ContentWriter& out) {
         // The sky behind the cards is this camera's clear: it draws nothing else.
         .Child(NodeBuilder("Background Camera")
                    .Component("Camera", {{"cullingMask", 0}, {"depth", -1}, {"backgroundColor", JsonNumbers::Rgba(kSky)}}))
-        .Child(Light())
+        .Child(ShowCollectionSceneBuilder::Light())
         // Far below anything a screen shows; each card's studio stands here at its own place.
         .Child(NodeBuilder("ThumbnailStudios").Position({0, -1000, 0}))
         .Child(canvas);
@@ -252,15 +242,6 @@ void WriteBrowser(ContentWriter& out) {
 // ---- The detail screen ----
 
 void WriteDetail(ContentWriter& out) {
-    NodeBuilder camera("Main Camera");
-    camera.Tag("MainCamera")
-        .Position(ShowCollectionSceneBuilder::kCameraPosition)
-        .Rotation(ShowCollectionSceneBuilder::kCameraRotation)
-        .Component("Camera", {{"fieldOfView", ShowCollectionSceneBuilder::kCameraFieldOfView},
-                              {"nearClipPlane", 0.3},
-                              {"farClipPlane", 60},
-                              {"backgroundColor", JsonNumbers::Rgba(kSky)}})
-        .Component("CameraScript");
     NodeBuilder host("CollectionHost");
     host.Component("ShowCollectionModel", {{"placeAnchor", "CollectionHost/Turntable"},
                                            {"m_AutoRotate", "CollectionHost/Turntable"},
@@ -298,8 +279,8 @@ void WriteDetail(ContentWriter& out) {
                                                   {"textCollectionProgress", "Canvas/Title/Progress"},
                                                   {"backButton", "Canvas/BackButton"},
                                                   {"replayButton", "Canvas/TapReplay"}})
-        .Child(camera)
-        .Child(Light())
+        .Child(ShowCollectionSceneBuilder::Camera())
+        .Child(ShowCollectionSceneBuilder::Light())
         .Child(host)
         .Child(canvas);
     out.Template("Scenes/CollectionDetail.json", detail.json());
