@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,10 @@ class World;
 enum class RenderMode {
     ScreenSpaceOverlay = 0,  // drawn over everything, covering the screen
     ScreenSpaceCamera = 1,   // drawn by `worldCamera`, covering its pixel rect (an overlay while it has none)
+};
+template <>
+struct EnumNames<RenderMode> {
+    static constexpr const char* names[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera"};
 };
 
 // The root of a UI tree. Its RectTransform is driven: it covers the screen (or its camera's pixel rect)
