@@ -19,7 +19,7 @@ constexpr Color kStage{0.90f, 0.95f, 1.0f, 1};  // behind the toy in a card; the
 constexpr Color kLockedStage{0.80f, 0.86f, 0.93f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kDoneGreen{0.30f, 0.80f, 0.46f, 1};
-constexpr int kUpperCenter = 1, kMiddleCenter = 4;
+constexpr int kUpperCenter = 1;  // TextAnchor::UpperCenter as the grid stores it
 
 constexpr const char* kLockSprite = "Textures/UI/Browser/Lock.png";
 constexpr const char* kCheckSprite = "Textures/UI/Browser/Check.png";
@@ -153,14 +153,14 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
         .Child(CardPicture(layout))
         .Child(UiNode::Make("Name", UiNode::At({0.5f, 0}, {0, gap * 2 + progressHeight}, {layout.width - 24, nameHeight}))
                    .Component("Text", [&] {
-                       TemplateJson t = UiNode::TextFields("???", layout.nameSize, kInk, kMiddleCenter);
+                       TemplateJson t = UiNode::TextFields("???", layout.nameSize, kInk, TextAnchor::MiddleCenter);
                        t["resizeTextForBestFit"] = true;
                        t["resizeTextMinSize"] = layout.nameSize * 2 / 3;
                        t["resizeTextMaxSize"] = layout.nameSize;
                        return t;
                    }()))
         .Child(UiNode::Make("Progress", UiNode::At({0.5f, 0}, {0, gap}, {layout.width - 24, progressHeight}))
-                   .Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, kMiddleCenter)))
+                   .Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, TextAnchor::MiddleCenter)))
         .Child(CardStudio());
     out.Template(path + ".json", card.json());
 }
@@ -172,14 +172,14 @@ NodeBuilder BrowserHeader() {
     header.Component("Image", UiNode::ImageFields("", kDeepSky, true, false))
         .Child(UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}})
                    .Component("Text", [] {
-                       TemplateJson t = UiNode::TextFields("COLLECTION", 80, Color::White(), kMiddleCenter);
+                       TemplateJson t = UiNode::TextFields("COLLECTION", 80, Color::White(), TextAnchor::MiddleCenter);
                        t["resizeTextForBestFit"] = true;
                        t["resizeTextMinSize"] = 48;
                        t["resizeTextMaxSize"] = 80;
                        return t;
                    }()))
         .Child(UiNode::Make("Completed", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}})
-                   .Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, kMiddleCenter)))
+                   .Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter)))
         .Child(IconButton("BackButton", "Canvas/Header/BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite));
     return header;
 }
@@ -259,12 +259,12 @@ void WriteDetail(ContentWriter& out) {
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("Button", {{"targetGraphic", "Canvas/TapReplay"}, {"transition", 0}})
         .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -170}, {700, 80}))
-                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, kMiddleCenter)));
+                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter)));
     NodeBuilder title = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
     title.Child(UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-300, 130}})
-                    .Component("Text", UiNode::TextFields("", 96, kInk, kMiddleCenter)))
+                    .Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
         .Child(UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-300, 80}})
-                   .Component("Text", UiNode::TextFields("", 58, kAccent, kMiddleCenter)));
+                   .Component("Text", UiNode::TextFields("", 58, kAccent, TextAnchor::MiddleCenter)));
     NodeBuilder canvas("Canvas");
     canvas.Component("RectTransform")
         .Component("Canvas", {{"renderMode", 0}})
