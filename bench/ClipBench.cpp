@@ -71,17 +71,17 @@ void BM_ClipRendererAllocationsPerFrame(benchmark::State& state) {
     scan->transform().SetPosition(middle);
     auto* renderer = cut->AddComponent<WireframeMesh::WireFrameClipRenderer>();
     renderer->planeTrans = Ref<Transform>(&scan->transform());
-    const uint64_t start = AllocationCounter::Count();
+    const uint64_t start = AllocationCounter::count();
     world.Frame();  // the first frame: the clip mesh, the child and the buffers are made
-    state.counters["first_frame_allocs"] = static_cast<double>(AllocationCounter::Count() - start);
+    state.counters["first_frame_allocs"] = static_cast<double>(AllocationCounter::count() - start);
     int frame = 0;
     uint64_t allocations = 0, frames = 0;
     const std::size_t segments = renderer->cMesh->Edges().size();
     for (auto _ : state) {
         scan->transform().SetPosition(middle + Vector3((frame++ % 2) * 1e-4f, 0, 0));
-        const uint64_t before = AllocationCounter::Count();
+        const uint64_t before = AllocationCounter::count();
         renderer->Update();
-        allocations += AllocationCounter::Count() - before;
+        allocations += AllocationCounter::count() - before;
         ++frames;
         if (renderer->cMesh->Edges().size() != segments) {
             state.SkipWithError("the segment count changed: the plane moved too far");

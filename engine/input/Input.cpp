@@ -104,17 +104,20 @@ void Input::Poll(float realDelta) {
 
     // Events of a finger that must wait keep their order: everything after the first deferred event
     // of that finger waits too.
-    std::deque<Event> deferred;
-    std::set<std::pair<PointerSource, int>> blocked;
-    for (const Event& e : m_Queue) {
-        auto key = std::make_pair(e.source, e.index);
-        if (blocked.count(key) || !Apply(e)) {
-            blocked.insert(key);
-            deferred.push_back(e);
+    if (!m_Queue.empty()) {
+        std::deque<Event> deferred;
+        std::set<std::pair<PointerSource, int>> blocked;
+        for (const Event& e : m_Queue) {
+            auto key = std::make_pair(e.source, e.index);
+            if (blocked.count(key) || !Apply(e)) {
+                blocked.insert(key);
+                deferred.push_back(e);
+            }
         }
+        m_Queue = std::move(deferred);
     }
-    m_Queue = std::move(deferred);
-    m_WheelTurns = std::move(m_QueuedWheelTurns);
+    // The turns queued since the last poll become this frame's (the two lists trade their storage).
+    m_WheelTurns.swap(m_QueuedWheelTurns);
     m_QueuedWheelTurns.clear();
 
     for (Finger& f : m_Fingers) {
