@@ -7,6 +7,7 @@
 #include "tools/content/generator/AppIcon.h"
 #include "tools/content/generator/CharacterBuilder.h"
 #include "tools/content/generator/CollectionModelBuilder.h"
+#include "tools/content/generator/CollectionSceneBuilder.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/BackgroundArt.h"
@@ -165,6 +166,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     GameSceneBuilder::Write(out);
     RewardScenesBuilder::Write(out);
     ShowCollectionSceneBuilder::Write(out);
+    CollectionSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
     ServiceOverlayBuilder::Write(out);
