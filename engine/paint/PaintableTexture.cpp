@@ -25,13 +25,14 @@ NF_REGISTER_COMPONENT(PaintableTexture)
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-void Blend(Color32& dst, const Color& color, PaintBlend blend, float strength) {
-    float a = strength * color.a;
-    if (blend == PaintBlend::LowerAlpha) {
-        const int lowered = dst.a - static_cast<int>(a * 255.0f + 0.5f);
-        dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
-        return;
-    }
+// Takes `a` (strength × colour alpha) off the texel's alpha.
+void LowerAlpha(Color32& dst, float a) {
+    const int lowered = dst.a - static_cast<int>(a * 255.0f + 0.5f);
+    dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
+}
+
+// Paints the colour over the texel by `a` (strength × colour alpha).
+void AlphaBlend(Color32& dst, const Color& color, float a) {
     dst.r = ToByte(dst.r + (color.r * 255.0f - dst.r) * a);
     dst.g = ToByte(dst.g + (color.g * 255.0f - dst.g) * a);
     dst.b = ToByte(dst.b + (color.b * 255.0f - dst.b) * a);
@@ -237,16 +238,27 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
             measure(std::true_type{});
         else
             measure(std::false_type{});
-        for (std::size_t k = 0; k < count; ++k) {
-            if (spread2[k] > r2) continue;
-            const uint32_t i = first + static_cast<uint32_t>(k);
-            if (decal && glm::dot(normalMatrix * map->LocalNormal(i), n) <= 0) continue;
-            const float strength = std::min(brush.opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
-            if (strength <= 0) continue;
-            Blend(px[static_cast<std::size_t>(map->TexelY(tile, i)) * w + map->TexelX(tile, i)], brush.color, brush.blend,
-                  strength);
-            ++changed;
-        }
+        // Everything the texel loop reads is held in locals: its byte stores could alias any member.
+        Color32* const tilePixels = px.data() + static_cast<std::size_t>(tile.y0) * w + tile.x0;
+        const uint8_t* const offsets = map->offsets() + first;
+        const float opacity = brush.opacity;
+        auto texel = [&](std::size_t k) -> Color32& {
+            return tilePixels[static_cast<std::size_t>(offsets[k] / SurfaceMap::kTileSize) * w + offsets[k] % SurfaceMap::kTileSize];
+        };
+        auto paint = [&](auto blendTexel) {
+            for (std::size_t k = 0; k < count; ++k) {
+                if (spread2[k] > r2) continue;
+                if (decal && glm::dot(normalMatrix * map->LocalNormal(first + static_cast<uint32_t>(k)), n) <= 0) continue;
+                const float strength = std::min(opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
+                if (strength <= 0) continue;
+                blendTexel(texel(k), strength);
+                ++changed;
+            }
+        };
+        if (brush.blend == PaintBlend::LowerAlpha)
+            paint([alpha = brush.color.a](Color32& dst, float strength) { LowerAlpha(dst, strength * alpha); });
+        else
+            paint([color = brush.color](Color32& dst, float strength) { AlphaBlend(dst, color, strength * color.a); });
     }
     if (changed) m_Current->MarkChanged();
     return changed;
