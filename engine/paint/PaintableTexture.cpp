@@ -196,8 +196,30 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
     const int w = m_Current->width();
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
     float spread2[kTileTexels];  // squared distance the brush measures; above r2 when out of reach
+    // Lowering alpha by a and then by b, clamped at 0 each time, is lowering it by a + b once: a run of
+    // such stamps on one tile sums its amounts here and applies them together.
+    int lowering[kTileTexels];
+    uint64_t loweringTile = std::numeric_limits<uint64_t>::max();  // the tile of the pending run, if any
+    Color32* loweringPixels = nullptr;
+    const uint8_t* loweringOffsets = nullptr;
+    std::size_t loweringCount = 0;
+    auto texelOf = [w](Color32* tilePixels, const uint8_t* offsets, std::size_t k) -> Color32& {
+        return tilePixels[static_cast<std::size_t>(offsets[k] / SurfaceMap::kTileSize) * w + offsets[k] % SurfaceMap::kTileSize];
+    };
+    auto applyLowering = [&] {
+        if (loweringTile == std::numeric_limits<uint64_t>::max()) return;
+        for (std::size_t k = 0; k < loweringCount; ++k)
+            if (lowering[k]) {
+                Color32& dst = texelOf(loweringPixels, loweringOffsets, k);
+                const int lowered = dst.a - lowering[k];
+                dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
+            }
+        loweringTile = std::numeric_limits<uint64_t>::max();
+    };
     int changed = 0;
     for (const uint64_t visit : m_Visits) {
+        // A pending run is applied before another tile is built (which moves the map's texel arrays).
+        if (visit >> 32 != loweringTile) applyLowering();
         const SurfaceMap::Tile& tile = map->Built(visit >> 32);
         const Stamp& stamp = m_Stamps[visit & 0xffffffffu];
         if (!reaches(tile, stamp)) continue;
@@ -238,28 +260,50 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
             measure(std::true_type{});
         else
             measure(std::false_type{});
-        // Everything the texel loop reads is held in locals: its byte stores could alias any member.
+        // Everything the texel loops read is held in locals: their byte stores could alias any member.
         Color32* const tilePixels = px.data() + static_cast<std::size_t>(tile.y0) * w + tile.x0;
         const uint8_t* const offsets = map->offsets() + first;
-        const float opacity = brush.opacity;
-        auto texel = [&](std::size_t k) -> Color32& {
-            return tilePixels[static_cast<std::size_t>(offsets[k] / SurfaceMap::kTileSize) * w + offsets[k] % SurfaceMap::kTileSize];
-        };
+        const float opacity = brush.opacity, alpha = brush.color.a;
+        if (brush.blend == PaintBlend::LowerAlpha && !decal && alpha >= 0) {
+            if (loweringTile != visit >> 32) {
+                loweringTile = visit >> 32;
+                loweringPixels = tilePixels;
+                loweringOffsets = offsets;
+                loweringCount = count;
+                std::fill_n(lowering, count, 0);
+            }
+            // Branch-free, so it vectorises; a is capped at 2, as any amount of 255 or more clears a texel.
+            int reached = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                const float falloff = (1 - std::sqrt(spread2[k]) * inverseRadius) * fade;
+                const float strength = falloff < opacity ? falloff : opacity;
+                const float lowered = strength * alpha;
+                const float capped = lowered < 2.0f ? lowered : 2.0f;
+                const bool paints = (spread2[k] <= r2) & (strength > 0);
+                const float a = paints ? capped : 0.0f;
+                lowering[k] += static_cast<int>(a * 255.0f + 0.5f);
+                reached += paints;
+            }
+            changed += reached;
+            continue;
+        }
+        applyLowering();
         auto paint = [&](auto blendTexel) {
             for (std::size_t k = 0; k < count; ++k) {
                 if (spread2[k] > r2) continue;
                 if (decal && glm::dot(normalMatrix * map->LocalNormal(first + static_cast<uint32_t>(k)), n) <= 0) continue;
                 const float strength = std::min(opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
                 if (strength <= 0) continue;
-                blendTexel(texel(k), strength);
+                blendTexel(texelOf(tilePixels, offsets, k), strength);
                 ++changed;
             }
         };
         if (brush.blend == PaintBlend::LowerAlpha)
-            paint([alpha = brush.color.a](Color32& dst, float strength) { LowerAlpha(dst, strength * alpha); });
+            paint([alpha](Color32& dst, float strength) { LowerAlpha(dst, strength * alpha); });
         else
             paint([color = brush.color](Color32& dst, float strength) { AlphaBlend(dst, color, strength * color.a); });
     }
+    applyLowering();
     if (changed) m_Current->MarkChanged();
     return changed;
 }

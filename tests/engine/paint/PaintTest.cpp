@@ -297,24 +297,45 @@ std::vector<PaintBrush> CrossingBrushes() {
     return brushes;
 }
 
-TEST_F(PaintFixture, AStrokePaintsTheSamePixelsAsItsDabsOneByOne) {
-    const auto brushes = CrossingBrushes();
-    for (const bool rotated : {false, true}) {
-        PaintableTexture* byDab = Paintable("ByDab", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
-        PaintableTexture* byStroke = Paintable("ByStroke", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
-        for (PaintableTexture* p : {byDab, byStroke})
-            if (rotated) {
-                p->transform().SetEulerAngles({10, 40, 0});
-                p->transform().SetLocalScale({1, 0.8f, 1.2f});  // not a similarity: no ball test
-            }
-        int changedByDab = 0;
-        for (const PaintBrush& b : brushes) changedByDab += byDab->Paint(b);
-        EXPECT_EQ(byStroke->PaintStroke(brushes), changedByDab);
-        EXPECT_GT(changedByDab, 5000);
-        ASSERT_EQ(byStroke->current()->pixels(), byDab->current()->pixels()) << "rotated " << rotated;
-        world.DestroyImmediate(&byDab->gameObject());
-        world.DestroyImmediate(&byStroke->gameObject());
+// Runs of overlapping erasers, strong enough to clear texels (one far past full strength), broken by
+// a paint dab and a decal eraser, so that summed lowering shows wherever it differs from dab by dab.
+std::vector<PaintBrush> ErasingBrushes() {
+    std::vector<PaintBrush> brushes;
+    for (int i = 0; i < 14; ++i) {
+        PaintBrush b;
+        const float a = i * 0.12f;
+        const Vector3 n = glm::normalize(Vector3(std::cos(a), 0.3f * std::sin(i * 0.9f), std::sin(a)));
+        b.position = n * 1.01f;
+        b.normal = n;
+        b.radius = b.depth = 0.35f;
+        b.hardness = 0.3f;
+        b.opacity = i == 3 ? 40.0f : 0.45f;
+        b.color = Color(0.2f, 0.4f, 0.9f, 0.9f);
+        b.blend = i == 6 ? PaintBlend::AlphaBlend : PaintBlend::LowerAlpha;
+        b.shape = i == 10 ? PaintBrush::Shape::Decal : PaintBrush::Shape::Sphere;
+        brushes.push_back(b);
     }
+    return brushes;
+}
+
+TEST_F(PaintFixture, AStrokePaintsTheSamePixelsAsItsDabsOneByOne) {
+    for (const auto& brushes : {CrossingBrushes(), ErasingBrushes()})
+        for (const bool rotated : {false, true}) {
+            PaintableTexture* byDab = Paintable("ByDab", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
+            PaintableTexture* byStroke = Paintable("ByStroke", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
+            for (PaintableTexture* p : {byDab, byStroke})
+                if (rotated) {
+                    p->transform().SetEulerAngles({10, 40, 0});
+                    p->transform().SetLocalScale({1, 0.8f, 1.2f});  // not a similarity: no ball test
+                }
+            int changedByDab = 0;
+            for (const PaintBrush& b : brushes) changedByDab += byDab->Paint(b);
+            EXPECT_EQ(byStroke->PaintStroke(brushes), changedByDab);
+            EXPECT_GT(changedByDab, 5000);
+            ASSERT_EQ(byStroke->current()->pixels(), byDab->current()->pixels()) << "rotated " << rotated;
+            world.DestroyImmediate(&byDab->gameObject());
+            world.DestroyImmediate(&byStroke->gameObject());
+        }
 }
 
 TEST_F(PaintFixture, AStrokeThroughAPainterNotifiesEachTextureOnceAndPaintsAsItsHits) {
