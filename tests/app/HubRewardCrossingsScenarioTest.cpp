@@ -209,6 +209,7 @@ TEST_F(HubRewardCrossings, AfterAMainCollectionTheGiftPaysTwoHundredFiftyThenThe
     WatchVideo();
     state = m_Game->State();
     ASSERT_EQ(state["rewards"]["MysteriousGift"]["safeOpen"], true);
+    EXPECT_EQ(state["rewards"]["MysteriousGift"]["skipShown"], false) << "no \"no, thanks\" once the gift is taken";
     const double opened = state["time"];
     int last = state["user"]["gems"];
     int landings = 0;
