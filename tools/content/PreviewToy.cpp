@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         std::cerr << "nf-toy-preview: " << *failure << "\n";
         return 1;
     }
-    nf::Instantiate("Prefabs/Services", nullptr);
+    nf::Instantiate("Prefabs/Services", nullptr, host.world());
     const std::shared_ptr<const nf::CollectionData> data = nf::Collections::GetData(id, series);
     const int count = static_cast<int>(data->parts_id.size());
     if (parts < 0) parts = view == "progress" || view == "fly" ? count - 1 : count;

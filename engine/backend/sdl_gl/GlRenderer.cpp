@@ -34,7 +34,7 @@ void GlRenderer::Render(World& world, int width, int height) {
 
     const RenderScene& scene = RenderScene::Of(world);
     const std::vector<UiCanvasDraw> canvases = UiDrawList::Build(world);
-    for (Camera* camera : Camera::allCameras()) {
+    for (Camera* camera : Camera::allCameras(world)) {
         if (camera->targetTexture) {
             if (m_ReportedTargetCameras.insert(camera->InstanceId()).second)
                 Log::Warning("Renderer: camera " + camera->gameObject().name +
