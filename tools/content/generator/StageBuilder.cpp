@@ -75,7 +75,8 @@ Polygon KeyOutline() {
 void StageBuilder::WriteSharedPieces(ContentWriter& out) {
     const Vector2 board = BoardLayout::kBoardSize;
     out.Json(std::string(ContentPaths::kBoardMesh) + ".json",
-             MeshShapes::Plane(BoardLayout::kBoardCentre, board, 0).ToJson(), true);
+             MeshShapes::Plane(BoardLayout::kBoardCentre, board, 0, BoardLayout::PictureMin(), BoardLayout::PictureMax()).ToJson(),
+             true);
     const float t = BoardLayout::kBoardThickness;
     out.Json(std::string(ContentPaths::kBoardEdgeMesh) + ".json",
              MeshShapes::Box({BoardLayout::kBoardCentre.x, -t / 2 - 0.002f, BoardLayout::kBoardCentre.y},
@@ -129,10 +130,12 @@ void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const
 
     // The cut object turns about its own middle when it is lifted, so its mesh is centred on it.
     const Vector2 middle = (design.outline.Min() + design.outline.Max()) * 0.5f;
-    const Vector2 boardMin = BoardLayout::kBoardCentre - BoardLayout::kBoardSize * 0.5f - middle;
-    const Vector2 boardMax = BoardLayout::kBoardCentre + BoardLayout::kBoardSize * 0.5f - middle;
+    // Its top shows the part of the board picture it was cut from.
     out.Json(cutMesh + ".json",
-             MeshShapes::Extrusion(design.outline.Moved(-middle), kCutBottom, kCutTop, boardMin, boardMax).ToJson(), true);
+             MeshShapes::Extrusion(design.outline.Moved(-middle), kCutBottom, kCutTop, BoardLayout::PictureMin() - middle,
+                                   BoardLayout::PictureMax() - middle)
+                 .ToJson(),
+             true);
     MeshData guide;
     for (const StageDesign::Edge& e : design.edges)
         if (e.cut)
