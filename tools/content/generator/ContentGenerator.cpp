@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/content/generator/AppIcon.h"
 #include "tools/content/generator/CharacterBuilder.h"
 #include "tools/content/generator/CollectionModelBuilder.h"
 #include "tools/content/generator/ContentWriter.h"
@@ -159,6 +160,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     TextureArt::Write(out);
     BackgroundArt::Write(out);
     UiSprites::Write(out);
+    AppIcon::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
     RewardScenesBuilder::Write(out);
