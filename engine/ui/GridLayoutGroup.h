@@ -1,9 +1,14 @@
 #pragma once
+#include "engine/core/EnumNames.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace nf {
 
 enum class GridConstraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+template <>
+struct EnumNames<GridConstraint> {
+    static constexpr const char* names[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};
+};
 
 // Children in cells of `cellSize`, filled row by row from the top-left, in sibling order. The number of
 // columns is as many as fit the width (Flexible), `constraintCount` (FixedColumnCount), or what

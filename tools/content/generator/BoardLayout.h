@@ -16,6 +16,12 @@ struct BoardLayout {
     static constexpr Vector2 kBoardCentre{0.0f, 0.3f};
     static constexpr Vector2 kBoardSize{5.8f, 7.0f};
     static constexpr float kBoardThickness = 0.25f;
+    // The square the board's (square) picture covers: as wide as the board is tall, centred on it, so
+    // the board shows the picture unstretched with its left and right margins cut off. The board, its
+    // paint layer and the cut shape all map world x, z to texture coordinates through this square.
+    static constexpr float kPictureSide = kBoardSize.x > kBoardSize.y ? kBoardSize.x : kBoardSize.y;
+    static Vector2 PictureMin() { return kBoardCentre - Vector2(kPictureSide * 0.5f); }
+    static Vector2 PictureMax() { return kBoardCentre + Vector2(kPictureSide * 0.5f); }
     // The laser head's height over the board.
     static constexpr float kLaserHeight = 0.5f;
     // Shortest edge and closest approach of a waypoint to an edge it is not on.

@@ -47,13 +47,22 @@ MeshData MeshShapes::Extrusion(const Polygon& input, float bottom, float top, co
 }
 
 MeshData MeshShapes::Plane(const Vector2& centre, const Vector2& size, float y) {
+    return Plane(centre, size, y, centre - size * 0.5f, centre + size * 0.5f);
+}
+
+MeshData MeshShapes::Plane(const Vector2& centre, const Vector2& size, float y, const Vector2& uvMin, const Vector2& uvMax) {
     MeshData mesh;
     const Vector2 h = size * 0.5f;
-    const Vector3 corners[4] = {{centre.x - h.x, y, centre.y - h.y},
-                                {centre.x + h.x, y, centre.y - h.y},
-                                {centre.x + h.x, y, centre.y + h.y},
-                                {centre.x - h.x, y, centre.y + h.y}};
-    const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vector2 flat[4] = {{centre.x - h.x, centre.y - h.y},
+                             {centre.x + h.x, centre.y - h.y},
+                             {centre.x + h.x, centre.y + h.y},
+                             {centre.x - h.x, centre.y + h.y}};
+    Vector3 corners[4];
+    Vector2 uvs[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = {flat[i].x, y, flat[i].y};
+        uvs[i] = Planar(flat[i], uvMin, uvMax);
+    }
     mesh.Quad(corners, {0, 1, 0}, uvs);
     return mesh;
 }

@@ -14,6 +14,8 @@ public:
     static MeshData Extrusion(const Polygon& outline, float bottom, float top, const Vector2& uvMin, const Vector2& uvMax);
     // An upward facing rectangle at height y, uvs 0…1 over it.
     static MeshData Plane(const Vector2& centre, const Vector2& size, float y);
+    // The same rectangle with uvMin…uvMax (world x, z) mapped to 0…1 of the texture, as Extrusion maps its top.
+    static MeshData Plane(const Vector2& centre, const Vector2& size, float y, const Vector2& uvMin, const Vector2& uvMax);
     // A box centred at `centre`; each face mapped 0…1.
     static MeshData Box(const Vector3& centre, const Vector3& size);
     // An upright cylinder (or, with different radii, a truncated cone) standing on y = bottom.

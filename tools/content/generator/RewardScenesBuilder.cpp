@@ -3,11 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
 #include "tools/content/generator/UiNode.h"
+#include "ui/RotationSpace.h"
 
 namespace nf::content {
 
@@ -80,11 +88,11 @@ NodeBuilder Label(const std::string& name, const UiNode::Rect& rect, const std::
     return node;
 }
 
-// A rounded button in `colour` with a white label; `path` is its path in the scene.
-NodeBuilder TextButton(const std::string& name, const std::string& path, const UiNode::Rect& rect,
-                       const std::string& label, const Color& colour, int fontSize = 56) {
+// A rounded button in `colour` with a white label, its own target graphic.
+NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const std::string& label, const Color& colour,
+                       int fontSize = 56) {
     NodeBuilder button = Image(name, rect, kButtonSprite, colour, true, true);
-    button.Component("Button", {{"targetGraphic", path}})
+    button.Component("Button", {{"targetGraphic", button.Ref()}})
         .Component("ButtonAudio")
         .Child(Label("Label", UiNode::Fill(12), label, fontSize, Color::White()));
     return button;
@@ -99,11 +107,19 @@ NodeBuilder Camera() {
     return camera;
 }
 
-NodeBuilder Backdrop() {
+// A scaler for the 1080 × 1920 reference screen.
+TemplateJson ScalerFields() {
+    return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
+            {"referenceResolution", {1080, 1920}},
+            {"matchWidthOrHeight", 0.5}};
+}
+
+NodeBuilder Backdrop(const TemplateJson& camera) {
     NodeBuilder canvas("Backdrop");
     canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", 1}, {"worldCamera", "Main Camera"}, {"planeDistance", 20}})
-        .Component("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}})
+        .Component("Canvas",
+                   {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceCamera)}, {"worldCamera", camera}, {"planeDistance", 20}})
+        .Component("CanvasScaler", ScalerFields())
         .Component("DontChangeCanvasCamera")
         .Child(Image("Gradient", UiNode::Fill(), kBackdropSprite, Color::White()))
         .Child(Image("Glow", UiNode::At({0.5f, 0.62f}, {0, 0}, {1500, 1500}), ContentPaths::kCircleSprite, {1, 1, 1, 0.07f}));
@@ -113,7 +129,7 @@ NodeBuilder Backdrop() {
 NodeBuilder Light() {
     NodeBuilder light("Directional Light");
     light.Rotation({40, -30, 0})
-        .Component("Light", {{"type", 0},
+        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
                              {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.9f, 1})},
                              {"intensity", 1.1},
                              {"ambient", JsonNumbers::Rgba({0.55f, 0.55f, 0.62f, 1})}});
@@ -124,19 +140,20 @@ NodeBuilder ScreenCanvas() {
     NodeBuilder canvas("Canvas");
     canvas.Layer(kUiLayer)
         .Component("RectTransform")
-        .Component("Canvas", {{"renderMode", 0}})
-        .Component("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}});
+        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
+        .Component("CanvasScaler", ScalerFields());
     return canvas;
 }
 
-// The gem counter at the top right; `path` is its path in the scene.
-NodeBuilder GemCounter(const std::string& path) {
+// The gem counter at the top right.
+NodeBuilder GemCounter() {
     NodeBuilder board = Image("GemBoard", UiNode::At({1, 1}, {-40, -46}, {300, 104}), ContentPaths::kPillSprite,
                               {0.1f, 0.08f, 0.25f, 0.55f}, true);
-    board.Component("GemBoard", {{"m_GemText", path + "/Value"}, {"m_GemAnimation", path}})
+    NodeBuilder value = Label("Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-110, 0}}, "0", 54, Color::White(), TextAnchor::MiddleRight);
+    board.Component("GemBoard", {{"m_GemText", value.Ref()}, {"m_GemAnimation", board.Ref()}})
         .Component("Animation", {{"clip", kGemPulseClip}, {"playAutomatically", false}})
         .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {54, 0}, {92, 92}}, ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-110, 0}}, "0", 54, Color::White(), TextAnchor::MiddleRight));
+        .Child(value);
     return board;
 }
 
@@ -144,23 +161,32 @@ NodeBuilder Title(const std::string& text, float y) {
     return Label("Title", UiNode::At({0.5f, 1}, {0, y}, {1000, 120}), text, 80, Color::White());
 }
 
+// The turning part of a character stage and the anchor the model goes under.
+struct CharacterStageRefs {
+    TemplateJson spinner, anchor;
+};
+
 // The spinning character on its podium, about the middle of `rect` (pivoted at its centre): the model
 // goes under Spinner/Anchor, placed so that its body, once posed at its display anchor, turns about the
 // spin axis.
-NodeBuilder CharacterStage(const std::string& name, const UiNode::Rect& rect, float modelScale) {
+NodeBuilder CharacterStage(const std::string& name, const UiNode::Rect& rect, float modelScale, CharacterStageRefs& refs) {
     NodeBuilder stage = UiNode::Make(name, rect);
+    NodeBuilder spinner("Spinner");
+    NodeBuilder anchor("Anchor");
+    refs.spinner = spinner.Ref();
+    refs.anchor = anchor.Ref();
     const float podium = 0.5f * modelScale;
     stage.Child(Mesh3D("Podium", kPodiumMesh, kPodiumMaterial)
                     .Position({0, -0.36f * modelScale, 0})
                     .Rotation({-12, 0, 0})
                     .Scale({podium, podium, podium}))
-        .Child(NodeBuilder("Spinner")
-                   .Layer(kUiLayer)
+        .Child(spinner.Layer(kUiLayer)
                    .Position({0, -40, 0})
                    .Rotation({-8, 0, 0})
                    .Scale({modelScale, modelScale, modelScale})
-                   .Component("AutoRotate", {{"rotateSpeed", 2}, {"axisRotate", {0, 1, 0}}, {"relativeSpace", 1}})
-                   .Child(NodeBuilder("Anchor").Layer(kUiLayer).Position({0, 0.24f, 0.77f})));
+                   .Component("AutoRotate",
+                              {{"rotateSpeed", 2}, {"axisRotate", {0, 1, 0}}, {"relativeSpace", NodeBuilder::Enum(RotationSpace::Self)}})
+                   .Child(anchor.Layer(kUiLayer).Position({0, 0.24f, 0.77f})));
     return stage;
 }
 
@@ -246,18 +272,20 @@ void WriteAssets(ContentWriter& out) {
 
 void WritePrizes(ContentWriter& out) {
     NodeBuilder gem = UiNode::Make("GemPrize", UiNode::At({0.5f, 0.5f}, {0, 70}, {220, 110}));
+    NodeBuilder amount = Label("Amount", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-90, 0}}, "25", 60, Color::White());
     gem.Active(false)
-        .Component("GemPrize", {{"m_Amount", "Amount"}})
+        .Component("GemPrize", {{"m_Amount", amount.Ref()}})
         .Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.8f}, true))
         .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {56, 0}, {84, 84}}, ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Amount", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-90, 0}}, "25", 60, Color::White()));
+        .Child(amount);
     out.Template(std::string(kGemPrizePrefab) + ".json", gem.json());
 
     NodeBuilder ball = UiNode::Make("BallPrize", UiNode::At({0.5f, 0.5f}, {0, 70}, {190, 190}));
+    NodeBuilder ballIcon = Image("Icon", UiNode::Fill(), ContentPaths::CharacterIcon(1), Color::White());
     ball.Active(false)
-        .Component("BallPrize", {{"m_BallIcon", "Icon"}})
+        .Component("BallPrize", {{"m_BallIcon", ballIcon.Ref()}})
         .Child(Image("Halo", UiNode::Fill(-30), ContentPaths::kCircleSprite, {1, 0.9f, 0.4f, 0.45f}))
-        .Child(Image("Icon", UiNode::Fill(), ContentPaths::CharacterIcon(1), Color::White()))
+        .Child(ballIcon)
         .Child(Image("Badge", UiNode::At({0.5f, 0}, {0, -10}, {170, 62}), ContentPaths::kPillSprite, kOrange, true)
                    .Child(Label("Text", UiNode::Fill(), "NEW!", 40, Color::White())));
     out.Template(std::string(kBallPrizePrefab) + ".json", ball.json());
@@ -283,21 +311,22 @@ void WriteChest(ContentWriter& out) {
                           {"gravityModifier", 0.4},
                           {"rateOverTime", 0},
                           {"bursts", {{{"time", 0.9}, {"count", 28}}}},
-                          {"shape", 1},
+                          {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                           {"shapeRadius", 0.3},
-                          {"simulationSpace", 1},
+                          {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
                           {"material", ContentPaths::kSparkMaterial}};
     NodeBuilder chest = UiNode::Make("ChestItem", UiNode::At({0.5f, 0.5f}, {0, 0}, {260, 260}));
+    NodeBuilder effect("Effect");
     chest.Component("Image", UiNode::ImageFields("", kClear, true, false))
-        .Component("Button", {{"transition", 0}})
+        .Component("Button", {{"transition", NodeBuilder::Enum(SelectableTransition::None)}})
         .Component("Animation", {{"playAutomatically", false}})
         .Component("ChestItem", {{"m_BallPrize", kBallPrizePrefab},
                                  {"m_GemPrize", kGemPrizePrefab},
-                                 {"m_Animation", ""},
-                                 {"m_Effect", "Effect"},
+                                 {"m_Animation", chest.Ref()},
+                                 {"m_Effect", effect.Ref()},
                                  {"m_AnimOpenGem", kOpenGemClip},
                                  {"m_AnimOpenCharacter", kOpenCharacterClip},
-                                 {"m_Button", ""}})
+                                 {"m_Button", chest.Ref()}})
         .Child(NodeBuilder("Model")
                    .Layer(kUiLayer)
                    .Position({0, -80, 0})
@@ -311,71 +340,86 @@ void WriteChest(ContentWriter& out) {
                                          .Layer(kUiLayer)
                                          .Position({0, 0.6f, 0.41f})
                                          .Child(Mesh3D("Lid", kChestLidMesh, kWoodMaterial)))))
-        .Child(NodeBuilder("Effect").Layer(kUiLayer).Position({0, 0, -60}).Scale({60, 60, 60}).Component("ParticleSystem", burst));
+        .Child(effect.Layer(kUiLayer).Position({0, 0, -60}).Scale({60, 60, 60}).Component("ParticleSystem", burst));
     out.Template(std::string(kChestPrefab) + ".json", chest.json());
 }
 
-NodeBuilder KeyBoard() {
+// The three key pictures; `keys` receives the references to them.
+NodeBuilder KeyBoard(TemplateJson& keys) {
     NodeBuilder board = UiNode::Make("KeyBoard", UiNode::At({0.5f, 1}, {0, -250}, {420, 120}));
     board.Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.45f}, true));
-    for (int i = 0; i < 3; ++i)
-        board.Child(Image(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)),
-                          UiNode::At({0.5f, 0.5f}, {-120 + 120.0f * i, 0}, {96, 96}), ContentPaths::kKeySprite, Color::White()));
+    keys = TemplateJson::array();
+    for (int i = 0; i < 3; ++i) {
+        NodeBuilder key = Image(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)),
+                                UiNode::At({0.5f, 0.5f}, {-120 + 120.0f * i, 0}, {96, 96}), ContentPaths::kKeySprite, Color::White());
+        keys.push_back(key.Ref());
+        board.Child(key);
+    }
     return board;
 }
 
-NodeBuilder TopPrize() {
+// The top prize panel; `character` receives its character stage, `gem` the parent of a gem prize.
+NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
     NodeBuilder panel = UiNode::Make("TopPrize", UiNode::At({0.5f, 1}, {0, -400}, {760, 370}));
+    NodeBuilder gemParent = UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300}));
+    gem = gemParent.Ref();
     panel.Child(Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
         .Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
-        .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380))
-        .Child(UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300})));
+        .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380, character))
+        .Child(gemParent);
     return panel;
 }
 
 void WriteOpenChest(ContentWriter& out) {
-    const std::string canvas = "Canvas";
+    NodeBuilder getKeys = TextButton("GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "", kGreen);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder next = TextButton("Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), "NEXT", kOrange, 72);
     NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
     buttons
-        .Child(TextButton("GetKeys", canvas + "/Buttons/GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "", kGreen)
-                   .Active(false)
+        .Child(getKeys.Active(false)
                    .Child(Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
                    .Child(Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, "GET 3 KEYS", 60, Color::White())))
-        .Child(TextButton("Skip", canvas + "/Buttons/Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS",
-                          {0.45f, 0.4f, 0.62f, 1}, 44)
-                   .Active(false))
-        .Child(TextButton("Next", canvas + "/Buttons/Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), "NEXT", kOrange, 72)
-                   .Active(false));
+        .Child(skip.Active(false))
+        .Child(next.Active(false));
     NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
-    grid.Component("GridLayoutGroup", {{"cellSize", {260, 260}}, {"spacing", {60, 14}}, {"constraint", 1}, {"constraintCount", 3}});
+    grid.Component("GridLayoutGroup", {{"cellSize", {260, 260}},
+                                       {"spacing", {60, 14}},
+                                       {"constraint", NodeBuilder::Enum(GridConstraint::FixedColumnCount)},
+                                       {"constraintCount", 3}});
 
+    TemplateJson keyRefs, topPrizeGem;
+    CharacterStageRefs topPrizeCharacter;
+    NodeBuilder keyBoard = KeyBoard(keyRefs);
+    NodeBuilder title = Title("OPEN 3 CHESTS", -130);
+    NodeBuilder gemBoard = GemCounter();
     NodeBuilder ui = ScreenCanvas();
-    ui.Child(Title("OPEN 3 CHESTS", -130))
-        .Child(KeyBoard())
-        .Child(GemCounter(canvas + "/GemBoard"))
-        .Child(TopPrize())
+    ui.Child(title)
+        .Child(keyBoard)
+        .Child(gemBoard)
+        .Child(TopPrize(topPrizeCharacter, topPrizeGem))
         .Child(grid)
         .Child(buttons);
 
     NodeBuilder keys("KeyManager");
-    keys.Component("KeyManager", {{"m_Keys", {"Canvas/KeyBoard/Key1", "Canvas/KeyBoard/Key2", "Canvas/KeyBoard/Key3"}},
-                                  {"m_KeyBoard", "Canvas/KeyBoard"},
-                                  {"m_Title", "Canvas/Title"},
-                                  {"m_SkipButton", "Canvas/Buttons/Skip"},
-                                  {"m_GetKeyButton", "Canvas/Buttons/GetKeys"},
-                                  {"m_NextButton", "Canvas/Buttons/Next"},
-                                  {"gemBoard", "Canvas/GemBoard"}});
+    keys.Component("KeyManager", {{"m_Keys", keyRefs},
+                                  {"m_KeyBoard", keyBoard.Ref()},
+                                  {"m_Title", title.Ref()},
+                                  {"m_SkipButton", skip.Ref()},
+                                  {"m_GetKeyButton", getKeys.Ref()},
+                                  {"m_NextButton", next.Ref()},
+                                  {"gemBoard", gemBoard.Ref()}});
+    NodeBuilder camera = Camera();
     NodeBuilder room("OpenChest");
-    room.Component("OpenChestController", {{"m_ChestParent", "Canvas/Chests"},
+    room.Component("OpenChestController", {{"m_ChestParent", grid.Ref()},
                                            {"m_ChestItemPrefab", kChestPrefab},
-                                           {"m_TopPrizeCharacterParent", "Canvas/TopPrize/Character/Spinner/Anchor"},
-                                           {"m_TopPrizeGemParent", "Canvas/TopPrize/Gem"},
+                                           {"m_TopPrizeCharacterParent", topPrizeCharacter.anchor},
+                                           {"m_TopPrizeGemParent", topPrizeGem},
                                            {"m_TopPrizeBallPrefab", kBallPrizePrefab},
                                            {"m_TopPrizeGemPrefab", kTopPrizeGemPrefab},
-                                           {"characterDisplayAutoRotate", "Canvas/TopPrize/Character/Spinner"}})
-        .Child(Camera())
+                                           {"characterDisplayAutoRotate", topPrizeCharacter.spinner}})
+        .Child(camera)
         .Child(Light())
-        .Child(Backdrop())
+        .Child(Backdrop(camera.Ref()))
         .Child(keys)
         .Child(ui);
     out.Template("Scenes/OpenChest.json", room.json());
@@ -394,77 +438,93 @@ void WriteCard(ContentWriter& out) {
                             {"endColor", JsonNumbers::Rgba({1, 0.9f, 0.5f, 0})},
                             {"rateOverTime", 0},
                             {"bursts", {{{"time", 0}, {"count", 24}}}},
-                            {"shape", 1},
+                            {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                             {"shapeRadius", 0.4},
-                            {"simulationSpace", 1},
+                            {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
                             {"material", ContentPaths::kSparkMaterial}};
     NodeBuilder card = UiNode::Make("CharacterCard", UiNode::At({0.5f, 0.5f}, {0, 0}, {180, 180}));
-    card.Component("CharacterSelectButton", {{"cardBackground", "Graphic/Background"},
+    NodeBuilder graphic = UiNode::Make("Graphic", UiNode::Fill());
+    NodeBuilder selected = Image("Selected", UiNode::Fill(-10), kCardBackSprite, kGold, true);
+    NodeBuilder background = Image("Background", UiNode::Fill(), kCardLockedSprite, Color::White(), true);
+    NodeBuilder icon = Image("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {128, 128}), ContentPaths::CharacterIcon(1), Color::White());
+    NodeBuilder flash = Image("Flash", UiNode::Fill(-6), kCardBackSprite, kGold, true);
+    NodeBuilder effect("Effect");
+    card.Component("CharacterSelectButton", {{"cardBackground", background.Ref()},
                                              {"backgroundUnlockedSprite", kCardUnlockedSprite},
-                                             {"m_Icon", "Graphic/Icon"},
-                                             {"m_CardGraphic", "Graphic"},
-                                             {"m_Toggle", ""},
-                                             {"m_FlashRouletteBackground", "Graphic/Flash"},
-                                             {"effectOnUnlock", "Effect"},
+                                             {"m_Icon", icon.Ref()},
+                                             {"m_CardGraphic", graphic.Ref()},
+                                             {"m_Toggle", card.Ref()},
+                                             {"m_FlashRouletteBackground", flash.Ref()},
+                                             {"effectOnUnlock", effect.Ref()},
                                              {"m_FlashRouletteBackgroundColor", JsonNumbers::Rgba(kGold)}})
         .Component("Image", UiNode::ImageFields("", kClear, true, false))
-        .Component("Toggle", {{"isOn", false}, {"toggleTransition", 0}, {"transition", 0}, {"graphic", "Graphic/Selected"}})
-        .Child(UiNode::Make("Graphic", UiNode::Fill())
-                   .Child(Image("Selected", UiNode::Fill(-10), kCardBackSprite, kGold, true))
-                   .Child(Image("Background", UiNode::Fill(), kCardLockedSprite, Color::White(), true))
+        .Component("Toggle", {{"isOn", false},
+                              {"toggleTransition", NodeBuilder::Enum(ToggleTransition::None)},
+                              {"transition", NodeBuilder::Enum(SelectableTransition::None)},
+                              {"graphic", selected.Ref()}})
+        .Child(graphic.Child(selected)
+                   .Child(background)
                    .Child(Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {90, 90}), ContentPaths::kKeySprite, {0.2f, 0.2f, 0.35f, 0.35f}))
-                   .Child(Image("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {128, 128}), ContentPaths::CharacterIcon(1), Color::White())
-                              .Active(false))
-                   .Child(Image("Flash", UiNode::Fill(-6), kCardBackSprite, kGold, true).Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})))
-        .Child(NodeBuilder("Effect").Layer(kUiLayer).Position({0, 0, -60}).Scale({70, 70, 70}).Component("ParticleSystem", sparkle));
+                   .Child(icon.Active(false))
+                   .Child(flash.Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})))
+        .Child(effect.Layer(kUiLayer).Position({0, 0, -60}).Scale({70, 70, 70}).Component("ParticleSystem", sparkle));
     out.Template(std::string(kCardPrefab) + ".json", card.json());
 }
 
 void WriteCharacterSelect(ContentWriter& out) {
-    const TemplateJson grid = {{"cellSize", {180, 180}}, {"spacing", {24, 24}}, {"constraint", 1}, {"constraintCount", 5},
-                               {"childAlignment", 1}};
+    const TemplateJson grid = {{"cellSize", {180, 180}},
+                               {"spacing", {24, 24}},
+                               {"constraint", NodeBuilder::Enum(GridConstraint::FixedColumnCount)},
+                               {"constraintCount", 5},
+                               {"childAlignment", NodeBuilder::Enum(TextAnchor::UpperCenter)}};
+    NodeBuilder normal = UiNode::Make("Normal", UiNode::At({0.5f, 1}, {0, -120}, {984, 384}));
+    NodeBuilder special = UiNode::Make("Special", UiNode::At({0.5f, 1}, {0, -600}, {984, 180}));
     NodeBuilder cards = UiNode::Make("Cards", UiNode::At({0.5f, 1}, {0, -780}, {1020, 800}));
     cards.Component("ToggleGroup", {{"allowSwitchOff", true}})
         .Child(Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
         .Child(Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), "LASERS", 46, Color::White()))
-        .Child(UiNode::Make("Normal", UiNode::At({0.5f, 1}, {0, -120}, {984, 384})).Component("GridLayoutGroup", grid))
+        .Child(normal.Component("GridLayoutGroup", grid))
         .Child(Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), "CHEST SPECIALS", 46, kGold))
-        .Child(UiNode::Make("Special", UiNode::At({0.5f, 1}, {0, -600}, {984, 180})).Component("GridLayoutGroup", grid));
-    NodeBuilder unlock = TextButton("Unlock", "Canvas/Bottom/Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
+        .Child(special.Component("GridLayoutGroup", grid));
+    NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
+    NodeBuilder price = Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft);
     unlock.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 44, Color::White()))
         .Child(Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft));
-    NodeBuilder video = TextButton("WatchVideo", "Canvas/Bottom/WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
+        .Child(price);
+    NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
     video.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
         .Child(Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
-    NodeBuilder back = TextButton("Back", "Canvas/Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
+    NodeBuilder back = TextButton("Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
 
+    CharacterStageRefs display;
+    NodeBuilder gemBoard = GemCounter();
     NodeBuilder ui = ScreenCanvas();
     ui.Component("CanvasGroup")
         .Child(Title("CHARACTERS", -180))
         .Child(back)
-        .Child(GemCounter("Canvas/GemBoard"))
-        .Child(CharacterStage("Display", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -540}, {600, 470}}, 560))
+        .Child(gemBoard)
+        .Child(CharacterStage("Display", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -540}, {600, 470}}, 560, display))
         .Child(cards)
         .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 320}}).Child(unlock).Child(video));
+    NodeBuilder camera = Camera();
     NodeBuilder screen("CharacterSelect");
     screen
         .Component("CharacterSelectController", {{"characterSelectButtonPrefab", kCardPrefab},
-                                                 {"normalGroup", "Canvas/Cards/Normal"},
-                                                 {"specialCharacterGroup", "Canvas/Cards/Special"},
-                                                 {"m_GemBoard", "Canvas/GemBoard"},
-                                                 {"unlockNormalButton", "Canvas/Bottom/Unlock"},
-                                                 {"textUnlockGemCost", "Canvas/Bottom/Unlock/Price"},
-                                                 {"canvasGroup", "Canvas"},
-                                                 {"toggleGroup", "Canvas/Cards"},
-                                                 {"m_ButtonWatchVideo", "Canvas/Bottom/WatchVideo"},
-                                                 {"characterDisplayAutoRotate", "Canvas/Display/Spinner"},
-                                                 {"characterDisplayAnchor", "Canvas/Display/Spinner/Anchor"},
-                                                 {"backButton", "Canvas/Back"}})
-        .Child(Camera())
+                                                 {"normalGroup", normal.Ref()},
+                                                 {"specialCharacterGroup", special.Ref()},
+                                                 {"m_GemBoard", gemBoard.Ref()},
+                                                 {"unlockNormalButton", unlock.Ref()},
+                                                 {"textUnlockGemCost", price.Ref()},
+                                                 {"canvasGroup", ui.Ref()},
+                                                 {"toggleGroup", cards.Ref()},
+                                                 {"m_ButtonWatchVideo", video.Ref()},
+                                                 {"characterDisplayAutoRotate", display.spinner},
+                                                 {"characterDisplayAnchor", display.anchor},
+                                                 {"backButton", back.Ref()}})
+        .Child(camera)
         .Child(Light())
-        .Child(Backdrop())
+        .Child(Backdrop(camera.Ref()))
         .Child(ui);
     out.Template("Scenes/CharacterSelect.json", screen.json());
 }
@@ -487,6 +547,7 @@ NodeBuilder Safe(const std::string& name, bool open) {
 }
 
 void WriteMysteriousGift(ContentWriter& out) {
+    NodeBuilder diamond = Image("Diamond", UiNode::At({0.5f, 0.5f}, {-150, 0}, {170, 170}), ContentPaths::kGemSprite, Color::White());
     NodeBuilder reward = UiNode::Make("Reward", UiNode::At({0.5f, 0.5f}, {0, 330}, {640, 260}));
     reward.Scale({0, 0, 0})
         .Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})
@@ -494,53 +555,57 @@ void WriteMysteriousGift(ContentWriter& out) {
         .Component("MgAnimationScale")
         .Component("MgAnimationFade")
         .Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.7f}, true))
-        .Child(Image("Diamond", UiNode::At({0.5f, 0.5f}, {-150, 0}, {170, 170}), ContentPaths::kGemSprite, Color::White()))
+        .Child(diamond)
         .Child(Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
+    NodeBuilder gemBoard = GemCounter();
+    NodeBuilder open = TextButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66);
+    NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
+    NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder preventClick = Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
     NodeBuilder ui = ScreenCanvas();
     ui.Child(Title("MYSTERIOUS GIFT", -150))
         .Child(Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
-        .Child(GemCounter("Canvas/GemBoard"))
+        .Child(gemBoard)
         .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
         // The closed safe with its offer, and the open safe: one of the two shows.
-        .Child(UiNode::Make("Closed", UiNode::Fill())
-                   .Child(Safe("Safe", false))
-                   .Child(TextButton("Open", "Canvas/Closed/Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66)))
-        .Child(UiNode::Make("Opened", UiNode::Fill()).Active(false).Child(Safe("Safe", true)))
+        .Child(closed.Child(Safe("Safe", false)).Child(open))
+        .Child(opened.Active(false).Child(Safe("Safe", true)))
         .Child(reward)
-        .Child(TextButton("Skip", "Canvas/Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44)
-                   .Active(false))
-        .Child(Image("PreventClick", UiNode::Fill(), "", kClear, false, true).Active(false));
+        .Child(skip.Active(false))
+        .Child(preventClick.Active(false));
+    NodeBuilder camera = Camera();
     NodeBuilder screen("MysteriousGift");
     screen
-        .Component("MysteriousGiftController", {{"Diamond", "Canvas/Reward/Diamond"},
-                                                {"m_GemBoard", "Canvas/GemBoard"},
-                                                {"Open", "Canvas/Closed/Open"},
-                                                {"PreventClick", "Canvas/PreventClick"},
-                                                {"SkipButton", "Canvas/Skip"},
-                                                {"safeClose", "Canvas/Closed"},
-                                                {"safeOpen", "Canvas/Opened"},
-                                                {"gemReward", "Canvas/Reward"}})
-        .Child(Camera())
+        .Component("MysteriousGiftController", {{"Diamond", diamond.Ref()},
+                                                {"m_GemBoard", gemBoard.Ref()},
+                                                {"Open", open.Ref()},
+                                                {"PreventClick", preventClick.Ref()},
+                                                {"SkipButton", skip.Ref()},
+                                                {"safeClose", closed.Ref()},
+                                                {"safeOpen", opened.Ref()},
+                                                {"gemReward", reward.Ref()}})
+        .Child(camera)
         .Child(Light())
-        .Child(Backdrop())
+        .Child(Backdrop(camera.Ref()))
         .Child(ui);
     out.Template("Scenes/MysteriousGift.json", screen.json());
 }
 
 void WriteBonus(ContentWriter& out) {
+    NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42);
     NodeBuilder card = Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
     card.Child(Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
         .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
         .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
         .Child(Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
-        .Child(TextButton("Yes", "Canvas/Card/Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62)
-                   .Child(Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
-        .Child(TextButton("Skip", "Canvas/Card/Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42)
-                   .Active(false));
+        .Child(yes.Child(Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
+        .Child(skip.Active(false));
     NodeBuilder ui = ScreenCanvas();
     ui.Child(card);
     NodeBuilder screen("Bonus");
-    screen.Component("BonusController", {{"SkipButton", "Canvas/Card/Skip"}, {"YesButton", "Canvas/Card/Yes"}}).Child(ui);
+    screen.Component("BonusController", {{"SkipButton", skip.Ref()}, {"YesButton", yes.Ref()}}).Child(ui);
     out.Template("Scenes/Bonus.json", screen.json());
 }
 

@@ -1,5 +1,10 @@
 #include "tools/content/generator/ServiceOverlayBuilder.h"
 
+#include "engine/animation/WrapMode.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/UiNode.h"
@@ -20,8 +25,10 @@ constexpr const char* kCloseIcon = "Textures/UI/Shell/IconClose.png";
 NodeBuilder OverlayCanvas(const std::string& name, int sortingOrder) {
     NodeBuilder canvas(name);
     canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", 0}, {"sortingOrder", sortingOrder}})
-        .Component("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}});
+        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}, {"sortingOrder", sortingOrder}})
+        .Component("CanvasScaler", {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
+                                    {"referenceResolution", {1080, 1920}},
+                                    {"matchWidthOrHeight", 0.5}});
     return canvas;
 }
 
@@ -41,22 +48,31 @@ NodeBuilder AdBadge(const UiNode::Rect& rect, int fontSize = 30) {
         .Child(Label("Text", UiNode::Fill(), "Ad", fontSize, kInk));
 }
 
-// A round close button; `path` is its path from the overlay root (its own target graphic).
-NodeBuilder CloseButton(const std::string& name, const std::string& path, const Vector2& position) {
+// What the ad presenter refers to inside the overlay.
+struct AdRefs {
+    TemplateJson banner, interstitial, interstitialClose, interstitialCountdown, interstitialCloseIcon;
+    TemplateJson rewarded, rewardedClose, rewardedCountdown, rewardedProgress;
+};
+
+// A round close button, its own target graphic; `icon` receives the reference to its cross.
+NodeBuilder CloseButton(const std::string& name, const Vector2& position, TemplateJson& icon) {
     NodeBuilder button = UiNode::Make(name, UiNode::At({1, 1}, position, {116, 116}));
+    NodeBuilder cross = Picture("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {62, 62}), kCloseIcon, kInk);
+    icon = cross.Ref();
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, {1, 1, 1, 0.95f}, true, false))
-        .Component("Button", {{"targetGraphic", path}})
-        .Child(Picture("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {62, 62}), kCloseIcon, kInk));
+        .Component("Button", {{"targetGraphic", button.Ref()}})
+        .Child(cross);
     return button;
 }
 
-NodeBuilder Banner() {
+NodeBuilder Banner(AdRefs& refs) {
     NodeBuilder icon = Picture("Icon", UiNode::At({0, 0.5f}, {86, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
     icon.Child(Picture("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ContentPaths::kGemSprite, Color::White()));
     NodeBuilder play = Picture("Play", UiNode::At({1, 0.5f}, {-36, 0}, {190, 80}), ContentPaths::kPillSprite, kAccent, true);
     play.Child(Label("Text", UiNode::Fill(), "PLAY", 38, Color::White()));
 
     NodeBuilder banner = UiNode::Make("Banner", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, ServiceOverlayBuilder::kBannerHeight}});
+    refs.banner = banner.Ref();
     banner.Active(false)
         .Component("Image", UiNode::ImageFields("", kNight, true, false))
         .Child(Picture("TopLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 6}}, "", kSun))
@@ -70,7 +86,7 @@ NodeBuilder Banner() {
     return banner;
 }
 
-NodeBuilder Interstitial() {
+NodeBuilder Interstitial(AdRefs& refs) {
     NodeBuilder showcase = Picture("Showcase", UiNode::At({0.5f, 1}, {0, -110}, {420, 420}), ContentPaths::kCircleSprite, kSky);
     showcase.Child(Picture("Character", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}), ContentPaths::CharacterIcon(2),
                            Color::White()));
@@ -86,32 +102,36 @@ NodeBuilder Interstitial() {
                      "Open chests, spin the roulette\nand cut in style.", 40, kDeepBlue))
         .Child(cta);
 
-    const std::string close = "FullScreen/Interstitial/InterstitialClose";
+    NodeBuilder close = CloseButton("InterstitialClose", {-84, -96}, refs.interstitialCloseIcon);
+    NodeBuilder countdown = Label("Countdown", UiNode::Fill(), "2", 54, kInk);
+    refs.interstitialClose = close.Ref();
+    refs.interstitialCountdown = countdown.Ref();
     NodeBuilder interstitial = UiNode::Make("Interstitial", UiNode::Fill());
+    refs.interstitial = interstitial.Ref();
     interstitial.Active(false)
         .Component("Image", UiNode::ImageFields("", kNight, true, false))
         .Child(card)
-        .Child(CloseButton("InterstitialClose", close, {-84, -96})
-                   .Child(Label("Countdown", UiNode::Fill(), "2", 54, kInk)));
+        .Child(close.Child(countdown));
     return interstitial;
 }
 
-NodeBuilder RewardedVideo() {
+NodeBuilder RewardedVideo(AdRefs& refs) {
     NodeBuilder stage = Picture("Screen", UiNode::At({0.5f, 0.5f}, {0, 120}, {960, 960}), ContentPaths::kPanelSprite,
                                 kDeepBlue, true);
     stage.Child(Picture("Halo", UiNode::At({0.5f, 0.5f}, {0, 40}, {640, 640}), ContentPaths::kCircleSprite,
                         {kSky.r, kSky.g, kSky.b, 0.35f}))
         .Child(Picture("Character", UiNode::At({0.5f, 0.5f}, {0, 40}, {460, 460}), ContentPaths::CharacterIcon(5),
                        Color::White())
-                   .Component("Animation", {{"clip", ServiceOverlayBuilder::kVideoBobClip}, {"wrapMode", 2}}))
+                   .Component("Animation", {{"clip", ServiceOverlayBuilder::kVideoBobClip}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}))
         .Child(Label("Title", UiNode::At({0.5f, 0}, {0, 110}, {880, 120}), "CUT. BUILD. PAINT.", 64, Color::White()));
 
     NodeBuilder fill = Picture("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, ContentPaths::kPillSprite, kSun, true);
     NodeBuilder progress = UiNode::Make("Progress", UiNode::At({0.5f, 0.5f}, {0, -460}, {860, 36}));
+    refs.rewardedProgress = progress.Ref();
     progress
         .Component("Slider", {{"interactable", false},
-                              {"transition", 0},
-                              {"fillRect", "FullScreen/RewardedVideo/Progress/Fill Area/Fill"},
+                              {"transition", NodeBuilder::Enum(SelectableTransition::None)},
+                              {"fillRect", fill.Ref()},
                               {"minValue", 0},
                               {"maxValue", 1},
                               {"value", 0}})
@@ -120,11 +140,16 @@ NodeBuilder RewardedVideo() {
 
     NodeBuilder gift = Picture("Reward", UiNode::At({0.5f, 0.5f}, {0, -600}, {620, 120}), ContentPaths::kPillSprite,
                                {1, 1, 1, 0.12f}, true);
+    NodeBuilder countdown = Label("Countdown", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-140, 0}}, "Reward in 5 s", 44, Color::White());
+    refs.rewardedCountdown = countdown.Ref();
     gift.Child(Picture("Gem", UiNode::At({0, 0.5f}, {70, 0}, {84, 84}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Countdown", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-140, 0}}, "Reward in 5 s", 44, Color::White()));
+        .Child(countdown);
 
-    const std::string close = "FullScreen/RewardedVideo/RewardedClose";
+    TemplateJson closeIcon;
+    NodeBuilder close = CloseButton("RewardedClose", {-84, -96}, closeIcon);
+    refs.rewardedClose = close.Ref();
     NodeBuilder video = UiNode::Make("RewardedVideo", UiNode::Fill());
+    refs.rewarded = video.Ref();
     video.Active(false)
         .Component("Image", UiNode::ImageFields("", {0.03f, 0.04f, 0.1f, 1}, true, false))
         .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {44, -70}, {84, 48}}))
@@ -132,61 +157,69 @@ NodeBuilder RewardedVideo() {
         .Child(stage)
         .Child(progress)
         .Child(gift)
-        .Child(CloseButton("RewardedClose", close, {-84, -96}));
+        .Child(close);
     return video;
 }
 
-// A menu button: a sliced pill with its label.
-NodeBuilder MenuButton(const std::string& name, const std::string& path, float y, const std::string& label, const Color& colour) {
+// A menu button: a sliced pill with its label, its own target graphic.
+NodeBuilder MenuButton(const std::string& name, float y, NodeBuilder label, const Color& colour) {
     NodeBuilder button = UiNode::Make(name, UiNode::At({0.5f, 1}, {0, y}, {560, 110}));
     button.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, colour, true, true))
-        .Component("Button", {{"targetGraphic", path}})
-        .Child(Label("Label", UiNode::Fill(), label, 40, Color::White()));
+        .Component("Button", {{"targetGraphic", button.Ref()}})
+        .Child(label);
     return button;
 }
 
-NodeBuilder DebugMenu() {
-    const std::string root = "Canvas/Menu/";
-    NodeBuilder toggle = UiNode::Make("FpsToggle", UiNode::At({0.5f, 1}, {0, -150}, {560, 110}));
-    toggle.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kDeepBlue, true, true))
-        .Component("Toggle", {{"isOn", false}, {"toggleTransition", 0}, {"targetGraphic", root + "FpsToggle"},
-                              {"graphic", root + "FpsToggle/Switch/On"}})
-        .Child(Label("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}}, "SHOW FPS", 40, Color::White(), TextAnchor::MiddleLeft))
-        .Child(Picture("Switch", UiNode::At({1, 0.5f}, {-24, 0}, {130, 72}), "Textures/UI/ToggleOff.png", Color::White())
-                   .Child(Picture("On", UiNode::Fill(), "Textures/UI/ToggleOn.png", Color::White())));
+NodeBuilder MenuLabel(const std::string& text) { return Label("Label", UiNode::Fill(), text, 40, Color::White()); }
 
+NodeBuilder DebugMenu() {
+    NodeBuilder toggle = UiNode::Make("FpsToggle", UiNode::At({0.5f, 1}, {0, -150}, {560, 110}));
+    NodeBuilder on = Picture("On", UiNode::Fill(), "Textures/UI/ToggleOn.png", Color::White());
+    toggle.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kDeepBlue, true, true))
+        .Component("Toggle", {{"isOn", false},
+                              {"toggleTransition", NodeBuilder::Enum(ToggleTransition::None)},
+                              {"targetGraphic", toggle.Ref()},
+                              {"graphic", on.Ref()}})
+        .Child(Label("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}}, "SHOW FPS", 40, Color::White(), TextAnchor::MiddleLeft))
+        .Child(Picture("Switch", UiNode::At({1, 0.5f}, {-24, 0}, {130, 72}), "Textures/UI/ToggleOff.png", Color::White()).Child(on));
+
+    NodeBuilder fastForwardLabel = MenuLabel("SPEED x1");
+    NodeBuilder fastForward = MenuButton("FastForward", -290, fastForwardLabel, kAccent);
+    NodeBuilder testVideo = MenuButton("TestVideo", -430, MenuLabel("TEST VIDEO"), kAccent);
+    NodeBuilder testInterstitial = MenuButton("TestInterstitial", -570, MenuLabel("TEST AD"), kAccent);
+    NodeBuilder closeMenu = MenuButton("CloseMenu", -710, MenuLabel("CLOSE"), kInk);
     NodeBuilder menu = Picture("Menu", UiNode::At({0.5f, 0.5f}, {0, 0}, {680, 860}), ContentPaths::kPanelSprite,
                                {kNight.r, kNight.g, kNight.b, 0.96f}, true);
     menu.Active(false)
         .Child(Label("Title", UiNode::At({0.5f, 1}, {0, -30}, {600, 90}), "DEBUG", 56, kSun))
         .Child(toggle)
-        .Child(MenuButton("FastForward", root + "FastForward", -290, "SPEED x1", kAccent))
-        .Child(MenuButton("TestVideo", root + "TestVideo", -430, "TEST VIDEO", kAccent))
-        .Child(MenuButton("TestInterstitial", root + "TestInterstitial", -570, "TEST AD", kAccent))
-        .Child(MenuButton("CloseMenu", root + "CloseMenu", -710, "CLOSE", kInk));
+        .Child(fastForward)
+        .Child(testVideo)
+        .Child(testInterstitial)
+        .Child(closeMenu);
 
     NodeBuilder open = UiNode::Make("DebugButton", UiNode::At({0, 0.5f}, {16, 420}, {100, 100}));
     open.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, {kNight.r, kNight.g, kNight.b, 0.8f}, true, false))
-        .Component("Button", {{"targetGraphic", "Canvas/DebugButton"}})
+        .Component("Button", {{"targetGraphic", open.Ref()}})
         .Child(Label("Label", UiNode::Fill(), "DBG", 30, kSun));
+    NodeBuilder fps = Label("Fps", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 44}}, "", 30, kInk);
+    NodeBuilder info("Info");
+    info.Component("ShowDirectInfo", {{"canvasPrefab", ServiceOverlayBuilder::kDirectInfoPrefab}});
 
     NodeBuilder debug("DebugMenu");
     debug.Component("DebugSwitchActive")
-        .Component("DebugInfoScript", {{"fps", "Canvas/Fps"},
-                                       {"debugMenu", "Canvas/Menu"},
-                                       {"m_OpenButton", "Canvas/DebugButton"},
-                                       {"m_CloseButton", root + "CloseMenu"},
-                                       {"m_FpsToggle", root + "FpsToggle"},
-                                       {"m_FastForwardButton", root + "FastForward"},
-                                       {"m_FastForwardLabel", root + "FastForward/Label"},
-                                       {"m_TestVideoButton", root + "TestVideo"},
-                                       {"m_TestInterstitialButton", root + "TestInterstitial"},
-                                       {"m_Info", "Info"}})
-        .Child(OverlayCanvas("Canvas", ServiceOverlayBuilder::kDebugSortingOrder)
-                   .Child(open)
-                   .Child(Label("Fps", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 44}}, "", 30, kInk))
-                   .Child(menu))
-        .Child(NodeBuilder("Info").Component("ShowDirectInfo", {{"canvasPrefab", ServiceOverlayBuilder::kDirectInfoPrefab}}));
+        .Component("DebugInfoScript", {{"fps", fps.Ref()},
+                                       {"debugMenu", menu.Ref()},
+                                       {"m_OpenButton", open.Ref()},
+                                       {"m_CloseButton", closeMenu.Ref()},
+                                       {"m_FpsToggle", toggle.Ref()},
+                                       {"m_FastForwardButton", fastForward.Ref()},
+                                       {"m_FastForwardLabel", fastForwardLabel.Ref()},
+                                       {"m_TestVideoButton", testVideo.Ref()},
+                                       {"m_TestInterstitialButton", testInterstitial.Ref()},
+                                       {"m_Info", info.Ref()}})
+        .Child(OverlayCanvas("Canvas", ServiceOverlayBuilder::kDebugSortingOrder).Child(open).Child(fps).Child(menu))
+        .Child(info);
     return debug;
 }
 
@@ -210,19 +243,22 @@ void ServiceOverlayBuilder::Write(ContentWriter& out) {
     out.Json(std::string(kVideoBobClip) + ".json", bob);
     out.Template(std::string(kDebugMenuPrefab) + ".json", DebugMenu().json());
     out.Template(std::string(kDirectInfoPrefab) + ".json", DirectInfoCanvas().json());
+    AdRefs refs;
+    NodeBuilder bannerCanvas = OverlayCanvas("BannerCanvas", kBannerSortingOrder).Child(Banner(refs));
+    NodeBuilder fullScreen = OverlayCanvas("FullScreen", kFullScreenSortingOrder).Child(Interstitial(refs)).Child(RewardedVideo(refs));
     NodeBuilder overlay("AdOverlay");
     overlay
-        .Component("OfflineAdPresenter", {{"m_Banner", "BannerCanvas/Banner"},
-                                          {"m_Interstitial", "FullScreen/Interstitial"},
-                                          {"m_InterstitialClose", "FullScreen/Interstitial/InterstitialClose"},
-                                          {"m_InterstitialCountdown", "FullScreen/Interstitial/InterstitialClose/Countdown"},
-                                          {"m_InterstitialCloseIcon", "FullScreen/Interstitial/InterstitialClose/Icon"},
-                                          {"m_Rewarded", "FullScreen/RewardedVideo"},
-                                          {"m_RewardedClose", "FullScreen/RewardedVideo/RewardedClose"},
-                                          {"m_RewardedCountdown", "FullScreen/RewardedVideo/Reward/Countdown"},
-                                          {"m_RewardedProgress", "FullScreen/RewardedVideo/Progress"}})
-        .Child(OverlayCanvas("BannerCanvas", kBannerSortingOrder).Child(Banner()))
-        .Child(OverlayCanvas("FullScreen", kFullScreenSortingOrder).Child(Interstitial()).Child(RewardedVideo()));
+        .Component("OfflineAdPresenter", {{"m_Banner", refs.banner},
+                                          {"m_Interstitial", refs.interstitial},
+                                          {"m_InterstitialClose", refs.interstitialClose},
+                                          {"m_InterstitialCountdown", refs.interstitialCountdown},
+                                          {"m_InterstitialCloseIcon", refs.interstitialCloseIcon},
+                                          {"m_Rewarded", refs.rewarded},
+                                          {"m_RewardedClose", refs.rewardedClose},
+                                          {"m_RewardedCountdown", refs.rewardedCountdown},
+                                          {"m_RewardedProgress", refs.rewardedProgress}})
+        .Child(bannerCanvas)
+        .Child(fullScreen);
     out.Template(std::string(kAdOverlayPrefab) + ".json", overlay.json());
 }
 

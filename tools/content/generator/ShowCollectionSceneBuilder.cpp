@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "engine/animation/WrapMode.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Selectable.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
@@ -216,9 +222,9 @@ TemplateJson Burst(int count, const Color& colour, const Vector2& speed, const V
             {"gravityModifier", gravity},
             {"rateOverTime", 0},
             {"bursts", {{{"time", 0}, {"count", count}}}},
-            {"shape", 1},
+            {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
             {"shapeRadius", radius},
-            {"simulationSpace", 1},
+            {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
             {"material", material}};
 }
 
@@ -250,7 +256,7 @@ NodeBuilder ModelHost() {
                                                  {"startColor", JsonNumbers::Rgba({1, 0.95f, 0.7f, 0.35f})},
                                                  {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})},
                                                  {"rateOverTime", 14},
-                                                 {"shape", 1},
+                                                 {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                                                  {"shapeRadius", 1.6},
                                                  {"material", ContentPaths::kSparkMaterial}}))
         .Child(NodeBuilder("Confetti")
@@ -261,10 +267,11 @@ NodeBuilder ModelHost() {
     return host;
 }
 
-NodeBuilder PaintInputObject() {
+// The painting input; `controller` is the hub's controller it reports to.
+NodeBuilder PaintInputObject(const TemplateJson& controller) {
     NodeBuilder paint("PaintObject");
     paint.Active(false)
-        .Component("PaintObject", {{"m_Controller", ""}, {"fingerPadding", {0, 100}}, {"dragStep", 5}})
+        .Component("PaintObject", {{"m_Controller", controller}, {"fingerPadding", {0, 100}}, {"dragStep", 5}})
         .Child(NodeBuilder("SprayBrush")
                    .Component("SpherePainter", {{"color", JsonNumbers::Rgba({1, 1, 1, 1})},
                                                 {"radius", 0.42},
@@ -287,10 +294,10 @@ NodeBuilder SprayCan() {
                                       {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})},
                                       {"endSize", 3},
                                       {"rateOverTime", 90},
-                                      {"shape", 0},
+                                      {"shape", NodeBuilder::Enum(ParticleShape::Cone)},
                                       {"shapeAngle", 9},
                                       {"shapeRadius", 0.04},
-                                      {"simulationSpace", 1},
+                                      {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
                                       {"material", kFoamMaterial}});
     NodeBuilder body("Body");
     body.Component("MeshFilter", {{"mesh", kCanBodyMesh}})
@@ -333,13 +340,13 @@ NodeBuilder Texts() {
 
 NodeBuilder GemCounter() {
     NodeBuilder gems = UiNode::Make("Gems", UiNode::At({1, 1}, {-36, -44}, {300, 104}));
+    NodeBuilder value = UiNode::Make("Value", {{0.36f, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-24, 0}});
     gems.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {1, 1, 1, 0.9f}, false, true))
-        .Component("GemBoard", {{"m_GemText", "Canvas/Gems/Value"}, {"m_GemAnimation", "Canvas/Gems"}})
+        .Component("GemBoard", {{"m_GemText", value.Ref()}, {"m_GemAnimation", gems.Ref()}})
         .Component("Animation", {{"clip", kGemPulse}, {"playAutomatically", false}})
         .Child(UiNode::Make("Icon", UiNode::At({0, 0.5f}, {58, 0}, {84, 84}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kGemSprite, Color::White(), false, false)))
-        .Child(UiNode::Make("Value", {{0.36f, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-24, 0}})
-                   .Component("Text", UiNode::TextFields("0", 52, kInk, TextAnchor::MiddleCenter)));
+        .Child(value.Component("Text", UiNode::TextFields("0", 52, kInk, TextAnchor::MiddleCenter)));
     return gems;
 }
 
@@ -355,10 +362,9 @@ NodeBuilder Badge(const std::string& name) {
 // A round button of the bottom group with its icon and label.
 NodeBuilder RoundButton(const std::string& name, float x, const std::string& icon, const std::string& label,
                         const std::string& badge = "") {
-    const std::string path = "Canvas/BottomGroup/" + name;
     NodeBuilder button = UiNode::Make(name, UiNode::At({0.5f, 0}, {x, 150}, {150, 150}));
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
-        .Component("Button", {{"targetGraphic", path}})
+        .Component("Button", {{"targetGraphic", button.Ref()}})
         .Component("ButtonAudio")
         .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {84, 84}))
                    .Component("Image", UiNode::ImageFields(icon, kInk, false, false)))
@@ -371,7 +377,7 @@ NodeBuilder RoundButton(const std::string& name, float x, const std::string& ico
 NodeBuilder BottomGroup() {
     NodeBuilder next = UiNode::Make("Next", UiNode::At({0.5f, 0}, {0, 400}, {560, 160}));
     next.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kNextGreen, true, true))
-        .Component("Button", {{"targetGraphic", "Canvas/BottomGroup/Next"}})
+        .Component("Button", {{"targetGraphic", next.Ref()}})
         .Component("ButtonAudio")
         .Child(UiNode::Make("Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-120, 0}})
                    .Component("Text", UiNode::TextFields("NEXT", 80, Color::White(), TextAnchor::MiddleCenter)))
@@ -390,14 +396,14 @@ NodeBuilder BottomGroup() {
     return group;
 }
 
-// The paint progress bar with its whole-percent text; `path` is the bar's own path in the scene.
-NodeBuilder PaintProgressBar(const std::string& path) {
+// The paint progress bar with its whole-percent text.
+NodeBuilder PaintProgressBar() {
     NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
     fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
     NodeBuilder bar = UiNode::Make("PaintProgress", UiNode::At({0.5f, 1}, {-60, -250}, {640, 52}));
     bar.Component("Slider", {{"interactable", false},
-                             {"transition", 0},
-                             {"fillRect", path + "/Fill Area/Fill"},
+                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
+                             {"fillRect", fill.Ref()},
                              {"minValue", 0},
                              {"maxValue", 1},
                              {"value", 0}})
@@ -412,11 +418,13 @@ NodeBuilder PaintProgressBar(const std::string& path) {
 }
 
 TemplateJson ScreenCanvasScaler() {
-    return {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}};
+    return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
+            {"referenceResolution", {1080, 1920}},
+            {"matchWidthOrHeight", 0.5}};
 }
 
 NodeBuilder PaintOverlay() {
-    NodeBuilder bar = PaintProgressBar("Canvas/PaintUI/PaintProgress");
+    NodeBuilder bar = PaintProgressBar();
     NodeBuilder title = UiNode::Make("PaintTitle", UiNode::At({0.5f, 1}, {0, -130}, {900, 110}));
     title.Component("Text", UiNode::TextFields("SPRAY IT!", 88, kInk, TextAnchor::MiddleCenter));
     NodeBuilder reticle = UiNode::Make("Reticle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
@@ -429,17 +437,15 @@ NodeBuilder PaintOverlay() {
                                       {"startLifetime", {0.3, 0.5}},
                                       {"startSpeed", {0, 0}},
                                       {"rateOverTime", 8},
-                                      {"shape", 2}});
+                                      {"shape", NodeBuilder::Enum(ParticleShape::Point)}});
     NodeBuilder hint = UiNode::Make("TutorialPaint", UiNode::At({0.5f, 0}, {0, 120}, {900, 190}));
+    NodeBuilder hintText = UiNode::Make("Text", UiNode::Fill(24));
+    NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 420}, {170, 170}));
     hint.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
-        .Component("TutorialPaint", {{"PanelTutorial", "Canvas/PaintUI/TutorialPaint"},
-                                     {"HandImage", "Canvas/PaintUI/TutorialPaint/Hand"},
-                                     {"text", "Canvas/PaintUI/TutorialPaint/Text"}})
-        .Child(UiNode::Make("Text", UiNode::Fill(24))
-                   .Component("Text", UiNode::TextFields("DRAG OVER THE TOY\nTO SPRAY PAINT IT", 52, Color::White(), TextAnchor::MiddleCenter)))
-        .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 420}, {170, 170}))
-                   .Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
-                   .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", 2}}));
+        .Component("TutorialPaint", {{"PanelTutorial", hint.Ref()}, {"HandImage", hand.Ref()}, {"text", hintText.Ref()}})
+        .Child(hintText.Component("Text", UiNode::TextFields("DRAG OVER THE TOY\nTO SPRAY PAINT IT", 52, Color::White(), TextAnchor::MiddleCenter)))
+        .Child(hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
+                   .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}));
     NodeBuilder overlay = UiNode::Make("PaintUI", UiNode::Fill());
     overlay.Active(false).Child(title).Child(bar).Child(hint).Child(reticle);
     return overlay;
@@ -449,17 +455,17 @@ NodeBuilder ReplayHint() {
     NodeBuilder replay = UiNode::Make("TapReplay", UiNode::At({0.5f, 0.5f}, {0, -40}, {900, 900}));
     replay.Active(false)
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
-        .Component("Button", {{"targetGraphic", "Canvas/TapReplay"}, {"transition", 0}})
+        .Component("Button", {{"targetGraphic", replay.Ref()}, {"transition", NodeBuilder::Enum(SelectableTransition::None)}})
         .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, 130}, {700, 80}))
                    .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter))
-                   .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", 2}}));
+                   .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}));
     return replay;
 }
 
 NodeBuilder Canvas() {
     NodeBuilder canvas("Canvas");
     canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", 0}})
+        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
         .Component("CanvasScaler", ScreenCanvasScaler())
         .Child(Texts())
         .Child(ReplayHint())
@@ -488,7 +494,7 @@ NodeBuilder ShowCollectionSceneBuilder::Camera() {
 NodeBuilder ShowCollectionSceneBuilder::Light() {
     NodeBuilder light("Directional Light");
     light.Rotation({40, -30, 0})
-        .Component("Light", {{"type", 0},
+        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
                              {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.92f, 1})},
                              {"intensity", 0.9},
                              {"ambient", JsonNumbers::Rgba({0.52f, 0.55f, 0.62f, 1})}});
@@ -537,7 +543,7 @@ void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
         .Child(Camera())
         .Child(Light())
         .Child(ModelHost())
-        .Child(PaintInputObject())
+        .Child(PaintInputObject(hub.Ref()))
         .Child(SprayCan())
         .Child(SpraySound())
         .Child(Canvas());
@@ -552,9 +558,9 @@ void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
         .Child(Light())
         .Child(NodeBuilder("Canvas")
                    .Component("RectTransform")
-                   .Component("Canvas", {{"renderMode", 0}})
+                   .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
                    .Component("CanvasScaler", ScreenCanvasScaler())
-                   .Child(PaintProgressBar("Canvas/PaintProgress")));
+                   .Child(PaintProgressBar()));
     out.Template("Scenes/Paint.json", paint.json());
 }
 

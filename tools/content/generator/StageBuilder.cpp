@@ -1,5 +1,7 @@
 #include "tools/content/generator/StageBuilder.h"
 
+#include <vector>
+
 #include "engine/animation/WrapMode.h"
 #include "tools/content/generator/BoardLayout.h"
 #include "tools/content/generator/ContentPaths.h"
@@ -39,7 +41,15 @@ NodeBuilder MeshNode(const std::string& name, const std::string& mesh, const std
 // hair apart where planes facing x cut a shell of its mesh just outside the shape (so they are drawn
 // over its faces). `halfSize` is the shape's half extent on the board.
 NodeBuilder CutObject(const std::string& mesh, const std::string& material, const Vector2& halfSize) {
-    const char* planes[] = {"CutObject/ScanSweep/Scan", "CutObject/ScanSweep/Scan/Lead", "CutObject/ScanSweep/Scan/Trail"};
+    NodeBuilder scan("Scan");
+    NodeBuilder lead("Lead"), trail("Trail");
+    lead.Position({0, 0, 0.005f});
+    trail.Position({0, 0, -0.005f});
+    const TemplateJson planes[] = {scan.Ref(), lead.Ref(), trail.Ref()};
+    scan.Rotation({0, 90, 0})
+        .Component("Animation", {{"clip", ContentPaths::kScanSweep}, {"wrapMode", NodeBuilder::Enum(WrapMode::PingPong)}})
+        .Child(lead)
+        .Child(trail);
     NodeBuilder cut = MeshNode("CutObject", mesh, material);
     cut.Active(false);
     for (std::size_t i = 0; i < 3; ++i)
@@ -48,13 +58,7 @@ NodeBuilder CutObject(const std::string& mesh, const std::string& material, cons
                       .Component("MeshFilter", {{"mesh", mesh}})
                       .Component("WireFrameClipRenderer", {{"planeTrans", planes[i]},
                                                            {"lineMaterial", ContentPaths::kScanLineMaterial}}));
-    cut.Child(NodeBuilder("ScanSweep")
-                  .Scale({halfSize.x, 1, 1})
-                  .Child(NodeBuilder("Scan")
-                             .Rotation({0, 90, 0})
-                             .Component("Animation", {{"clip", ContentPaths::kScanSweep}, {"wrapMode", 3}})
-                             .Child(NodeBuilder("Lead").Position({0, 0, 0.005f}))
-                             .Child(NodeBuilder("Trail").Position({0, 0, -0.005f}))));
+    cut.Child(NodeBuilder("ScanSweep").Scale({halfSize.x, 1, 1}).Child(scan));
     return cut;
 }
 
@@ -75,7 +79,8 @@ Polygon KeyOutline() {
 void StageBuilder::WriteSharedPieces(ContentWriter& out) {
     const Vector2 board = BoardLayout::kBoardSize;
     out.Json(std::string(ContentPaths::kBoardMesh) + ".json",
-             MeshShapes::Plane(BoardLayout::kBoardCentre, board, 0).ToJson(), true);
+             MeshShapes::Plane(BoardLayout::kBoardCentre, board, 0, BoardLayout::PictureMin(), BoardLayout::PictureMax()).ToJson(),
+             true);
     const float t = BoardLayout::kBoardThickness;
     out.Json(std::string(ContentPaths::kBoardEdgeMesh) + ".json",
              MeshShapes::Box({BoardLayout::kBoardCentre.x, -t / 2 - 0.002f, BoardLayout::kBoardCentre.y},
@@ -129,10 +134,12 @@ void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const
 
     // The cut object turns about its own middle when it is lifted, so its mesh is centred on it.
     const Vector2 middle = (design.outline.Min() + design.outline.Max()) * 0.5f;
-    const Vector2 boardMin = BoardLayout::kBoardCentre - BoardLayout::kBoardSize * 0.5f - middle;
-    const Vector2 boardMax = BoardLayout::kBoardCentre + BoardLayout::kBoardSize * 0.5f - middle;
+    // Its top shows the part of the board picture it was cut from.
     out.Json(cutMesh + ".json",
-             MeshShapes::Extrusion(design.outline.Moved(-middle), kCutBottom, kCutTop, boardMin, boardMax).ToJson(), true);
+             MeshShapes::Extrusion(design.outline.Moved(-middle), kCutBottom, kCutTop, BoardLayout::PictureMin() - middle,
+                                   BoardLayout::PictureMax() - middle)
+                 .ToJson(),
+             true);
     MeshData guide;
     for (const StageDesign::Edge& e : design.edges)
         if (e.cut)
@@ -141,34 +148,41 @@ void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const
     out.Json(guideMesh + ".json", guide.ToJson(false), true);
 
     NodeBuilder waypoints("WayPoints");
+    std::vector<TemplateJson> waypointRefs;
     for (std::size_t i = 0; i < design.waypoints.size(); ++i) {
         const Vector2& p = design.waypoints[i];
-        waypoints.Child(NodeBuilder::Place(ContentPaths::kWaypointPrefab, WaypointName(static_cast<int>(i))).Position({p.x, 0, p.y}));
+        NodeBuilder waypoint = NodeBuilder::Place(ContentPaths::kWaypointPrefab, WaypointName(static_cast<int>(i)));
+        waypointRefs.push_back(waypoint.Ref());
+        waypoints.Child(waypoint.Position({p.x, 0, p.y}));
     }
     waypoints.Child(MeshNode("Guide", guideMesh, ContentPaths::kCutGuideMaterial, false));
 
     NodeBuilder edges("Edges");
     for (std::size_t i = 0; i < design.edges.size(); ++i) {
         const StageDesign::Edge& e = design.edges[i];
-        TemplateJson fields = {{"start", "WayPoints/" + WaypointName(e.a)}, {"end", "WayPoints/" + WaypointName(e.b)}};
+        TemplateJson fields = {{"start", waypointRefs[static_cast<std::size_t>(e.a)]},
+                               {"end", waypointRefs[static_cast<std::size_t>(e.b)]}};
         if (e.cut) fields["isEdgeWin"] = true;
         edges.Child(NodeBuilder(NodeBuilder::Numbered("E", i)).Component("Edge", std::move(fields)));
     }
 
     NodeBuilder board = MeshNode("Board", ContentPaths::kBoardMesh, raw);
-    board.Component("PaintableTexture").Child(MeshNode("Rim", ContentPaths::kBoardEdgeMesh, raw));
+    NodeBuilder rim = MeshNode("Rim", ContentPaths::kBoardEdgeMesh, raw);
+    board.Component("PaintableTexture").Child(rim);
+    NodeBuilder cut = CutObject(cutMesh, raw, (design.outline.Max() - design.outline.Min()) * 0.5f);
+    cut.Position({middle.x, 0, middle.y});
 
     NodeBuilder root("Stage");
-    root.Component("Stage", {{"WayPointBegin", "WayPoints/" + WaypointName(design.begin)},
-                             {"WayPoint", "WayPoints"},
-                             {"Ground", "Board"},
-                             {"CutObject", "CutObject"},
-                             {"cube", "Board/Rim"},
-                             {"edgeParent", "Edges"}})
+    root.Component("Stage", {{"WayPointBegin", waypointRefs[static_cast<std::size_t>(design.begin)]},
+                             {"WayPoint", waypoints.Ref()},
+                             {"Ground", board.Ref()},
+                             {"CutObject", cut.Ref()},
+                             {"cube", rim.Ref()},
+                             {"edgeParent", edges.Ref()}})
         .Child(board)
         .Child(waypoints)
         .Child(edges)
-        .Child(CutObject(cutMesh, raw, (design.outline.Max() - design.outline.Min()) * 0.5f).Position({middle.x, 0, middle.y}));
+        .Child(cut);
     if (design.key) root.Child(NodeBuilder::Place(ContentPaths::kStageKeyPrefab, "Key").Position({design.key->x, kKeyHeight, design.key->y}));
     out.Template(stagePath + ".json", root.json());
 }
