@@ -9,6 +9,12 @@ struct CharacterData {
     std::string name;      // loaded, not shown
     std::string category;  // "normal" (bought by the roulette) or "special" (won as a prize)
 
+    static constexpr int MAX_ID = 9999;
+    template <class B>
+    void Bounds(B& b) const {
+        b("id", id, 1, MAX_ID);
+    }
+
     template <class V>
     void Fields(V& v) {
         v("id", id);

@@ -29,6 +29,15 @@ struct CollectionData {
     // list with an error line); null when there is no reference manager.
     std::shared_ptr<const SawMaterialData> GetSawMaterialData() const;
 
+    // Bounds of the file's values. Ids are unique, so a series holds at most MAX_ID × MAX_PARTS stages.
+    static constexpr int MAX_ID = 9999;
+    static constexpr int MAX_PARTS = 100;
+    template <class B>
+    void Bounds(B& b) const {
+        b("id", id, 1, MAX_ID);
+        b("parts_count", parts_count, 1, MAX_PARTS);
+    }
+
     template <class V>
     void Fields(V& v) {
         v("id", id);

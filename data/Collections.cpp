@@ -24,7 +24,8 @@ struct CollectionTables {
 
 std::optional<CollectionTables> s_Tables;
 
-// Numbers one series from stage 1: series, first stage and part ids of each row, in file order.
+// Numbers one series from stage 1: series, first stage and part ids of each row, in file order. The
+// rows' bounds keep the stage numbers within an int.
 SeriesTable PrepareData(const std::string& path, SeriesType series) {
     SeriesTable table;
     int stage = 1;
@@ -34,7 +35,7 @@ SeriesTable PrepareData(const std::string& path, SeriesType series) {
         row->start_stage_id = stage;
         for (int part = 1; part <= row->parts_count; ++part) row->parts_id.push_back(part);
         ContentFile::AddUnique<CollectionData>(table.byId, row->id, row, ContentFile::RowPath(path, index++), "id");
-        if (row->parts_count > 0) stage += row->parts_count;
+        stage += row->parts_count;
         table.rows.push_back(std::move(row));
     }
     if (table.rows.empty()) throw ContentError(path + ": has no collections");

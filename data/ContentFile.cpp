@@ -30,6 +30,12 @@ JsonFieldReader::ErrorHandler ContentFile::RaiseErrors() {
     return [](const std::string& path, const std::string& problem) { throw ContentError(path + ": " + problem); };
 }
 
+void ContentFile::BoundsCheck::operator()(const char* field, int value, int min, int max) const {
+    if (value < min || value > max)
+        throw ContentError(m_RowPath + "." + field + ": " + std::to_string(value) + " is outside " +
+                           std::to_string(min) + ".." + std::to_string(max));
+}
+
 std::string ContentFile::RowPath(const std::string& path, std::size_t index) {
     return path + " [" + std::to_string(index) + "]";
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ContentError.h"
@@ -23,7 +24,19 @@ public:
     // "Data/Key.json [3]": the JSON path of row `index` (from 0) of a file.
     static std::string RowPath(const std::string& path, std::size_t index);
 
-    // Every row of the file, in file order.
+    // Checks a row's integer fields against the ranges the game can hold. Rows declare
+    // `template <class B> void Bounds(B&) const` and call `b("name", field, min, max)` for each bounded field.
+    class BoundsCheck {
+    public:
+        explicit BoundsCheck(std::string rowPath) : m_RowPath(std::move(rowPath)) {}
+        // Raises ContentError("<file> [row].<field>: <value> is outside <min>..<max>").
+        void operator()(const char* field, int value, int min, int max) const;
+
+    private:
+        std::string m_RowPath;
+    };
+
+    // Every row of the file, in file order; a row with a value outside its bounds raises ContentError.
     template <ReadableRecord Row>
     static std::vector<std::shared_ptr<Row>> ReadRows(const std::string& path) {
         const Json rows = LoadArray(path);
@@ -35,6 +48,10 @@ public:
             auto row = std::make_shared<Row>();
             JsonFieldReader reader(rows[i], RowPath(path, i), RaiseErrors());
             row->Fields(reader);
+            if constexpr (requires(const Row& r, BoundsCheck& check) { r.Bounds(check); }) {
+                BoundsCheck check(RowPath(path, i));
+                row->Bounds(check);
+            }
             out.push_back(std::move(row));
         }
         return out;

@@ -1,6 +1,8 @@
 #include "data/User.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,15 @@ namespace nf {
 namespace {
 
 std::unique_ptr<UserData> s_Data;
+
+// How the wipe marker is stored, for the log.
+std::string MarkerText() {
+    const auto& values = Preferences::Instance().values();
+    const auto it = values.find(User::CLEARED_DATA);
+    if (it == values.end()) return "missing";
+    if (const int* i = std::get_if<int>(&it->second)) return std::to_string(*i);
+    return "not an integer";
+}
 
 // A stored int or float as text.
 std::string NumberText(const Preferences::Value& value) {
@@ -58,6 +69,21 @@ void User::ClearDataOnce() {
     Preferences& preferences = Preferences::Instance();
     const int marker = preferences.GetInt(CLEARED_DATA, 0);
     if (marker != 0 && marker != 1) return;
+    if (!preferences.values().empty() && !preferences.file().empty()) {
+        // Nothing vanishes: the store as it was stays beside it, in the store's own format.
+        std::string reason;
+        const std::optional<std::filesystem::path> copy = preferences.KeepCopy(WIPE_COPY_LABEL, reason);
+        if (!copy) {
+            Log::Error(std::string("User data: the one-time wipe of an old data layout was not done: the store could "
+                                   "not be kept aside first (") +
+                       reason + ")");
+            return;
+        }
+        Log::Warning(std::string("User data: the wipe marker \"") + CLEARED_DATA + "\" is " + MarkerText() +
+                     ": the one-time wipe of an old data layout deletes every preference; the store as it was is "
+                     "kept in " +
+                     copy->string());
+    }
     preferences.DeleteAll();
     preferences.SetInt(CLEARED_DATA, 2);
     preferences.Save();
@@ -82,33 +108,49 @@ std::string User::KeepAside(const std::string& text) {
     return key;
 }
 
+std::optional<std::string> User::BackupDocument() {
+    const auto values = Preferences::Instance().BackupValues();
+    if (!values) return std::nullopt;
+    const auto it = values->find(USER_DATA);
+    const std::string* text = it == values->end() ? nullptr : std::get_if<std::string>(&it->second);
+    if (!text || !Json::parse(*text, nullptr, false).is_object()) return std::nullopt;
+    return *text;
+}
+
 void User::Load() {
     Preferences& preferences = Preferences::Instance();
-    if (const auto stored = preferences.values().find(USER_DATA);
-        stored != preferences.values().end() && !std::holds_alternative<std::string>(stored->second)) {
-        const std::string key = KeepAside(NumberText(stored->second));
-        Log::Error(std::string("User data: the stored progress under \"") + USER_DATA +
-                   "\" is a number, not a text; it was kept under preferences key \"" + key +
-                   "\" and a new record was started");
+    const auto stored = preferences.values().find(USER_DATA);
+    if (stored == preferences.values().end()) {
         StartNewRecord();
         return;
     }
-    const std::string text = preferences.GetString(USER_DATA, "");
-    if (text.empty()) {
+    const std::string* storedText = std::get_if<std::string>(&stored->second);
+    if (storedText && storedText->empty()) {
         StartNewRecord();
         return;
     }
-
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        const std::string key = KeepAside(text);
-        Log::Error(std::string("User data: the stored progress under \"") + USER_DATA +
-                   "\" is not a JSON object; the original text was kept under preferences key \"" + key +
-                   "\" and a new record was started");
-        StartNewRecord();
+    const std::string text = storedText ? *storedText : NumberText(stored->second);
+    const Json document = storedText ? Json::parse(text, nullptr, false) : Json();
+    if (document.is_object()) {
+        Read(document, text);
         return;
     }
 
+    const std::string key = KeepAside(text);
+    const std::string problem = std::string("User data: the stored progress under \"") + USER_DATA + "\" " +
+                                (storedText ? "is not a JSON object" : "is a number, not a text") +
+                                "; the original was kept under preferences key \"" + key + "\"";
+    if (const std::optional<std::string> backup = BackupDocument()) {
+        Log::Error(problem + " and the progress was restored from " + preferences.backupFile().string());
+        Read(Json::parse(*backup), *backup);
+        Save();
+        return;
+    }
+    Log::Error(problem + " and a new record was started");
+    StartNewRecord();
+}
+
+void User::Read(const Json& document, const std::string& text) {
     std::vector<std::string> problems;
     auto record = std::make_unique<UserData>();
     JsonFieldReader reader(document, USER_DATA, [&problems](const std::string& path, const std::string& problem) {

@@ -1,5 +1,7 @@
 #include "gameplay/Stage.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,12 +36,19 @@ void Stage::InitGraph() {
                        " has no " + (a ? "end" : "start") + " waypoint; it is left out of the graph");
             continue;
         }
+        if (a == b) {
+            Log::Error("Stage " + gameObject().name + ": edge " + e->transform().PathFrom(&transform()) + " joins " +
+                       a->gameObject().name + " to itself; it is left out of the graph");
+            continue;
+        }
         m_Edges.emplace_back(e);
         a->adj.emplace_back(b);
         a->edge.emplace_back(e);
         b->adj.emplace_back(a);
         b->edge.emplace_back(e);
     }
+    if (std::none_of(m_Edges.begin(), m_Edges.end(), [](const Ref<Edge>& e) { return e->isEdgeWin; }))
+        Log::Error("Stage " + gameObject().name + ": no edge to cut; the level cannot be won");
 }
 
 }  // namespace nf

@@ -20,7 +20,8 @@ public:
     void Awake() override;
 
     // Collects the edges of active objects in hierarchy order into m_Edges and links both ends of each
-    // into their waypoints' adj/edge lists. An edge missing an end is logged and left out.
+    // into their waypoints' adj/edge lists. An edge missing an end or joining a waypoint to itself is
+    // logged and left out; a stage left with no edge to cut is logged as one that cannot be won.
     void InitGraph();
 
     Ref<Transform> WayPointBegin;

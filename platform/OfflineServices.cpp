@@ -10,6 +10,7 @@
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
 #include "platform/OfflineNotifications.h"
+#include "platform/OfflineReviewPrompt.h"
 #include "platform/OfflineSocial.h"
 #include "platform/Platform.h"
 #include "platform/RecordingVibration.h"
@@ -37,6 +38,7 @@ void OfflineServices::Install(const Settings& settings) {
     Platform::Install(std::make_unique<OfflineSocial>(log, std::move(post)));
     Platform::Install(std::make_unique<OfflineAttribution>(log));
     Platform::Install(std::make_unique<RecordingVibration>());
+    Platform::Install(std::make_unique<OfflineReviewPrompt>());
     Platform::Install(std::make_unique<OfflineAdNetwork>(AdBehaviour(settings.dataDir)));
     Platform::Install(std::make_unique<OfflineNotifications>(settings.dataDir));
     Platform::SetAttributionDeveloperKey(settings.attributionDeveloperKey

@@ -6,6 +6,7 @@
 #include "platform/OfflineAnalytics.h"
 #include "platform/OfflineAttribution.h"
 #include "platform/OfflineNotifications.h"
+#include "platform/OfflineReviewPrompt.h"
 #include "platform/OfflineSocial.h"
 #include "platform/RecordingVibration.h"
 
@@ -19,6 +20,7 @@ struct Installed {
     std::unique_ptr<ISocial> social;
     std::unique_ptr<IAttribution> attribution;
     std::unique_ptr<IVibration> vibration;
+    std::unique_ptr<IReviewPrompt> reviewPrompt;
     std::unique_ptr<IAdNetwork> ads;
     std::unique_ptr<INotifications> notifications;
     std::string developerKey;
@@ -63,6 +65,12 @@ IVibration& Platform::Vibration() {
     return *s.vibration;
 }
 
+IReviewPrompt& Platform::ReviewPrompt() {
+    Installed& s = State();
+    if (!s.reviewPrompt) s.reviewPrompt = std::make_unique<OfflineReviewPrompt>();
+    return *s.reviewPrompt;
+}
+
 IAdNetwork& Platform::Ads() {
     Installed& s = State();
     if (!s.ads) s.ads = std::make_unique<OfflineAdNetwork>();
@@ -81,6 +89,7 @@ void Platform::InstallService(std::unique_ptr<IAnalytics> service) { State().ana
 void Platform::InstallService(std::unique_ptr<ISocial> service) { State().social = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IAttribution> service) { State().attribution = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IVibration> service) { State().vibration = std::move(service); }
+void Platform::InstallService(std::unique_ptr<IReviewPrompt> service) { State().reviewPrompt = std::move(service); }
 void Platform::InstallService(std::unique_ptr<IAdNetwork> service) { State().ads = std::move(service); }
 void Platform::InstallService(std::unique_ptr<INotifications> service) { State().notifications = std::move(service); }
 void Platform::SetEventLog(std::shared_ptr<ServiceEventLog> log) { State().log = std::move(log); }

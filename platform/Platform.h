@@ -6,6 +6,7 @@
 #include "platform/IAnalytics.h"
 #include "platform/INotifications.h"
 #include "platform/IAttribution.h"
+#include "platform/IReviewPrompt.h"
 #include "platform/ISocial.h"
 #include "platform/IVibration.h"
 #include "platform/ServiceEventLog.h"
@@ -23,6 +24,7 @@ public:
     static ISocial& Social();
     static IAttribution& Attribution();
     static IVibration& Vibration();
+    static IReviewPrompt& ReviewPrompt();
     static IAdNetwork& Ads();
     static INotifications& Notifications();
     // The log the installed offline stand-ins write to; the automation driver drains it.
@@ -41,6 +43,7 @@ public:
     static void InstallService(std::unique_ptr<ISocial> service);
     static void InstallService(std::unique_ptr<IAttribution> service);
     static void InstallService(std::unique_ptr<IVibration> service);
+    static void InstallService(std::unique_ptr<IReviewPrompt> service);
     static void InstallService(std::unique_ptr<IAdNetwork> service);
     static void InstallService(std::unique_ptr<INotifications> service);
     static void SetEventLog(std::shared_ptr<ServiceEventLog> log);

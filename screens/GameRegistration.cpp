@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/template/Instantiate.h"
+#include "platform/OfflineReviewPrompt.h"
 #include "platform/OfflineServices.h"
 #include "platform/Platform.h"
 #include "screens/MainController.h"
@@ -40,6 +41,12 @@ void RegisterGame() {
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });
     EngineHost::AddDriverSection("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+    // The store page addresses the review prompt was asked for since the last state.
+    EngineHost::AddDriverSection("reviewRequests", []() -> std::optional<nlohmann::json> {
+        auto* prompt = dynamic_cast<OfflineReviewPrompt*>(&Platform::ReviewPrompt());
+        if (!prompt) return std::nullopt;
+        return nlohmann::json(prompt->TakeRequests());
+    });
     RegisterServicesDriverSection();
 }
 

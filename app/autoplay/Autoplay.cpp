@@ -6,6 +6,7 @@
 
 #include "app/autoplay/DragSteeringBot.h"
 #include "app/autoplay/HoldFingerBot.h"
+#include "collection/ShowCollectionController.h"
 #include "data/CollectionProgress.h"
 #include "data/SeriesProgress.h"
 #include "data/SessionManager.h"
@@ -60,10 +61,10 @@ Autoplay::~Autoplay() = default;
 std::string Autoplay::Summary() const {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "Autoplay: %d levels won, %d frames (%.1f s of game time), %d restarts, %d errors logged "
-                  "(%d missing screens)",
-                  m_LevelsWon, m_World.time().frameCount, static_cast<double>(m_World.time().time), m_Restarts,
-                  m_Errors, m_MissingScenes);
+                  "Autoplay: %d levels won, %d frames (%.1f s of game time), %d toys painted, %d restarts, %d errors "
+                  "logged (%d missing screens)",
+                  m_LevelsWon, m_World.time().frameCount, static_cast<double>(m_World.time().time), m_ToysPainted,
+                  m_Restarts, m_Errors, m_MissingScenes);
     return text;
 }
 
@@ -87,6 +88,8 @@ void Autoplay::Step(FramePhase phase) {
         Restart();
         return;
     }
+    // A full-screen ad over every screen comes first.
+    if (CloseFullScreenAd()) return;
     if (m_Navigator.busy() || m_Navigator.isLoadingShown()) return;
     const Controller* top = m_Navigator.top();
     const std::string scene = top ? top->SceneName() : std::string();
@@ -97,10 +100,10 @@ void Autoplay::Step(FramePhase phase) {
         Restart();
         return;
     }
-    if (CloseFullScreenAd()) return;
     if (scene == GameController::GAME_SCENE_NAME) PlayLevel();
     else if (scene == SettingsController::SETTINGS_SCENE_NAME) CloseSettings();
     else if (scene == PopupController::POPUP_SCENE_NAME) AnswerPopup();
+    else if (scene == ShowCollectionController::SHOWCOlLECTION_SCENE_NAME) UseHub();
     else PlayRewardScreen(scene);
 }
 
@@ -122,6 +125,8 @@ void Autoplay::OnScreenChanged(const std::string& scene) {
     // The finger was lifted before a screen went on top; a level goes on with a fresh touch (the level
     // itself is known by its laser controller, which a new Game screen replaces).
     m_Bot.reset();
+    m_Spray.reset();
+    m_HubNextPlanned = false;
 }
 
 void Autoplay::PlayLevel() {
@@ -237,6 +242,28 @@ void Autoplay::PlayRewardScreen(const std::string& scene) {
     }
 }
 
+void Autoplay::UseHub() {
+    const ShowCollectionController* hub = ShowCollectionController::instance.Get();
+    if (!hub) return;
+    if (hub->isPaint) {
+        if (!m_Spray) m_Spray.emplace();
+        m_Spray->AfterFrame(m_Input, *hub);
+        m_SceneSeconds = 0;
+        return;
+    }
+    if (m_Spray) {
+        // The phase is over: the bot lifts the finger, and the finale plays before the group shows.
+        m_Spray->AfterFrame(m_Input, *hub);
+        m_Spray.reset();
+        ++m_ToysPainted;
+        Log::Info("Autoplay: toy painted (" + std::to_string(m_ToysPainted) + " so far)");
+    }
+    if (!hub->bottomGroupShown() || m_HubNextPlanned) return;
+    m_HubNextPlanned = true;
+    PlanPause(Uniform(0.2f, kMaxLookSeconds));
+    PlanTap("Next");
+}
+
 void Autoplay::Restart() {
     ++m_Restarts;
     m_Plan.clear();
@@ -246,25 +273,12 @@ void Autoplay::Restart() {
     m_SceneSeconds = 0;
     LiftFinger();
 
-    UserData& user = User::data();
-    const std::shared_ptr<CollectionProgress> current = user.GetSeries(user.last_played_series).GetCurrentCollectionProg();
-    if (!current->HasCompletedNotPainted() && !user.HasCompletedAllMainStages()) {
+    if (!User::data().HasCompletedAllMainStages()) {
         Log::Info("Autoplay: starting again from \"Main\"");
         m_Navigator.Load(MainController::MAIN_SCENE_NAME);
         return;
     }
-    SeriesProgress& series = user.GetSeries(SeriesType::Main);
-    const int last = UserData::GetMaxStage(SeriesType::Main);
-    for (int id = 1; id <= last; ++id) {
-        std::shared_ptr<CollectionProgress> progress = series.GetCollection(id);
-        if (progress->HasObtainedAllParts()) continue;
-        SessionManager::PlayingSeries = SeriesType::Main;
-        SessionManager::PlayingCollection = id;
-        Log::Info("Autoplay: starting again on main collection " + std::to_string(id));
-        m_Navigator.Load(GameController::GAME_SCENE_NAME, progress);
-        return;
-    }
-    Log::Warning("Autoplay: every main collection has all its parts; nothing is left to play, the bot stops");
+    Log::Warning("Autoplay: every main collection is complete; nothing is left to play, the bot stops");
     m_Stopped = true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "app/autoplay/SprayBot.h"
 #include "engine/core/World.h"
 
 namespace nf {
@@ -28,12 +29,12 @@ class ScreenNavigator;
 //   then it taps the mode switch before playing, and now and then it opens Settings mid-level.
 // - Settings: closes it, with the back key or the close button.
 // - Popup: taps one of its buttons (OK, yes or no), so offers are sometimes taken and sometimes skipped.
-// - A screen that cannot be loaded (the navigator logs "Scene not found: ..."), or a level with no win in
-//   kStuckSeconds, makes it start again: while the series played last still has parts to win it loads
-//   "Main", as a relaunch of the app would; when that series' current collection has all its parts but
-//   is unpainted (the paint phase is a screen it cannot reach) it does what the collection browser does
-//   for the next main collection with parts still to win: make it the playing collection and load
-//   "Game" with its progress. Once every main collection has all its parts, the bot stops.
+// - A full-screen ad: taps its close button once it can be tapped.
+// - ShowCollection: sprays the toy with the spray bot while the paint phase runs; once the bottom group
+//   shows, looks for a moment and taps next.
+// - A screen that cannot be loaded (the navigator logs "Scene not found: ..."), or a screen with no win in
+//   kStuckSeconds, makes it start again from "Main", as a relaunch of the app would (a pending paint phase
+//   included). Once every main collection is complete, the bot stops.
 //
 // Every choice comes from its own generator seeded by the host's seed, so a headless run with --seed
 // repeats exactly and leaves the game's random source alone.
@@ -59,9 +60,11 @@ public:
 
     int levelsWon() const { return m_LevelsWon; }
     int restarts() const { return m_Restarts; }
+    int toysPainted() const { return m_ToysPainted; }
     int errorsLogged() const { return m_Errors; }
     int missingScenes() const { return m_MissingScenes; }
-    // "Autoplay: N levels won, F frames (S s of game time), R restarts, E errors logged (M missing screens)".
+    // "Autoplay: N levels won, F frames (S s of game time), P toys painted, R restarts, E errors logged
+    // (M missing screens)".
     std::string Summary() const;
 
 private:
@@ -78,6 +81,7 @@ private:
     bool CloseFullScreenAd();
     // The chest room, the character screen, the gift and the bonus, through their buttons.
     void PlayRewardScreen(const std::string& scene);
+    void UseHub();
     void Restart();
 
     // Plans run one action per frame, so a lift, a press and its release reach separate polls.
@@ -107,6 +111,8 @@ private:
     float m_SceneSeconds = 0;  // real seconds on the current top screen without a win
     Ref<PlayerController> m_Player;  // the level being played (a new Game screen has a new one)
     std::unique_ptr<PlayBot> m_Bot;
+    std::optional<SprayBot> m_Spray;  // the hub's paint phase being sprayed
+    bool m_HubNextPlanned = false;
     bool m_BotEasy = false;
     bool m_ModeChecked = false;
     std::optional<float> m_SettingsAt;  // seconds into the level at which Settings opens
@@ -117,6 +123,7 @@ private:
     bool m_Stopped = false;  // nothing left to play
     int m_LevelsWon = 0;
     int m_Restarts = 0;
+    int m_ToysPainted = 0;
     int m_Errors = 0;
     int m_MissingScenes = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,10 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -124,20 +123,54 @@ std::optional<std::map<std::string, Preferences::Value>> Decode(const std::strin
     return values;
 }
 
-// Whole content of a file, or nullopt with `reason` set.
+const char* KindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "a special file";
+}
+
+// Whole content of a regular file, or nullopt with `reason` set. Never blocks: anything but a regular
+// file (a FIFO, a device, a folder) is refused before it is read.
 std::optional<std::string> ReadFile(const fs::path& file, std::string& reason) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         reason = "cannot open: " + ErrnoText();
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        reason = "read error: " + ErrnoText();
+    struct stat info {};
+    std::string refusal;
+    if (::fstat(fd, &info) != 0)
+        refusal = "cannot inspect: " + ErrnoText();
+    else if (!S_ISREG(info.st_mode))
+        refusal = std::string("not a regular file but ") + KindOfFile(info.st_mode);
+    if (!refusal.empty()) {
+        reason = std::move(refusal);
+        ::close(fd);
         return std::nullopt;
     }
-    return std::move(content).str();
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            reason = "read error: " + ErrnoText();
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+// The values of a store file, or nullopt with `reason` set.
+std::optional<std::map<std::string, Preferences::Value>> ReadStore(const fs::path& file, std::string& reason) {
+    const std::optional<std::string> text = ReadFile(file, reason);
+    return text ? Decode(*text, reason) : std::nullopt;
 }
 
 // Writes `text` to a new `file` and, when syncing, waits until it is on the disk.
@@ -179,30 +212,36 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// Points "<file>.bak" at the current file (a hard link; a copy where links are not supported).
-void KeepBackup(const fs::path& file) {
+// Points `backup` at the current file (a hard link; a copy where links are not supported).
+void KeepBackup(const fs::path& file, const fs::path& backup) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    const fs::path backup = WithSuffix(file, ".bak");
     fs::remove(backup, ec);
     fs::create_hard_link(file, backup, ec);
     if (ec) fs::copy_file(file, backup, fs::copy_options::overwrite_existing, ec);
     if (ec) Log::Warning("Preferences: cannot keep the backup " + backup.string() + ": " + ec.message());
 }
 
-// Renames an unreadable file to "<file>.corrupt-YYYYMMDD-HHMMSS" (with "-2", "-3"... when taken).
-// The new name, or nullopt when it could not be moved.
-std::optional<fs::path> MoveAside(const fs::path& file, std::string& reason) {
+// "<file>.<label>-YYYYMMDD-HHMMSS" in local time, with "-2", "-3"... when that name is taken.
+fs::path StampedName(const fs::path& file, const std::string& label) {
     const std::string stamp = FormatIsoLocalTime(SystemLocalClock().NowLocal());  // YYYY-MM-DDTHH:MM:SS
     std::string compact;
     for (char c : stamp) {
         if (c == 'T') compact += '-';
         else if (c != '-' && c != ':') compact += c;
     }
-    const fs::path base = WithSuffix(file, ".corrupt-" + compact);
-    fs::path aside = base;
+    const fs::path base = WithSuffix(file, "." + label + "-" + compact);
+    fs::path name = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) aside = WithSuffix(base, '-' + std::to_string(n));
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) name = WithSuffix(base, '-' + std::to_string(n));
+    return name;
+}
+
+// Renames an unreadable file to "<file>.corrupt-YYYYMMDD-HHMMSS". The new name, or nullopt when it
+// could not be moved.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string& reason) {
+    const fs::path aside = StampedName(file, "corrupt");
+    std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec) {
         reason = ec.message();
@@ -235,13 +274,17 @@ Preferences::Preferences(std::filesystem::path file) : m_File(std::move(file)) {
 
 void Preferences::Load() {
     std::error_code ec;
-    if (!fs::exists(m_File, ec) && !ec) return;
+    if (!fs::exists(m_File, ec) && !ec) {
+        if (fs::exists(backupFile(), ec)) {
+            Log::Error("Preferences: " + m_File.string() + " is missing; its backup is used");
+            if (!RestoreFromBackup()) Log::Warning("Preferences: starting with an empty store");
+        }
+        return;
+    }
     std::string problem;
     std::optional<std::map<std::string, Value>> loaded;
-    if (ec)
-        problem = ec.message();
-    else if (auto text = ReadFile(m_File, problem))
-        loaded = Decode(*text, problem);
+    if (ec) problem = ec.message();
+    else loaded = ReadStore(m_File, problem);
     if (loaded) {
         m_Values = std::move(*loaded);
         return;
@@ -251,12 +294,11 @@ void Preferences::Load() {
 }
 
 bool Preferences::RestoreFromBackup() {
-    const fs::path backup = WithSuffix(m_File, ".bak");
+    const fs::path backup = backupFile();
     std::error_code ec;
     if (!fs::exists(backup, ec)) return false;
     std::string problem;
-    std::optional<std::map<std::string, Value>> loaded;
-    if (auto text = ReadFile(backup, problem)) loaded = Decode(*text, problem);
+    std::optional<std::map<std::string, Value>> loaded = ReadStore(backup, problem);
     if (!loaded) {
         SetAside(backup, problem);
         return false;
@@ -335,13 +377,14 @@ bool Preferences::Save() {
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
     const fs::path temporary = WithSuffix(m_File, ".tmp");
+    fs::remove(temporary, ec);  // a leftover of an interrupted save, or whatever else took the name
     std::string reason;
     if (!WriteFileDurably(temporary, Encode(m_Values), sync, reason)) {
         fs::remove(temporary, ec);
         Log::Error("Preferences: cannot save " + m_File.string() + ": " + reason);
         return false;
     }
-    KeepBackup(m_File);
+    KeepBackup(m_File, backupFile());
     if (::rename(temporary.c_str(), m_File.c_str()) != 0) {
         Log::Error("Preferences: cannot save " + m_File.string() + ": cannot replace it: " + ErrnoText());
         fs::remove(temporary, ec);
@@ -351,6 +394,29 @@ bool Preferences::Save() {
     m_Dirty = false;
     return true;
 }
+
+std::optional<std::filesystem::path> Preferences::KeepCopy(const std::string& label, std::string& reason) const {
+    if (m_File.empty()) {
+        reason = "the store has no file";
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (const fs::path folder = m_File.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+    const fs::path copy = StampedName(m_File, label);
+    if (!WriteFileDurably(copy, Encode(m_Values), g_SyncEnabled.load(std::memory_order_relaxed), reason)) {
+        fs::remove(copy, ec);
+        return std::nullopt;
+    }
+    return copy;
+}
+
+std::optional<std::map<std::string, Preferences::Value>> Preferences::BackupValues() const {
+    if (m_File.empty()) return std::nullopt;
+    std::string problem;
+    return ReadStore(backupFile(), problem);
+}
+
+std::filesystem::path Preferences::backupFile() const { return WithSuffix(m_File, ".bak"); }
 
 Preferences& Preferences::Instance() {
     auto& store = InstalledStore();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -15,8 +16,9 @@ namespace nf {
 // File: {"version":1,"values":{"KEY":{"int":5},"F":{"float":0.5},"T":{"text":"..."}}}. Floats are written
 // with enough digits to reload bit-identical; non-finite floats as "nan", "inf" or "-inf".
 // Beside it: "<file>.tmp" while a save is under way, "<file>.bak" the file as it was before the last save
-// (the store is restored from it when the file cannot be read), "<file>.corrupt-YYYYMMDD-HHMMSS" a file
-// that could not be read, kept as it was.
+// (the store is restored from it when the file is missing or cannot be read), "<file>.corrupt-YYYYMMDD-HHMMSS"
+// a file that could not be read (anything but a regular file, a FIFO say, is never opened for reading),
+// kept as it was, and "<file>.<label>-YYYYMMDD-HHMMSS" copies kept on request (KeepCopy).
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -37,9 +39,17 @@ public:
     void DeleteAll();
     // Writes the file when anything changed since the last save. False (and logged) on failure.
     bool Save();
+    // Writes the values as they are now, in the store's own format, to a new file beside the store named
+    // "<file>.<label>-YYYYMMDD-HHMMSS" ("-2", "-3"... appended when taken) and returns its path; nullopt
+    // with `reason` set when it cannot be written or the store has no file.
+    std::optional<std::filesystem::path> KeepCopy(const std::string& label, std::string& reason) const;
+    // The values "<file>.bak" holds, or nullopt when there is no readable backup.
+    std::optional<std::map<std::string, Value>> BackupValues() const;
 
     const std::map<std::string, Value>& values() const { return m_Values; }
     const std::filesystem::path& file() const { return m_File; }
+    // "<file>.bak".
+    std::filesystem::path backupFile() const;
 
     // The process-wide store the game uses. Front ends and tests install one; until then an
     // in-memory store is used.

@@ -208,14 +208,16 @@ json AutomationDriver::Tap(const json& request) {
     const std::optional<UiElementReport::Element> target = report.FindTappable(name);
     if (!target) throw RequestError{"no visible, interactable UI element named \"" + name + "\""};
     const Vector2 centre = target->info.rect.center();
-    const GameObject* hit = m_Host.events().FindElementUnder(centre);
+    // Named now: the tap may close the screen the element is on.
+    const GameObject* under = m_Host.events().FindElementUnder(centre);
+    const json hit = under ? json(under->name) : json(nullptr);
     m_Host.input().InjectTouch(kFingerIndex, TouchPhase::Began, centre);
     RunFrames(1);
     m_Host.input().InjectTouch(kFingerIndex, TouchPhase::Ended, centre);
     RunFrames(1);
     json answer = FrameInfo();
     answer["screen"] = target->screen.empty() ? json(nullptr) : json(target->screen);
-    answer["hit"] = hit ? json(hit->name) : json(nullptr);  // what the press reached (a cover may be above it)
+    answer["hit"] = hit;  // what the press reached (a cover may be above it)
     answer["x"] = DriverState::Number(centre.x);
     answer["y"] = DriverState::Number(centre.y);
     return Ok(answer);

@@ -19,6 +19,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Screen.h"
+#include "engine/template/Template.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
@@ -131,6 +132,11 @@ bool EngineHost::Start(const std::optional<std::string>& scene) {
     std::string error;
     if (!Resources::Resolve("Scenes/" + name, {".json"}, &error)) {
         Log::Error("Scene not found: Scenes/" + name + ".json (" + error + ")");
+        return false;
+    }
+    // A start scene that cannot be placed stops the start here, rather than failing again every frame.
+    if (!Resources::LoadQuiet<Template>("Scenes/" + name, &error)) {
+        Log::Error("The start scene cannot be used: " + error);
         return false;
     }
     m_Navigator->Load(name);  // placed in the first frame's navigation step

@@ -145,7 +145,8 @@ void Physics::UpdateContacts() {
             Collider& a = *entries[i].collider;
             Collider& b = *entries[j].collider;
             if (SameBody(a, b)) continue;
-            auto key = std::minmax(a.InstanceId(), b.InstanceId());
+            // A pair of values: std::minmax of two temporaries returns references to them.
+            const std::pair<uint64_t, uint64_t> key = std::minmax(a.InstanceId(), b.InstanceId());
             bool known = m_Touching.count(key) != 0;
             std::vector<Vector3> points;
             if (!Touch(entries[i].shape, entries[j].shape, known ? nullptr : &points)) continue;

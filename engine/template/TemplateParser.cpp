@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,29 @@
 namespace nf {
 
 namespace {
+
+// The JSON pointer of the first value nested deeper than `limit` levels (the document itself is level
+// 1), found without recursion; nullopt when there is none.
+std::optional<std::string> FirstBeyondDepth(const TemplateJson& document, std::size_t limit) {
+    struct Open {
+        const TemplateJson* value;
+        std::string path;
+        std::size_t depth;
+    };
+    std::vector<Open> open{{&document, "", 1}};
+    while (!open.empty()) {
+        Open next = std::move(open.back());
+        open.pop_back();
+        if (next.depth > limit) return next.path;
+        if (next.value->is_object())
+            for (auto it = next.value->begin(); it != next.value->end(); ++it)
+                open.push_back({&*it, JsonPath::Member(next.path, it.key()), next.depth + 1});
+        else if (next.value->is_array())
+            for (std::size_t i = 0; i < next.value->size(); ++i)
+                open.push_back({&(*next.value)[i], JsonPath::Index(next.path, i), next.depth + 1});
+    }
+    return std::nullopt;
+}
 
 constexpr std::string_view kNodeMembers[] = {"name", "tag", "layer", "active", "transform", "components", "children"};
 constexpr std::string_view kPlacementMembers[] = {"template", "name", "active", "transform"};
@@ -52,6 +77,10 @@ bool TemplateParser::FailWith(const std::string& located) {
 }
 
 TemplateResult<std::shared_ptr<Template>> TemplateParser::Parse(const TemplateJson& document) {
+    if (const std::optional<std::string> deep = FirstBeyondDepth(document, kMaxDepth)) {
+        Fail(*deep, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return TemplateError{m_Error};
+    }
     TemplateNode root;
     bool ok = ParseNode(document, "", root);
     for (std::size_t i = 0; ok && i < m_Refs.size(); ++i) ok = CheckReference(root, m_Refs[i]);
@@ -137,6 +166,16 @@ bool TemplateParser::ParsePlacement(const TemplateJson& j, const std::string& pa
 bool TemplateParser::ParseTransform(const TemplateJson& j, const std::string& path, TemplateJson& out) {
     if (!j.is_object()) return Fail(path, "expected object, got " + FieldCodec::Describe(j));
     if (!CheckMembers(j, path, kTransformMembers, "")) return false;
+    for (std::string_view member : kTransformMembers) {
+        const auto it = j.find(member);
+        if (it == j.end() || !it->is_array()) continue;
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const TemplateJson& e = (*it)[i];
+            if (e.is_number() && !(std::abs(e.get<double>()) <= kMaxCoordinate))
+                return Fail(JsonPath::Index(JsonPath::Member(path, member), i),
+                            e.dump() + " is beyond ±" + std::to_string(static_cast<long>(kMaxCoordinate)));
+        }
+    }
     out = j;
     if (auto it = j.find("rotation"); it != j.end())
         if (!ParseRotation(*it, JsonPath::Member(path, "rotation"), out["rotation"])) return false;

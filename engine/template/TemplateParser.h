@@ -14,9 +14,15 @@ namespace nf {
 
 // Turns one template document into a Template, checking everything placing it relies on: members,
 // component types, field names and value types, placed templates and references. Field values are
-// checked by reading them into throwaway instances of their component types.
+// checked by reading them into throwaway instances of their component types. A document nested deeper
+// than kMaxDepth, or a transform number beyond ±kMaxCoordinate, is refused.
 class TemplateParser {
 public:
+    // Bounds far above any real content: JSON nesting (a node with its children list is two levels),
+    // and the size of a position, rotation or scale component.
+    static constexpr std::size_t kMaxDepth = 256;
+    static constexpr float kMaxCoordinate = 1e6f;
+
     explicit TemplateParser(std::string file);
     TemplateResult<std::shared_ptr<Template>> Parse(const TemplateJson& document);
 

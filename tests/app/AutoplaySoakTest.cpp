@@ -58,9 +58,12 @@ TEST_F(AutoplaySoak, PlaysLevelAfterLevelFromAFreshInstall) {
 
     const std::string log = ReadFile(m_Dir / "data" / EngineHost::kLogFile);
     std::smatch summary;
-    ASSERT_TRUE(std::regex_search(log, summary, std::regex(R"(Autoplay: (\d+) levels won, 6000 frames)"))) << log;
+    ASSERT_TRUE(std::regex_search(
+        log, summary, std::regex(R"(Autoplay: (\d+) levels won, 6000 frames \([0-9.]+ s of game time\), (\d+) toys painted)")))
+        << log;
     const int won = std::stoi(summary[1]);
     EXPECT_GE(won, 4) << "several levels, past the end of the first collection";
+    EXPECT_GE(std::stoi(summary[2]), 1) << "the first collection's toy is sprayed on the hub";
 
     // Every win was saved before the way to the hub, so the stored parts are the wins.
     const json prefs = json::parse(ReadFile(m_Dir / "data" / EngineHost::kPreferencesFile), nullptr, false);
@@ -71,11 +74,15 @@ TEST_F(AutoplaySoak, PlaysLevelAfterLevelFromAFreshInstall) {
     ASSERT_TRUE(user.is_object()) << stored.dump();
     EXPECT_EQ(ObtainedParts(user), won) << user.dump();
 
-    // The only errors are the hub the bot cannot reach; a failed level set-up or a lost key would show here.
+    EXPECT_TRUE(user["main_series_progress"]["collection_progress"]["1"]["is_paint_complete"]) << user.dump();
+
+    // The only errors are the reward screens that do not exist yet (the mysterious gift after a painted
+    // toy, the chest room); a failed level set-up, a lost key or a broken hub would show here.
     std::istringstream lines(log);
+    const std::regex missingRewardScreen(R"(Scenes/(MysteriousGift|OpenChest)\b)");
     for (std::string line; std::getline(lines, line);) {
         if (line.find("[error]") == std::string::npos) continue;
-        EXPECT_NE(line.find("Scenes/ShowCollection"), std::string::npos) << line;
+        EXPECT_TRUE(std::regex_search(line, missingRewardScreen)) << line;
     }
 }
 

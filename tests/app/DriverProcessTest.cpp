@@ -6,6 +6,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -108,6 +111,26 @@ TEST_F(DriverProcess, AMissingStartSceneIsReportedAndTheSessionRuns) {
     EXPECT_TRUE(reported) << state["log"].dump();
     game->CloseInput();
     EXPECT_EQ(game->Wait(), 0);
+}
+
+TEST_F(DriverProcess, AStartSceneThatCannotBeLoadedStopsTheGameWithOneLine) {
+    const fs::path content = m_Dir / "content";
+    fs::copy(NF_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "Scenes" / "Main.json", std::ios::trunc) << R"({"name":"Main","components":[{"type":"Nope"}]})";
+    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                            {"--headless", "--autoplay", "--frames", "300", "--content", content.string(), "--data-dir",
+                             (m_Dir / "data").string()},
+                            m_Dir / "stderr.txt");
+    EXPECT_EQ(game.Wait(), 1);
+    std::istringstream lines(StdErr());
+    std::vector<std::string> errors;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("[error]") != std::string::npos) errors.push_back(line);
+    ASSERT_EQ(errors.size(), 1u) << StdErr().substr(0, 2000);
+    EXPECT_NE(errors[0].find("The start scene cannot be used: Scenes/Main.json: /components/0/type: unknown component "
+                             "type \"Nope\""),
+              std::string::npos)
+        << errors[0];
 }
 
 TEST_F(DriverProcess, CommandLineMistakesStopBeforeStarting) {

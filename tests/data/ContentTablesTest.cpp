@@ -28,12 +28,23 @@ std::string CollectionRow(int id, int parts, int material = 0) {
 
 class ContentTablesTest : public DataTest {
 protected:
-    // Main collections of 3, 4 and 5 parts (and one with none); daily ones of 2 and 3.
+    // The shipped build settings and tables, path -> text.
+    static std::map<std::string, std::string> ShippedTables() {
+        std::map<std::string, std::string> shipped;
+        for (const char* path : {"Settings.json", "Data/Character.json", "Data/CharacterPrice.json",
+                                 "Data/Collection.json", "Data/DailyCollection.json", "Data/Gift.json", "Data/Key.json"}) {
+            std::ifstream in(std::filesystem::path(NF_CONTENT_DIR) / path);
+            std::stringstream text;
+            text << in.rdbuf();
+            shipped[path] = text.str();
+        }
+        return shipped;
+    }
+    // Main collections of 3, 4, 5 and 2 parts (ids 1, 2, 3, 5); daily ones of 2 and 3.
     void UseSmallCollections() {
         UseContent({
             {"Data/Collection.json", "[" + CollectionRow(1, 3) + "," + CollectionRow(2, 4, 1) + "," +
-                                         CollectionRow(3, 5, 2) + "," + CollectionRow(4, 0) + "," +
-                                         CollectionRow(5, 2) + "]"},
+                                         CollectionRow(3, 5, 2) + "," + CollectionRow(5, 2) + "]"},
             {"Data/DailyCollection.json", "[" + CollectionRow(1, 2) + "," + CollectionRow(2, 3) + "]"},
         });
     }
@@ -49,8 +60,8 @@ TEST_F(ContentTablesTest, PrepareDataNumbersStagesPerSeries) {
     };
     const std::vector<Expected> expected = {
         {SeriesType::Main, 1, 1, {1, 2, 3}},       {SeriesType::Main, 2, 4, {1, 2, 3, 4}},
-        {SeriesType::Main, 3, 8, {1, 2, 3, 4, 5}}, {SeriesType::Main, 4, 13, {}},
-        {SeriesType::Main, 5, 13, {1, 2}},         {SeriesType::Daily, 1, 1, {1, 2}},
+        {SeriesType::Main, 3, 8, {1, 2, 3, 4, 5}}, {SeriesType::Main, 5, 13, {1, 2}},
+        {SeriesType::Daily, 1, 1, {1, 2}},
         {SeriesType::Daily, 2, 3, {1, 2, 3}},
     };
     for (const Expected& e : expected) {
@@ -60,7 +71,7 @@ TEST_F(ContentTablesTest, PrepareDataNumbersStagesPerSeries) {
         EXPECT_EQ(row->start_stage_id, e.start);
         EXPECT_EQ(row->parts_id, e.parts);
     }
-    EXPECT_EQ(Collections::rawData().size(), 5u);
+    EXPECT_EQ(Collections::rawData().size(), 4u);
     EXPECT_EQ(Collections::rawDataDailyCollection().size(), 2u);
     EXPECT_EQ(Collections::data().at(2)->material_id, SawMaterialType::metal);
     EXPECT_EQ(Collections::rawData()[2], Collections::data().at(3)) << "the same row in both views";
@@ -203,14 +214,7 @@ TEST_F(ContentTablesTest, CharacterFileWithoutTheStartingCharacterIsUnusable) {
 TEST_F(ContentTablesTest, LoadAllNamesTheFirstFileThatCannotBeUsed) {
     EXPECT_EQ(ContentTables::LoadAll(), std::nullopt) << "the shipped content loads";
 
-    std::map<std::string, std::string> shipped;
-    for (const char* path : {"Settings.json", "Data/Character.json", "Data/CharacterPrice.json", "Data/Collection.json",
-                             "Data/DailyCollection.json", "Data/Gift.json", "Data/Key.json"}) {
-        std::ifstream in(std::filesystem::path(NF_CONTENT_DIR) / path);
-        std::stringstream text;
-        text << in.rdbuf();
-        shipped[path] = text.str();
-    }
+    const std::map<std::string, std::string> shipped = ShippedTables();
     const std::vector<std::pair<std::string, std::string>> broken = {
         {"Data/Gift.json", R"([{"stage_id":1,"misterous_gift":"1"}])"},
         {"Data/Collection.json", R"([{"id":1,"parts_count":"4"}])"},
@@ -223,6 +227,33 @@ TEST_F(ContentTablesTest, LoadAllNamesTheFirstFileThatCannotBeUsed) {
         const std::optional<std::string> error = ContentTables::LoadAll();
         ASSERT_TRUE(error) << path;
         EXPECT_EQ(error->rfind(path, 0), 0u) << *error;
+    }
+}
+
+TEST_F(ContentTablesTest, ValuesOutsideWhatTheGameCanHoldAreRefusedNamingFileRowAndField) {
+    struct Case {
+        std::string path, text, message;
+    };
+    const std::vector<Case> cases = {
+        {"Data/Collection.json", "[" + CollectionRow(1, 3) + "," + CollectionRow(2, 2147483647) + "]",
+         "Data/Collection.json [1].parts_count: 2147483647 is outside 1..100"},
+        {"Data/Collection.json", "[" + CollectionRow(1, 0) + "]", "Data/Collection.json [0].parts_count: 0 is outside 1..100"},
+        {"Data/DailyCollection.json", "[" + CollectionRow(1, -4) + "]",
+         "Data/DailyCollection.json [0].parts_count: -4 is outside 1..100"},
+        {"Data/Collection.json", "[" + CollectionRow(0, 3) + "]", "Data/Collection.json [0].id: 0 is outside 1..9999"},
+        {"Data/CharacterPrice.json", R"([{"id":1,"price":100},{"id":2,"price":-250}])",
+         "Data/CharacterPrice.json [1].price: -250 is outside 0..1000000"},
+        {"Data/Character.json", R"([{"id":1,"category":"normal"},{"id":-2,"category":"normal"}])",
+         "Data/Character.json [1].id: -2 is outside 1..9999"},
+        {"Data/Gift.json", R"([{"stage_id":1,"stage_reward":-10}])", "Data/Gift.json [0].stage_reward: -10 is outside 0..1000000"},
+        {"Data/Key.json", R"([{"stage_id":1,"keys":-1}])", "Data/Key.json [0].keys: -1 is outside 0..1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto files = ShippedTables();
+        files[c.path] = c.text;
+        UseContent(files);
+        EXPECT_EQ(ContentTables::LoadAll(), c.message);
     }
 }
 

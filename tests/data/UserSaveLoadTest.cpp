@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -263,6 +266,114 @@ TEST_F(UserSaveLoadTest, OneTimeWipeRunsOnlyForMarkersZeroAndOne) {
         EXPECT_EQ(prefs().HasKey("SFX_VOLUME"), !c.wipes);
         EXPECT_EQ(prefs().GetInt(User::CLEARED_DATA, 0), c.wipes ? 2 : c.marker);
         EXPECT_EQ(User::data().gems, c.wipes ? 0 : 999) << "the next use loads what is left";
+    }
+}
+
+// A store file in a fresh folder of its own.
+class UserStoreFileTest : public UserSaveLoadTest {
+protected:
+    void SetUp() override {
+        UserSaveLoadTest::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() / ("nf-data-" + std::string(info->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        file = folder / "prefs.json";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        UserSaveLoadTest::TearDown();
+    }
+    // The next launch: the store read again from its file, the record not loaded yet.
+    void Relaunch() {
+        User::ResetForTests();
+        Preferences::Install(std::make_unique<Preferences>(file));
+    }
+    std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+        return found;
+    }
+    std::filesystem::path folder;
+    std::filesystem::path file;
+};
+
+TEST_F(UserStoreFileTest, TheWipeOfADamagedMarkerKeepsTheStoreAsItWasBesideIt) {
+    using Marker = std::function<void(Preferences&)>;
+    const std::vector<std::pair<std::string, Marker>> markers = {
+        {"missing", [](Preferences&) {}},
+        {"0", [](Preferences& p) { p.SetInt(User::CLEARED_DATA, 0); }},
+        {"1", [](Preferences& p) { p.SetInt(User::CLEARED_DATA, 1); }},
+        {"not an integer", [](Preferences& p) { p.SetString(User::CLEARED_DATA, "2"); }},
+        {"not an integer", [](Preferences& p) { p.SetFloat(User::CLEARED_DATA, 2.0f); }},
+    };
+    for (const auto& [described, setMarker] : markers) {
+        SCOPED_TRACE(described);
+        for (const auto& kept : FilesStartingWith("prefs.json")) std::filesystem::remove(kept);
+        Relaunch();
+        setMarker(prefs());
+        prefs().SetString(User::USER_DATA, R"({"gems":4321,"keys":2})");
+        prefs().SetFloat("SFX_VOLUME", 0.25f);
+        ASSERT_TRUE(prefs().Save());
+        Relaunch();
+        MarkLog();
+
+        User::ClearDataOnce();
+        EXPECT_EQ(User::data().gems, 0) << "the wipe itself stays";
+        User::Save();
+        User::Save();
+
+        const auto copies = FilesStartingWith("prefs.json." + std::string(User::WIPE_COPY_LABEL) + "-");
+        ASSERT_EQ(copies.size(), 1u);
+        const Preferences before(copies[0]);
+        EXPECT_EQ(before.GetString(User::USER_DATA), R"({"gems":4321,"keys":2})");
+        EXPECT_EQ(before.GetFloat("SFX_VOLUME"), 0.25f);
+        const auto warnings = Logged(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("\"CLEARED_DATA\" is " + described), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(copies[0].string()), std::string::npos) << warnings[0];
+    }
+}
+
+TEST_F(UserStoreFileTest, NothingIsWipedWhenTheStoreCannotBeKeptAsideFirst) {
+    const auto blocker = folder / "data";
+    std::ofstream(blocker) << "a file where the store's folder should be";
+    Preferences::Install(std::make_unique<Preferences>(blocker / "prefs.json"));
+    prefs().SetString(User::USER_DATA, R"({"gems":99})");
+
+    User::ClearDataOnce();
+    EXPECT_EQ(prefs().GetString(User::USER_DATA), R"({"gems":99})");
+    EXPECT_FALSE(prefs().HasKey(User::CLEARED_DATA)) << "the wipe is tried again at the next launch";
+    const auto errors = Logged(LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("wipe of an old data layout was not done"), std::string::npos) << errors[0];
+}
+
+TEST_F(UserStoreFileTest, AnUnusableDocumentIsReplacedByTheBackupsAndTheNextSavesKeepIt) {
+    for (const bool storedAsNumber : {false, true}) {
+        SCOPED_TRACE(storedAsNumber ? "a number" : "not JSON");
+        for (const auto& kept : FilesStartingWith("prefs.json")) std::filesystem::remove(kept);
+        Relaunch();
+        prefs().SetInt(User::CLEARED_DATA, 2);
+        prefs().SetString(User::USER_DATA, R"({"gems":20,"keys":3})");
+        ASSERT_TRUE(prefs().Save());
+        if (storedAsNumber) prefs().SetInt(User::USER_DATA, 5);
+        else prefs().SetString(User::USER_DATA, R"({"gems":2)");
+        ASSERT_TRUE(prefs().Save());
+        Relaunch();
+        MarkLog();
+
+        EXPECT_EQ(User::data().gems, 20);
+        EXPECT_EQ(User::data().keys, 3);
+        EXPECT_EQ(prefs().GetString(kCorruptKey), storedAsNumber ? "5" : R"({"gems":2)");
+        const auto errors = Logged(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("restored from " + file.string() + ".bak"), std::string::npos) << errors[0];
+        User::Save();
+        User::Save();
+        Relaunch();
+        EXPECT_EQ(User::data().gems, 20);
     }
 }
 

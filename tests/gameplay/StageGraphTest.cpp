@@ -102,6 +102,23 @@ TEST_F(StageGraphTest, AnEdgeWithoutBothEndsIsLoggedAndLeftOut) {
     EXPECT_NE(errors[0].find("Edges/E1 has no end waypoint"), std::string::npos) << errors[0];
 }
 
+TEST_F(StageGraphTest, AnEdgeFromAWaypointToItselfIsLoggedAndLeftOut) {
+    Stage* s = Place(TestStage{{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}});
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->m_Edges.size(), 1u);
+    EXPECT_EQ(Neighbours(*s, 1), (std::vector<std::string>{"P0"}));
+    const auto errors = Logged(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Edges/E1 joins P1 to itself"), std::string::npos) << errors[0];
+}
+
+TEST_F(StageGraphTest, AStageWithNoEdgeToCutIsLoggedAsUnwinnable) {
+    ASSERT_NE(Place(TestStage{{{0, 0}, {1, 0}}, {{0, 1, false}}}), nullptr);
+    const auto errors = Logged(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no edge to cut; the level cannot be won"), std::string::npos) << errors[0];
+}
+
 TEST_F(StageGraphTest, WaypointMarkersCastAndReceiveNoShadows) {
     Stage* s = Place(TestStage{{{0, 0}, {1, 0}}, {{0, 1}}});
     ASSERT_NE(s, nullptr);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -34,7 +36,7 @@ int StagesInTables() {
 }
 
 // The shipped stages: every one loads, keeps the rules, fits the view and is won in both modes; every
-// toy loads, keeps the toy rules and plays its finale to the end.
+// toy loads, keeps the toy rules, plays its finale to the end and is sprayed to completion on the hub.
 TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     ContentValidator::Options options;
     options.contentDir = NF_CONTENT_DIR;
@@ -45,6 +47,7 @@ TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     EXPECT_EQ(report.toys, static_cast<int>(Collections::GetCollections(SeriesType::Main).size() +
                                             Collections::GetCollections(SeriesType::Daily).size()));
     EXPECT_EQ(report.failedToys, 0);
+    EXPECT_EQ(report.toysSprayed, report.toys);
 }
 
 // The committed content is what the generator makes from the committed tables, byte for byte (a change
@@ -59,6 +62,26 @@ TEST(ContentValidationTest, CommittedContentMatchesTheGenerator) {
         EXPECT_EQ(ReadFile(out / path), ReadFile(std::filesystem::path(NF_CONTENT_DIR) / path))
             << path << " differs from the generator's output: run nf-content-generate";
     std::filesystem::remove_all(out);
+}
+
+// A table the game cannot use is the validator's one failure, named by file, row and field.
+TEST(ContentValidationTest, ATableValueOutOfItsBoundsIsReported) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("nf-content-validator-bounds-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "Data");
+    std::filesystem::copy_file(std::filesystem::path(NF_CONTENT_DIR) / "Settings.json", dir / "Settings.json");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(NF_CONTENT_DIR) / "Data"))
+        std::filesystem::copy_file(entry.path(), dir / "Data" / entry.path().filename());
+    std::ofstream(dir / "Data" / "Collection.json", std::ios::trunc)
+        << R"([{"id":1,"name":"Empty","parts_count":0,"material":"wood","material_id":0}])";
+
+    ContentValidator::Options options;
+    options.contentDir = dir;
+    options.play = false;
+    const ContentValidator::Report report = ContentValidator::Run(options);
+    EXPECT_EQ(report.failures, std::vector<std::string>{"Data/Collection.json [0].parts_count: 0 is outside 1..100"});
+    std::filesystem::remove_all(dir);
 }
 
 // The validator fails a stage that cannot be won: here the Game screen has lost its laser head.

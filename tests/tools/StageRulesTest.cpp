@@ -91,6 +91,11 @@ TEST_F(StageRulesTest, EachBrokenRuleIsNamed) {
     }
     {
         StageText s;
+        s.edges.push_back({"W2", "W2", false});
+        cases.push_back({"an edge from a waypoint to itself", s, "edge E4 joins W2 to itself"});
+    }
+    {
+        StageText s;
         for (auto& e : s.edges) e.cut = false;
         cases.push_back({"nothing to cut", s, "no edge to cut"});
     }

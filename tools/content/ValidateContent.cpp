@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (const std::string& failure : report.failures) std::cout << "FAILED " << failure << "\n";
     std::cout << report.stages << " stages, " << report.runsWon << " runs won; most frames to a win: drag control "
-              << report.mostFramesDrag << ", easy control " << report.mostFramesEasy << "; " << seconds << " s\n";
+              << report.mostFramesDrag << ", easy control " << report.mostFramesEasy << "; " << report.toysSprayed
+              << " toys sprayed, most frames " << report.mostFramesSpray << "; " << seconds << " s\n";
     std::cout << report.stages - report.failedStages << " passed, " << report.failedStages << " failed\n";
     std::cout << report.toys << " toys: " << report.toys - report.failedToys << " passed, " << report.failedToys << " failed\n";
     return report.failures.empty() && report.stages > 0 ? 0 : 1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <sstream>
 #include <string>
@@ -58,6 +61,12 @@ bool Logged(uint64_t since, LogLevel level, const std::vector<std::string>& part
         if (all) return true;
     }
     return false;
+}
+
+// Opens the writing end of a FIFO for a moment, which ends a read that is blocked on it.
+void ReleaseReader(const fs::path& fifo) {
+    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
 }
 
 class PreferencesFile : public ::testing::Test {
@@ -244,6 +253,60 @@ TEST_F(PreferencesFile, UnreadableFileIsRestoredFromTheBackup) {
     EXPECT_EQ(FilesStartingWith(folder, "prefs.json.corrupt-").size(), 1u);
     // The restored values are on disk again, not only in the backup.
     EXPECT_EQ(Preferences(file).GetString("USER_DATA"), "{\"gems\":10}");
+}
+
+TEST_F(PreferencesFile, MissingFileIsRestoredFromTheBackupWhichLaterSavesKeep) {
+    {
+        Preferences store(file);
+        store.SetInt("gems", 10);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("gems", 20);
+        ASSERT_TRUE(store.Save());
+    }
+    fs::remove(file);
+    {
+        Preferences store(file);
+        EXPECT_EQ(store.GetInt("gems"), 10);
+        EXPECT_TRUE(Logged(logStart, LogLevel::Error, {file.string(), "is missing"}));
+        EXPECT_TRUE(Logged(logStart, LogLevel::Warning, {"restored 1 values from", file.string() + ".bak"}));
+        store.SetInt("keys", 1);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("keys", 2);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Preferences(file).GetInt("gems"), 10);
+    EXPECT_EQ(Preferences(fs::path(file.string() + ".bak")).GetInt("gems"), 10);
+}
+
+TEST_F(PreferencesFile, AnythingButARegularFileIsSetAsideWithoutBlocking) {
+    enum class Kind { Fifo, Folder };
+    for (const bool withBackup : {false, true}) {
+        for (const Kind kind : {Kind::Fifo, Kind::Folder}) {
+            SCOPED_TRACE(std::string(kind == Kind::Fifo ? "FIFO" : "folder") + (withBackup ? " with a backup" : ""));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            if (withBackup) {
+                Preferences previous(fs::path(file.string() + ".bak"));
+                previous.SetInt("gems", 7);
+                ASSERT_TRUE(previous.Save());
+            }
+            if (kind == Kind::Fifo) ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+            else fs::create_directory(file);
+            const uint64_t since = Log::NextIndex();
+            auto loading = std::async(std::launch::async, [this] { return std::make_unique<Preferences>(file); });
+            if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                ADD_FAILURE() << "loading the store blocked";
+                ReleaseReader(file);
+            }
+            std::unique_ptr<Preferences> store = loading.get();
+            EXPECT_EQ(store->GetInt("gems", -1), withBackup ? 7 : -1);
+            EXPECT_TRUE(Logged(since, LogLevel::Error, {file.string(), "not a regular file", "kept as"}));
+            ASSERT_EQ(FilesStartingWith(folder, "prefs.json.corrupt-").size(), 1u);
+            store->SetInt("keys", 1);
+            ASSERT_TRUE(store->Save());
+            EXPECT_EQ(Preferences(file).GetInt("keys"), 1);
+        }
+    }
 }
 
 TEST_F(PreferencesFile, FailedSaveIsReportedAndKeepsTheChangesForTheNextSave) {

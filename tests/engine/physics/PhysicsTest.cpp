@@ -159,6 +159,18 @@ TEST_F(PhysicsWorld, TriggerEntryIsReportedOnceToBothSidesAndAgainAfterLeaving) 
     EXPECT_EQ(keyLog->triggers.size(), 3u);
 }
 
+TEST_F(PhysicsWorld, EveryPairStillTouchingIsReportedOnlyOnce) {
+    auto* saw = Shape<SphereCollider>("Saw", {0, 0, 0});
+    saw->isTrigger = true;
+    auto* sawLog = saw->gameObject().AddComponent<ContactLog>();
+    std::vector<ContactLog*> keyLogs;
+    for (float x : {-0.6f, -0.2f, 0.2f, 0.6f})
+        keyLogs.push_back(Shape<BoxCollider>("Key", {x, 0.5f, 0})->gameObject().AddComponent<ContactLog>());
+    for (int i = 0; i < 6; ++i) world.Frame();
+    EXPECT_EQ(sawLog->triggers.size(), keyLogs.size());
+    for (const ContactLog* log : keyLogs) EXPECT_EQ(log->triggers, (std::vector<std::string>{"Saw"}));
+}
+
 // Destroys the object it touches, as a key pick-up does.
 class Collector final : public Component {
     NF_COMPONENT(Collector)

@@ -87,6 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "Scenes/Game.json: /transform/rotation: quaternion of zero length"},
         LoadErrorCase{"BadScale", R"({"name":"R","transform":{"scale":[1,1]}})",
                       "Scenes/Game.json: /transform/scale: expected array of 3 numbers, got array of 2"},
+        LoadErrorCase{"PositionBeyondRange",
+                      R"({"name":"R","children":[{"name":"W","transform":{"position":[0,1e308,0]}}]})",
+                      "Scenes/Game.json: /children/0/transform/position/1: 1e+308 is beyond ±1000000"},
+        LoadErrorCase{"ScaleBeyondRange", R"({"name":"R","transform":{"scale":[1,1,-2e6]}})",
+                      "Scenes/Game.json: /transform/scale/2: -2000000.0 is beyond ±1000000"},
         LoadErrorCase{"TransformAsComponent", R"({"name":"R","components":[{"type":"Transform"}]})",
                       "Scenes/Game.json: /components/0/type: the Transform is given by the object's \"transform\" "
                       "member, not as a component"},
@@ -98,6 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "takes template, name, active and transform)"},
         LoadErrorCase{"RootNotObject", "[]", "Scenes/Game.json: /: expected object, got array of 0"}),
     [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+// `levels` objects, each the only child of the one before.
+std::string NestedNodes(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name":"N","children":[)";
+    text += R"({"name":"Leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST(TemplateLoadTest, NestingIsBoundedWithTheFileAndThePathOfTheFirstValueTooDeep) {
+    EXPECT_TRUE(Template::ParseText(NestedNodes(100), "Scenes/Deep.json").ok()) << "far deeper than real content";
+    auto result = Template::ParseText(NestedNodes(200000), "Scenes/Deep.json");
+    ASSERT_FALSE(result.ok());
+    std::string path;
+    for (int i = 0; i < 128; ++i) path += "/children/0";
+    EXPECT_EQ(result.error().message, "Scenes/Deep.json: " + path + ": nested deeper than 256 levels");
+}
 
 TEST(TemplateLoadTest, InvalidJsonNamesTheFile) {
     auto result = Template::ParseText(R"({"name": "R",)", "Scenes/Game.json");

@@ -12,6 +12,7 @@
 #include "tools/content/generator/RewardScenesBuilder.h"
 #include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ServicePrefabs.h"
+#include "tools/content/generator/ShowCollectionSceneBuilder.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/StageBuilder.h"
 #include "tools/content/generator/StageDesigner.h"
@@ -159,6 +160,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
     RewardScenesBuilder::Write(out);
+    ShowCollectionSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
     ServiceOverlayBuilder::Write(out);

@@ -1,11 +1,14 @@
 #include "tools/content/validator/ContentValidator.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "collection/Collection.h"
 #include "data/Collections.h"
+#include "data/ContentTables.h"
 #include "data/ReferenceManager.h"
 #include "engine/host/EngineHost.h"
+#include "engine/navigation/ScreenNavigator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Camera.h"
@@ -15,6 +18,7 @@
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
 #include "tools/content/validator/StagePlaythrough.h"
+#include "tools/content/validator/ToySpray.h"
 #include "tools/content/validator/StageRules.h"
 #include "tools/content/validator/ToyRules.h"
 
@@ -115,8 +119,16 @@ void ValidateToy(EngineHost& host, const ContentValidator::Options& options, con
                 fail(p);
     }
     if (placed) host.world().DestroyImmediate(placed);
+    if (toy && options.play) {
+        const ToySpray::Result sprayed = ToySpray::Play(host, row.series_type, row.id);
+        for (const std::string& p : sprayed.problems) fail(p);
+        report.toysSprayed += sprayed.completed ? 1 : 0;
+        report.mostFramesSpray = std::max(report.mostFramesSpray, sprayed.frames);
+    }
     report.failedToys += report.failures.size() > failuresBefore ? 1 : 0;
 }
+
+constexpr int kLeaveLevelFrames = 120;
 
 }  // namespace
 
@@ -127,6 +139,11 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     settings.seed = 1;
     settings.settableClock = true;
     EngineHost host(std::move(settings));
+    // The tables name the stages: a table that cannot be used (a value out of its bounds, say) is the one failure.
+    if (const std::optional<std::string> error = ContentTables::LoadAll()) {
+        report.failures.push_back(*error);
+        return report;
+    }
     if (options.play && !Instantiate(kReferenceManagerPrefab, nullptr)) {
         report.failures.push_back(std::string(kReferenceManagerPrefab) + ": does not load");
         return report;
@@ -134,6 +151,9 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series))
             for (int part = 1; part <= row->parts_count; ++part) Validate(host, options, series, *row, part, report);
+    // The last level won leaves for the hub 1.5 s later: that screen change is let through first, so it
+    // cannot clear a toy placed for its checks.
+    for (int frame = 0; frame < kLeaveLevelFrames || host.navigator().busy(); ++frame) host.Frame();
     for (const SeriesType series : {SeriesType::Main, SeriesType::Daily})
         for (const auto& [id, row] : Collections::GetCollections(series)) ValidateToy(host, options, *row, report);
     return report;

@@ -8,7 +8,8 @@ namespace nf::content {
 // Checks every stage of both series against the content: each template loads, keeps the stage rules
 // (StageRules), lies inside the Game camera's view between the HUD bars, and is won on the real Game
 // screen by the drag bot and by the held finger within their frame bounds. Checks every toy (collection
-// model) too: it loads, keeps the toy rules (ToyRules) and, when playing, its finale ends.
+// model) too: it loads, keeps the toy rules (ToyRules) and, when playing, its finale ends and it is sprayed
+// to completion on the real hub by the spray bot within its frame bound (ToySpray).
 class ContentValidator {
 public:
     struct Options {
@@ -24,6 +25,8 @@ public:
         int runsWon = 0;
         int mostFramesDrag = 0;
         int mostFramesEasy = 0;
+        int toysSprayed = 0;     // painted to completion on the hub
+        int mostFramesSpray = 0;
         // "Series_Main/Collection_3/Stage 2: <what is wrong>", "Collection/Collection 3: <what is wrong>"
         std::vector<std::string> failures;
     };

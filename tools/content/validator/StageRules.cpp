@@ -68,7 +68,9 @@ std::vector<std::string> StageRules::Check(const Stage& stage) {
             problems.push_back(edge + " joins a waypoint outside this stage");
             continue;
         }
-        if (e->start.Get() == e->end.Get() || e->start->transform().position() == e->end->transform().position())
+        if (e->start.Get() == e->end.Get())
+            problems.push_back(edge + " joins " + NameOf(e->start.Get()) + " to itself");
+        else if (e->start->transform().position() == e->end->transform().position())
             problems.push_back(edge + " from " + NameOf(e->start.Get()) + " to " + NameOf(e->end.Get()) + " has length zero");
         neighbours[e->start.Get()].push_back(e->end.Get());
         neighbours[e->end.Get()].push_back(e->start.Get());

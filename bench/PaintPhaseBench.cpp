@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include "BudgetSamples.h"
+
+#include <memory>
+
+#include "app/autoplay/SprayBot.h"
+#include "collection/ShowCollectionController.h"
+#include "data/CollectionData.h"
+#include "data/Collections.h"
+#include "data/ReferenceManager.h"
+#include "data/SessionManager.h"
+#include "data/User.h"
+#include "data/UserData.h"
+#include "engine/host/EngineHost.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/ScreenNavigator.h"
+#include "engine/template/Instantiate.h"
+
+namespace nf {
+namespace {
+
+// The shipped hub headless at the paint phase of main collection 1 (every part won, not painted), with
+// the spray bot's finger sweeping over the toy: 28 pixels a frame, so about five paint hits per frame.
+class PaintPhaseScene {
+public:
+    PaintPhaseScene() {
+        Log::SetConsole(false);
+        User::ResetForTests();
+        SessionManager::ResetForTests();
+        EngineHostSettings settings;
+        settings.contentDir = NF_CONTENT_DIR;
+        settings.seed = 1;
+        m_Host = std::make_unique<EngineHost>(std::move(settings));
+        if (!ReferenceManager::instance) Instantiate("Prefabs/ReferenceManager", nullptr);
+        Restart();
+    }
+
+    bool painting() const {
+        const ShowCollectionController* hub = ShowCollectionController::instance.Get();
+        return hub && hub->isPaint;
+    }
+    EngineHost& host() { return *m_Host; }
+    SprayBot& bot() { return m_Bot; }
+
+    // The paint phase from its start again, with a fresh spray layer.
+    void Restart() {
+        m_Host->input().Reset();
+        m_Bot = SprayBot();
+        const std::shared_ptr<CollectionProgress> progress = User::data().GetSeries(SeriesType::Main).GetCollection(1);
+        progress->is_paint_complete = false;
+        for (int part : Collections::GetData(1, SeriesType::Main)->parts_id) progress->AddCollectionPart(part);
+        m_Host->navigator().Load(ShowCollectionController::SHOWCOlLECTION_SCENE_NAME, ShowCollectionSceneData{true, progress});
+        for (int i = 0; i < 300 && !painting(); ++i) m_Host->Frame();
+        for (int i = 0; i < 3; ++i) Step();
+    }
+    void Step() {
+        m_Host->Frame();
+        if (const ShowCollectionController* hub = ShowCollectionController::instance.Get())
+            m_Bot.AfterFrame(m_Host->input(), *hub);
+    }
+
+private:
+    std::unique_ptr<EngineHost> m_Host;
+    SprayBot m_Bot;
+};
+
+// One frame of the paint phase while a drag sprays the toy: input, PaintObject's hits with the brush on
+// the parts' paint layers, the coverage counters (throttled to one read-back per 0.3 s each), the
+// progress, the can and the reticle. Budget 1 ms.
+void BM_PaintPhaseFrame(benchmark::State& state) {
+    PaintPhaseScene scene;
+    if (!scene.painting()) {
+        state.SkipWithError("the hub's paint phase cannot be reached with the shipped content");
+        return;
+    }
+    BudgetSamples times;
+    int completed = 0;
+    for (auto _ : state) {
+        if (!scene.painting()) {
+            state.PauseTiming();
+            ++completed;
+            scene.Restart();
+            state.ResumeTiming();
+        }
+        times.Time([&] { scene.Step(); });
+    }
+    state.counters["phases_completed"] = completed;
+    times.Check(state, 1e-3, "one paint-phase frame is over its 1 ms budget");
+}
+BENCHMARK(BM_PaintPhaseFrame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace nf

@@ -1,0 +1,77 @@
+#include "collection/PaintObject.h"
+
+#include <cmath>
+
+#include "collection/ShowCollectionController.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/paint/IHitHandler.h"
+#include "engine/paint/PaintInput.h"
+#include "engine/render/Camera.h"
+
+namespace nf {
+
+NF_REGISTER_COMPONENT(PaintObject)
+
+void PaintObject::Fields(FieldVisitor& v) {
+    v.Field("m_Controller", m_Controller);
+    v.Field("fingerPadding", fingerPadding);
+    v.Field("layers", layers);
+    v.Field("dragStep", dragStep);
+}
+
+void PaintObject::LateUpdate() {
+    const std::vector<PaintFinger> fingers = PaintInput::GetFingers(world());
+    for (auto it = fingers.rbegin(); it != fingers.rend(); ++it)
+        if (it->index > -2) Paint(*it);
+    if (fingers.empty() && m_Controller) m_Controller->OnPaintEnd();
+}
+
+void PaintObject::Paint(const PaintFinger& finger) {
+    Link& link = GetLink(finger);
+    if (dragStep > 0) {
+        if (finger.wentDownThisFrame) {
+            link.LastPoint = finger.screenPosition;
+            PaintAt(finger.screenPosition, false, finger.pressure);
+        }
+        const int steps = CalculateSteps(finger.screenPosition - link.LastPoint);
+        if (steps > 0) {
+            const Vector2 from = link.LastPoint;
+            for (int i = 1; i <= steps; ++i)
+                PaintAt(from + (finger.screenPosition - from) * (static_cast<float>(i) / static_cast<float>(steps)), false,
+                        finger.pressure);
+            link.LastPoint = finger.screenPosition;
+        }
+    } else if (finger.wentDownThisFrame) {
+        PaintAt(finger.screenPosition, false, finger.pressure);
+    }
+}
+
+void PaintObject::PaintAt(const Vector2& screenPosition, bool preview, float pressure) {
+    Camera* camera = PaintInput::GetCamera();
+    const Vector2 p = screenPosition + fingerPadding;
+    if (!camera) return;
+    const Ray ray = camera->ScreenPointToRay(p);
+    if (const std::optional<RaycastHit> hit = Physics::Of(world()).Raycast(ray, Physics::kInfinity, layers)) {
+        if (m_Controller) m_Controller->OnPaintBegin();
+        const Vector3 normal = -ray.direction;
+        hitHandlers = gameObject().GetComponentsInChildren<IHitHandler>();
+        for (IHitHandler* handler : hitHandlers) handler->HandleHit(hit->point, normal, preview, pressure);
+        if (m_Controller) m_Controller->OnPaint({p.x, p.y, 0}, hit->point);
+    }
+    if (m_Controller) m_Controller->OnFinger(p);
+}
+
+int PaintObject::CalculateSteps(const Vector2& delta) const {
+    if (dragStep <= 0) return 0;
+    return static_cast<int>(std::floor(glm::length(delta) / dragStep));
+}
+
+PaintObject::Link& PaintObject::GetLink(const PaintFinger& finger) {
+    for (auto it = links.rbegin(); it != links.rend(); ++it)
+        if (it->Finger == finger.index) return *it;
+    links.push_back({finger.index, finger.screenPosition});
+    return links.back();
+}
+
+}  // namespace nf

@@ -1,0 +1,49 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+
+namespace nf {
+
+class IHitHandler;
+class ShowCollectionController;
+
+// Turns finger drags into paint hits on the model of the paint phase: late in each frame it takes the
+// painting package's fingers (those that started over UI left out) and, per finger, paints at the point
+// where it went down and then every dragStep pixels along its way; a still finger paints nothing more.
+// Each hit casts a ray from the main camera through the finger plus fingerPadding against `layers`,
+// hands a hit to the hit handlers on this object and below, and drives the controller's spray feedback.
+class PaintObject final : public Behaviour {
+    NF_COMPONENT(PaintObject)
+public:
+    struct Link {
+        int Finger = 0;  // the finger's index
+        Vector2 LastPoint{0, 0};
+    };
+
+    void Fields(FieldVisitor& v) override;
+    void LateUpdate() override;
+
+    void Paint(const PaintFinger& finger);
+    void PaintAt(const Vector2& screenPosition, bool preview, float pressure);
+    int CalculateSteps(const Vector2& delta) const;
+    Link& GetLink(const PaintFinger& finger);
+
+    int Layers() const { return layers; }
+    float DragStep() const { return dragStep; }
+
+    Ref<ShowCollectionController> m_Controller;
+    Vector2 fingerPadding{0, 100};
+    int layers = Physics::kDefaultRaycastLayers;
+    float dragStep = 5;
+    std::vector<Link> links;
+
+private:
+    static inline std::vector<IHitHandler*> hitHandlers;
+};
+
+}  // namespace nf

@@ -1,0 +1,562 @@
+#include "tools/content/generator/ShowCollectionSceneBuilder.h"
+
+#include <cmath>
+
+#include "tools/content/generator/ContentPaths.h"
+#include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/JsonNumbers.h"
+#include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/PixelImage.h"
+#include "tools/content/generator/ToneSynth.h"
+#include "tools/content/generator/UiNode.h"
+#include "tools/content/generator/WavFile.h"
+
+namespace nf::content {
+
+namespace {
+
+constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
+constexpr Color kSky{0.55f, 0.80f, 0.97f, 1};
+constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
+constexpr Color kNextGreen{0.30f, 0.80f, 0.46f, 1};
+constexpr Color kBadgeRed{0.95f, 0.26f, 0.28f, 1};
+constexpr int kMiddleLeft = 3, kMiddleCenter = 4, kMiddleRight = 5;
+
+constexpr const char* kPedestalMesh = "Meshes/Hub/Pedestal";
+constexpr const char* kCanBodyMesh = "Meshes/Hub/SprayCanBody";
+constexpr const char* kCanCapMesh = "Meshes/Hub/SprayCanCap";
+constexpr const char* kCanNozzleMesh = "Meshes/Hub/SprayCanNozzle";
+constexpr const char* kPedestalMaterial = "Materials/Hub/Pedestal";
+constexpr const char* kCanBodyMaterial = "Materials/Hub/SprayCanBody";
+constexpr const char* kCanCapMaterial = "Materials/Hub/SprayCanCap";
+constexpr const char* kFoamMaterial = "Materials/Fx/Foam";
+constexpr const char* kCanController = "Prefabs/Animations/SprayCan";
+constexpr const char* kCanShakeClip = "Prefabs/Animations/SprayCanShake";
+constexpr const char* kCanIdleClip = "Prefabs/Animations/SprayCanIdle";
+constexpr const char* kReplayPulse = "Prefabs/Animations/ReplayPulse";
+constexpr const char* kGemPulse = "Prefabs/Animations/GemPulse";
+constexpr const char* kRingSprite = "Textures/UI/Hub/Ring.png";
+constexpr const char* kStarSprite = "Textures/UI/Hub/Star.png";
+constexpr const char* kGridSprite = "Textures/UI/Hub/Grid.png";
+constexpr const char* kCalendarSprite = "Textures/UI/Hub/Calendar.png";
+constexpr const char* kPersonSprite = "Textures/UI/Hub/Person.png";
+constexpr const char* kArrowSprite = "Textures/UI/Hub/Arrow.png";
+
+TemplateJson Material(const std::string& shader, const Color& colour, const std::string& texture, bool transparent) {
+    TemplateJson m = {{"shader", shader}, {"color", JsonNumbers::Rgba(colour)}};
+    if (!texture.empty()) m["mainTexture"] = texture;
+    if (transparent) m["transparent"] = true;
+    return m;
+}
+
+// ---- Sounds ----
+
+std::vector<float> SprayLoop() {
+    // Hiss of filtered noise with a faint valve whistle; one second of whole cycles, so it loops cleanly.
+    ToneSynth s(1.0f, 31);
+    s.Noise(0, 1.0f, 0.7f, 7000, {0, 1e6f});
+    s.Noise(0, 1.0f, 0.35f, 1800, {0, 1e6f});
+    s.Buzz(0, 1.0f, 2400, 0.03f, 1);
+    return s.Finish(0.42f, true);
+}
+
+std::vector<float> CanShake() {
+    // The mixing ball rattling twice inside the can.
+    ToneSynth s(0.5f, 32);
+    for (const float t : {0.0f, 0.11f, 0.25f, 0.36f}) {
+        s.Tone(t, 0.08f, 2900, 0.35f, {0.001f, 0.02f});
+        s.Noise(t, 0.07f, 0.5f, 4500, {0.001f, 0.025f});
+    }
+    return s.Finish(0.6f, false);
+}
+
+// ---- Sprites ----
+
+PixelImage Ring() {
+    PixelImage img(128, 128);
+    img.Fill(PixelImage::Subtract(PixelImage::Circle({64, 64}, 58), PixelImage::Circle({64, 64}, 46)), Color::White());
+    img.Fill(PixelImage::Circle({64, 64}, 8), Color::White());
+    return img;
+}
+
+PixelImage Star() {
+    PixelImage img(128, 128);
+    std::vector<Vector2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a = 3.14159265f * (0.5f + static_cast<float>(i) / 5.0f);
+        const float r = i % 2 == 0 ? 58.0f : 24.0f;
+        points.push_back({64 + r * std::cos(a), 66 - r * std::sin(a)});
+    }
+    img.Fill(PixelImage::PolygonShape(points), Color::White());
+    return img;
+}
+
+PixelImage Grid() {
+    PixelImage img(128, 128);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            img.Fill(PixelImage::RoundedBox({38.0f + 52 * x, 38.0f + 52 * y}, {21, 21}, 7), Color::White());
+    return img;
+}
+
+PixelImage Calendar() {
+    PixelImage img(128, 128);
+    const PixelImage::Distance page = PixelImage::RoundedBox({64, 70}, {50, 46}, 10);
+    img.Fill(PixelImage::Subtract(page, PixelImage::RoundedBox({64, 80}, {40, 28}, 4)), Color::White());
+    img.Fill(PixelImage::Capsule({40, 14}, {40, 32}, 7), Color::White());
+    img.Fill(PixelImage::Capsule({88, 14}, {88, 32}, 7), Color::White());
+    img.Fill(PixelImage::RoundedBox({50, 78}, {9, 8}, 2), Color::White());
+    return img;
+}
+
+PixelImage Person() {
+    PixelImage img(128, 128);
+    img.Fill(PixelImage::Circle({64, 42}, 24), Color::White());
+    img.Fill(PixelImage::RoundedBox({64, 104}, {42, 26}, 20), Color::White());
+    return img;
+}
+
+PixelImage Arrow() {
+    PixelImage img(128, 128);
+    img.Fill(PixelImage::Union(PixelImage::RoundedBox({50, 64}, {34, 12}, 6),
+                               PixelImage::PolygonShape({{70, 26}, {112, 64}, {70, 102}})),
+             Color::White());
+    return img;
+}
+
+// ---- Meshes and animations ----
+
+// A clip that swells its object to `peak` (x and y) at `peakTime` and back by `length`.
+TemplateJson ScalePulse(const char* wrapMode, double peak, double peakTime, double length) {
+    return {{"wrapMode", wrapMode},
+            {"curves",
+             {{{"path", ""},
+               {"property", "scale"},
+               {"keys",
+                {{{"time", 0}, {"value", {1, 1, 1}}},
+                 {{"time", peakTime}, {"value", {peak, peak, 1}}},
+                 {{"time", length}, {"value", {1, 1, 1}}}}}}}}};
+}
+
+void WriteAssets(ContentWriter& out) {
+    out.Json(std::string(kPedestalMesh) + ".json", MeshShapes::Cylinder(2.5f, 2.65f, -0.32f, 0.3f, 48).ToJson(), true);
+    out.Json(std::string(kCanBodyMesh) + ".json", MeshShapes::Cylinder(0.32f, 0.32f, -0.6f, 1.1f, 24).ToJson(), true);
+    out.Json(std::string(kCanCapMesh) + ".json", MeshShapes::Cylinder(0.3f, 0.2f, 0.5f, 0.22f, 24).ToJson(), true);
+    out.Json(std::string(kCanNozzleMesh) + ".json", MeshShapes::Box({0, 0.78f, 0.12f}, {0.12f, 0.1f, 0.2f}).ToJson(), true);
+    out.Json(std::string(kPedestalMaterial) + ".json", Material("Lit", {0.96f, 0.97f, 1.0f, 1}, "", false));
+    out.Json(std::string(kCanBodyMaterial) + ".json", Material("Lit", {0.92f, 0.27f, 0.33f, 1}, "", false));
+    out.Json(std::string(kCanCapMaterial) + ".json", Material("Lit", {0.95f, 0.95f, 0.97f, 1}, "", false));
+    out.Json(std::string(kFoamMaterial) + ".json", Material("Particle", {1, 1, 1, 0.8f}, "Textures/Fx/Spark.png", true));
+    out.Png(kRingSprite, Ring());
+    out.Png(kStarSprite, Star());
+    out.Png(kGridSprite, Grid());
+    out.Png(kCalendarSprite, Calendar());
+    out.Png(kPersonSprite, Person());
+    out.Png(kArrowSprite, Arrow());
+
+    // The can is shaken twice a loop; the rattle sounds at each shake.
+    TemplateJson shake = {
+        {"wrapMode", "Loop"},
+        {"curves",
+         {{{"path", "Body"},
+           {"property", "position"},
+           {"keys",
+            {{{"time", 0}, {"value", {0, 0, 0}}},
+             {{"time", 0.1}, {"value", {0, 0.18, 0}}},
+             {{"time", 0.2}, {"value", {0, -0.08, 0}}},
+             {{"time", 0.3}, {"value", {0, 0.18, 0}}},
+             {{"time", 0.4}, {"value", {0, 0, 0}}},
+             {{"time", 1.2}, {"value", {0, 0, 0}}}}}},
+          {{"path", "Body"},
+           {"property", "rotation"},
+           {"keys",
+            {{{"time", 0}, {"value", {0, 0, 0}}},
+             {{"time", 0.1}, {"value", {0, 0, 14}}},
+             {{"time", 0.2}, {"value", {0, 0, -10}}},
+             {{"time", 0.3}, {"value", {0, 0, 14}}},
+             {{"time", 0.4}, {"value", {0, 0, 0}}},
+             {{"time", 1.2}, {"value", {0, 0, 0}}}}}}}},
+        {"events", {{{"time", 0.05}, {"function", "PlayShakeSound"}}}}};
+    out.Json(std::string(kCanShakeClip) + ".json", shake);
+    TemplateJson idle = {{"wrapMode", "Once"},
+                         {"curves",
+                          {{{"path", "Body"},
+                            {"property", "position"},
+                            {"keys", {{{"time", 0}, {"value", {0, 0, 0}}}, {{"time", 0.1}, {"value", {0, 0, 0}}}}}}}}};
+    out.Json(std::string(kCanIdleClip) + ".json", idle);
+    TemplateJson controller = {
+        {"parameters", {{{"name", "isShake"}, {"type", "Bool"}, {"default", true}}}},
+        {"defaultState", "Shake"},
+        {"states",
+         {{{"name", "Shake"},
+           {"clip", kCanShakeClip},
+           {"loop", true},
+           {"transitions", {{{"to", "Idle"}, {"conditions", {{{"parameter", "isShake"}, {"mode", "IfNot"}}}}}}}},
+          {{"name", "Idle"}, {"clip", kCanIdleClip}}}}};
+    out.Json(std::string(kCanController) + ".json", controller);
+
+    out.Json(std::string(kReplayPulse) + ".json", ScalePulse("Loop", 1.08, 0.6, 1.2));
+    out.Json(std::string(kGemPulse) + ".json", ScalePulse("Once", 1.18, 0.08, 0.2));
+
+    out.Bytes(ShowCollectionSceneBuilder::kSprayLoopSound, WavFile::Encode(SprayLoop()));
+    out.Bytes(ShowCollectionSceneBuilder::kCanShakeSound, WavFile::Encode(CanShake()));
+}
+
+// ---- 3D scene ----
+
+NodeBuilder Camera() {
+    NodeBuilder camera("Main Camera");
+    camera.Tag("MainCamera")
+        .Position(ShowCollectionSceneBuilder::kCameraPosition)
+        .Rotation(ShowCollectionSceneBuilder::kCameraRotation)
+        .Component("Camera", {{"fieldOfView", ShowCollectionSceneBuilder::kCameraFieldOfView},
+                              {"nearClipPlane", 0.3},
+                              {"farClipPlane", 60},
+                              {"backgroundColor", JsonNumbers::Rgba(kSky)}})
+        .Component("CameraScript");
+    return camera;
+}
+
+NodeBuilder Light() {
+    NodeBuilder light("Directional Light");
+    light.Rotation({40, -30, 0})
+        .Component("Light", {{"type", 0},
+                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.92f, 1})},
+                             {"intensity", 0.9},
+                             {"ambient", JsonNumbers::Rgba({0.52f, 0.55f, 0.62f, 1})}});
+    return light;
+}
+
+TemplateJson Burst(int count, const Color& colour, const Vector2& speed, const Vector2& size, float gravity,
+                   float radius, const char* material) {
+    return {{"duration", 2.0},
+            {"looping", false},
+            {"playOnAwake", true},
+            {"startLifetime", {1.0, 2.0}},
+            {"startSpeed", {speed.x, speed.y}},
+            {"startSize", {size.x, size.y}},
+            {"startColor", JsonNumbers::Rgba(colour)},
+            {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})},
+            {"gravityModifier", gravity},
+            {"rateOverTime", 0},
+            {"bursts", {{{"time", 0}, {"count", count}}}},
+            {"shape", 1},
+            {"shapeRadius", radius},
+            {"simulationSpace", 1},
+            {"material", material}};
+}
+
+NodeBuilder ModelHost() {
+    NodeBuilder host("CollectionHost");
+    host.Component("ShowCollectionModel", {{"placeAnchor", "CollectionHost/Turntable"},
+                                           {"m_AutoRotate", "CollectionHost/Turntable"},
+                                           {"effectOnPartFly", "CollectionHost/PartLanding"},
+                                           {"confettiEffect", "CollectionHost/Confetti"},
+                                           {"lightEffect", "CollectionHost/Glow"},
+                                           {"TapReplay", "Canvas/TapReplay"}})
+        .Child(NodeBuilder("Pedestal")
+                   .Component("MeshFilter", {{"mesh", kPedestalMesh}})
+                   .Component("MeshRenderer", {{"materials", {kPedestalMaterial}}, {"castShadows", false}}))
+        .Child(NodeBuilder("Turntable").Component("AutoRotate", {{"rotateSpeed", 0.5}, {"axisRotate", {0, 1, 0}}}))
+        .Child(NodeBuilder("PartLanding")
+                   .Active(false)
+                   .Position({0, 1.2f, 0})
+                   .Component("ParticleSystem", Burst(40, {1, 1, 0.8f, 1}, {1.5f, 4}, {0.15f, 0.35f}, 0.2f, 0.8f,
+                                                      ContentPaths::kSparkMaterial)))
+        .Child(NodeBuilder("Glow")
+                   .Active(false)
+                   .Position({0, 1.4f, 0})
+                   .Component("ParticleSystem", {{"duration", 1.0},
+                                                 {"looping", true},
+                                                 {"startLifetime", {1.2, 1.8}},
+                                                 {"startSpeed", {0.3, 0.8}},
+                                                 {"startSize", {1.2, 2.2}},
+                                                 {"startColor", JsonNumbers::Rgba({1, 0.95f, 0.7f, 0.35f})},
+                                                 {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})},
+                                                 {"rateOverTime", 14},
+                                                 {"shape", 1},
+                                                 {"shapeRadius", 1.6},
+                                                 {"material", ContentPaths::kSparkMaterial}}))
+        .Child(NodeBuilder("Confetti")
+                   .Active(false)
+                   .Position({0, 4.2f, 0})
+                   .Component("ParticleSystem", Burst(160, {1, 0.45f, 0.62f, 1}, {3, 7}, {0.12f, 0.24f}, 0.6f, 2.5f,
+                                                      ContentPaths::kExplosionMaterial)));
+    return host;
+}
+
+NodeBuilder PaintInputObject() {
+    NodeBuilder paint("PaintObject");
+    paint.Active(false)
+        .Component("PaintObject", {{"m_Controller", ""}, {"fingerPadding", {0, 100}}, {"dragStep", 5}})
+        .Child(NodeBuilder("SprayBrush")
+                   .Component("SpherePainter", {{"color", JsonNumbers::Rgba({1, 1, 1, 1})},
+                                                {"radius", 0.42},
+                                                {"hardness", 0.55},
+                                                {"opacity", 1},
+                                                {"blend", 1}}));
+    return paint;
+}
+
+NodeBuilder SprayCan() {
+    NodeBuilder foam("Foam");
+    foam.Position({0, 0.78f, 0.25f})
+        .Component("ParticleSystem", {{"duration", 1.0},
+                                      {"looping", true},
+                                      {"playOnAwake", false},
+                                      {"startLifetime", {0.35, 0.6}},
+                                      {"startSpeed", {5, 8}},
+                                      {"startSize", {0.12, 0.3}},
+                                      {"startColor", JsonNumbers::Rgba({1, 1, 1, 0.75f})},
+                                      {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})},
+                                      {"endSize", 3},
+                                      {"rateOverTime", 90},
+                                      {"shape", 0},
+                                      {"shapeAngle", 9},
+                                      {"shapeRadius", 0.04},
+                                      {"simulationSpace", 1},
+                                      {"material", kFoamMaterial}});
+    NodeBuilder body("Body");
+    body.Component("MeshFilter", {{"mesh", kCanBodyMesh}})
+        .Component("MeshRenderer", {{"materials", {kCanBodyMaterial}}, {"castShadows", false}})
+        .Child(NodeBuilder("Cap")
+                   .Component("MeshFilter", {{"mesh", kCanCapMesh}})
+                   .Component("MeshRenderer", {{"materials", {kCanCapMaterial}}, {"castShadows", false}}))
+        .Child(NodeBuilder("Nozzle")
+                   .Component("MeshFilter", {{"mesh", kCanNozzleMesh}})
+                   .Component("MeshRenderer", {{"materials", {kCanCapMaterial}}, {"castShadows", false}}))
+        .Child(foam);
+    NodeBuilder can("PaintCan");
+    can.Active(false)
+        .Scale({0.55f, 0.55f, 0.55f})
+        .Component("Animator", {{"controller", kCanController}})
+        .Component("PaintCanScript", {{"shakeSound", ShowCollectionSceneBuilder::kCanShakeSound}, {"m_Anim", "SprayCanRig/PaintCan"}})
+        .Child(body);
+    NodeBuilder rig("SprayCanRig");
+    rig.Position({2.2f, 1.0f, -4.5f}).Child(can);
+    return rig;
+}
+
+NodeBuilder SpraySound() {
+    NodeBuilder sound("SpraySound");
+    sound.Component("AudioSource", {{"clip", ShowCollectionSceneBuilder::kSprayLoopSound}, {"loop", true}, {"playOnAwake", false}, {"volume", 0.6}})
+        .Component("CustomAudioSource");
+    return sound;
+}
+
+// ---- Canvas ----
+
+NodeBuilder Texts() {
+    NodeBuilder texts = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
+    texts.Child(UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 130}})
+                    .Component("Text", UiNode::TextFields("", 96, kInk, kMiddleCenter)))
+        .Child(UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-80, 80}})
+                   .Component("Text", UiNode::TextFields("", 58, {0.16f, 0.22f, 0.40f, 0.75f}, kMiddleCenter)));
+    return texts;
+}
+
+NodeBuilder GemCounter() {
+    NodeBuilder gems = UiNode::Make("Gems", UiNode::At({1, 1}, {-36, -44}, {300, 104}));
+    gems.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {1, 1, 1, 0.9f}, false, true))
+        .Component("GemBoard", {{"m_GemText", "Canvas/Gems/Value"}, {"m_GemAnimation", "Canvas/Gems"}})
+        .Component("Animation", {{"clip", kGemPulse}, {"playAutomatically", false}})
+        .Child(UiNode::Make("Icon", UiNode::At({0, 0.5f}, {58, 0}, {84, 84}))
+                   .Component("Image", UiNode::ImageFields(ContentPaths::kGemSprite, Color::White(), false, false)))
+        .Child(UiNode::Make("Value", {{0.36f, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-24, 0}})
+                   .Component("Text", UiNode::TextFields("0", 52, kInk, kMiddleCenter)));
+    return gems;
+}
+
+NodeBuilder Badge(const std::string& name) {
+    NodeBuilder badge = UiNode::Make(name, UiNode::At({1, 1}, {-14, -14}, {46, 46}));
+    badge.Active(false)
+        .Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, kBadgeRed, false, false))
+        .Child(UiNode::Make("Mark", UiNode::Fill())
+                   .Component("Text", UiNode::TextFields("!", 34, Color::White(), kMiddleCenter)));
+    return badge;
+}
+
+// A round button of the bottom group with its icon and label.
+NodeBuilder RoundButton(const std::string& name, float x, const std::string& icon, const std::string& label,
+                        const std::string& badge = "") {
+    const std::string path = "Canvas/BottomGroup/" + name;
+    NodeBuilder button = UiNode::Make(name, UiNode::At({0.5f, 0}, {x, 150}, {150, 150}));
+    button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
+        .Component("Button", {{"targetGraphic", path}})
+        .Component("ButtonAudio")
+        .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {84, 84}))
+                   .Component("Image", UiNode::ImageFields(icon, kInk, false, false)))
+        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -36}, {220, 50}))
+                   .Component("Text", UiNode::TextFields(label, 30, kInk, kMiddleCenter)));
+    if (!badge.empty()) button.Child(Badge(badge));
+    return button;
+}
+
+NodeBuilder BottomGroup() {
+    NodeBuilder next = UiNode::Make("Next", UiNode::At({0.5f, 0}, {0, 400}, {560, 160}));
+    next.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kNextGreen, true, true))
+        .Component("Button", {{"targetGraphic", "Canvas/BottomGroup/Next"}})
+        .Component("ButtonAudio")
+        .Child(UiNode::Make("Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-120, 0}})
+                   .Component("Text", UiNode::TextFields("NEXT", 80, Color::White(), kMiddleCenter)))
+        .Child(UiNode::Make("Arrow", UiNode::At({1, 0.5f}, {-90, 0}, {84, 84}))
+                   .Component("Image", UiNode::ImageFields(kArrowSprite, Color::White(), false, false)));
+    NodeBuilder group = UiNode::Make("BottomGroup", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 560}});
+    group.Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})
+        .Component("MgObject")
+        .Component("MgAnimationFade")
+        .Child(next)
+        .Child(RoundButton("Collections", -396, kGridSprite, "COLLECTION"))
+        .Child(RoundButton("DailyCollections", -198, kCalendarSprite, "DAILY", "DailyBadge"))
+        .Child(RoundButton("Characters", 0, kPersonSprite, "LASER", "CharacterBadge"))
+        .Child(RoundButton("Settings", 198, ContentPaths::kGearSprite, "SETTINGS"))
+        .Child(RoundButton("Rate", 396, kStarSprite, "RATE"));
+    return group;
+}
+
+// The paint progress bar with its whole-percent text; `path` is the bar's own path in the scene.
+NodeBuilder PaintProgressBar(const std::string& path) {
+    NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+    fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
+    NodeBuilder bar = UiNode::Make("PaintProgress", UiNode::At({0.5f, 1}, {-60, -250}, {640, 52}));
+    bar.Component("Slider", {{"interactable", false},
+                             {"transition", 0},
+                             {"fillRect", path + "/Fill Area/Fill"},
+                             {"minValue", 0},
+                             {"maxValue", 1},
+                             {"value", 0}})
+        .Child(UiNode::Make("Track", UiNode::Fill())
+                   .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {0.16f, 0.22f, 0.4f, 0.2f}, false, true)))
+        .Child(UiNode::Make("Fill Area", UiNode::Fill(4)).Child(fill))
+        .Child(UiNode::Make("Percent", UiNode::At({1, 0.5f}, {84, 0}, {120, 80}))
+                   .Component("Text", UiNode::TextFields("0", 56, kInk, kMiddleRight)))
+        .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {170, 0}, {50, 80}))
+                   .Component("Text", UiNode::TextFields("%", 40, kInk, kMiddleLeft)));
+    return bar;
+}
+
+TemplateJson ScreenCanvasScaler() {
+    return {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}};
+}
+
+NodeBuilder PaintOverlay() {
+    NodeBuilder bar = PaintProgressBar("Canvas/PaintUI/PaintProgress");
+    NodeBuilder title = UiNode::Make("PaintTitle", UiNode::At({0.5f, 1}, {0, -130}, {900, 110}));
+    title.Component("Text", UiNode::TextFields("SPRAY IT!", 88, kInk, kMiddleCenter));
+    NodeBuilder reticle = UiNode::Make("Reticle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
+    // The ring is the marker on the overlay; its particle system is the package's spray marker state.
+    reticle.Layer(5)
+        .Component("Image", UiNode::ImageFields(kRingSprite, {1, 1, 1, 0.9f}, false, false))
+        .Component("ParticleSystem", {{"duration", 1.0},
+                                      {"looping", true},
+                                      {"playOnAwake", false},
+                                      {"startLifetime", {0.3, 0.5}},
+                                      {"startSpeed", {0, 0}},
+                                      {"rateOverTime", 8},
+                                      {"shape", 2}});
+    NodeBuilder hint = UiNode::Make("TutorialPaint", UiNode::At({0.5f, 0}, {0, 120}, {900, 190}));
+    hint.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
+        .Component("TutorialPaint", {{"PanelTutorial", "Canvas/PaintUI/TutorialPaint"},
+                                     {"HandImage", "Canvas/PaintUI/TutorialPaint/Hand"},
+                                     {"text", "Canvas/PaintUI/TutorialPaint/Text"}})
+        .Child(UiNode::Make("Text", UiNode::Fill(24))
+                   .Component("Text", UiNode::TextFields("DRAG OVER THE TOY\nTO SPRAY PAINT IT", 52, Color::White(), kMiddleCenter)))
+        .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 420}, {170, 170}))
+                   .Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
+                   .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", 2}}));
+    NodeBuilder overlay = UiNode::Make("PaintUI", UiNode::Fill());
+    overlay.Active(false).Child(title).Child(bar).Child(hint).Child(reticle);
+    return overlay;
+}
+
+NodeBuilder ReplayHint() {
+    NodeBuilder replay = UiNode::Make("TapReplay", UiNode::At({0.5f, 0.5f}, {0, -40}, {900, 900}));
+    replay.Active(false)
+        .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
+        .Component("Button", {{"targetGraphic", "Canvas/TapReplay"}, {"transition", 0}})
+        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, 130}, {700, 80}))
+                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, kMiddleCenter))
+                   .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", 2}}));
+    return replay;
+}
+
+NodeBuilder Canvas() {
+    NodeBuilder canvas("Canvas");
+    canvas.Component("RectTransform")
+        .Component("Canvas", {{"renderMode", 0}})
+        .Component("CanvasScaler", ScreenCanvasScaler())
+        .Child(Texts())
+        .Child(ReplayHint())
+        .Child(PaintOverlay())
+        .Child(BottomGroup())
+        .Child(GemCounter())
+        .Child(UiNode::Make("GemSpawn", UiNode::At({0.5f, 0.5f}, {0, 0}, {10, 10})));
+    return canvas;
+}
+
+}  // namespace
+
+void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
+    WriteAssets(out);
+    NodeBuilder hub("ShowCollection");
+    hub.Component("ShowCollectionController",
+                  {{"textCollectionName", "Canvas/Title/Name"},
+                   {"textCollectionProgress", "Canvas/Title/Progress"},
+                   {"showCollectionModel", "CollectionHost"},
+                   {"notifyNewCharacterBadge", "Canvas/BottomGroup/Characters/CharacterBadge"},
+                   {"notifyNewDailyCollection", "Canvas/BottomGroup/DailyCollections/DailyBadge"},
+                   {"m_GemBoard", "Canvas/Gems"},
+                   {"SpawnGemPosition", "Canvas/GemSpawn"},
+                   {"BottomGroup", "Canvas/BottomGroup"},
+                   {"effectOnComplete", "CollectionHost/Confetti"},
+                   {"PaintObject", "PaintObject"},
+                   {"PaintUI", "Canvas/PaintUI"},
+                   {"tutorialPaint", "Canvas/PaintUI/TutorialPaint"},
+                   {"paintCan", "SprayCanRig/PaintCan"},
+                   {"sprayFoamEffect", "SprayCanRig/PaintCan/Body/Foam"},
+                   {"sprayReticle", "Canvas/PaintUI/Reticle"},
+                   {"sprayReticleRectTransform", "Canvas/PaintUI/Reticle"},
+                   {"canvasRectTransform", "Canvas"},
+                   {"TapReplay", "Canvas/TapReplay"},
+                   {"sprayAudioSource", "SpraySound"},
+                   // The can's box and depth fit this camera's 42° view, so the can stays in sight
+                   // beside the aim point.
+                   {"sprayCanMoveRange", {3, 2.6, 0}},
+                   {"sprayCanDistance", 6},
+                   {"m_Light", "Directional Light"},
+                   {"paintCanScript", "SprayCanRig/PaintCan"},
+                   {"process", "Canvas/PaintUI/PaintProgress"},
+                   {"textProcess", "Canvas/PaintUI/PaintProgress/Percent"},
+                   {"woodFade", ContentPaths::SawFade(0)},
+                   {"nextButton", "Canvas/BottomGroup/Next"},
+                   {"collectionButton", "Canvas/BottomGroup/Collections"},
+                   {"dailyCollectionButton", "Canvas/BottomGroup/DailyCollections"},
+                   {"characterButton", "Canvas/BottomGroup/Characters"},
+                   {"settingButton", "Canvas/BottomGroup/Settings"},
+                   {"ratingButton", "Canvas/BottomGroup/Rate"},
+                   {"replayButton", "Canvas/TapReplay"}})
+        .Child(Camera())
+        .Child(Light())
+        .Child(ModelHost())
+        .Child(PaintInputObject())
+        .Child(SprayCan())
+        .Child(SpraySound())
+        .Child(Canvas());
+    out.Template("Scenes/ShowCollection.json", hub.json());
+
+    NodeBuilder paint("Paint");
+    paint.Component("PaintController", {{"process", "Canvas/PaintProgress"},
+                                        {"textProcess", "Canvas/PaintProgress/Percent"},
+                                        {"camera", "Main Camera"},
+                                        {"woodFade", ContentPaths::SawFade(0)}})
+        .Child(Camera())
+        .Child(Light())
+        .Child(NodeBuilder("Canvas")
+                   .Component("RectTransform")
+                   .Component("Canvas", {{"renderMode", 0}})
+                   .Component("CanvasScaler", ScreenCanvasScaler())
+                   .Child(PaintProgressBar("Canvas/PaintProgress")));
+    out.Template("Scenes/Paint.json", paint.json());
+}
+
+}  // namespace nf::content
