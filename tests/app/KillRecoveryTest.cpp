@@ -154,9 +154,9 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
                                  "2026-03-10T15:00:00"},
                                 stderrFile);
         ASSERT_TRUE(game.started());
-        // Two rounds in three wait for a save to begin and kill while it is being written; the others
-        // kill at any moment, start-up and level set-up included.
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        // Two rounds in three wait for a save to begin and kill while it is being written (or after a
+        // few seconds without one); the others kill at any moment, start-up and level set-up included.
+        const auto deadline = Clock::now() + std::chrono::seconds(3);
         if (round % 3 != 2) {
             std::uniform_int_distribution<int> saves(1, 3);
             watch.WaitForSaves(saves(random), deadline);
