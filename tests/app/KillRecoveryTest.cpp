@@ -67,8 +67,12 @@ std::optional<Progress> StoredProgress(const fs::path& store, std::string& probl
             problem = "the game set a stored record aside as unreadable: " + key;
             return std::nullopt;
         }
-    const json& text = prefs["values"]["USER_DATA"]["text"];
-    const json user = text.is_string() ? json::parse(text.get<std::string>(), nullptr, false) : json();
+    const json& values = prefs["values"];
+    if (!values.contains("USER_DATA")) return Progress{};  // killed before the first record was stored
+    const json& stored = values["USER_DATA"];
+    const json user = stored.is_object() && stored.contains("text") && stored["text"].is_string()
+                          ? json::parse(stored["text"].get<std::string>(), nullptr, false)
+                          : json();
     if (!user.is_object()) {
         problem = "USER_DATA is not a JSON object";
         return std::nullopt;
