@@ -24,7 +24,6 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
 enum class LoadFailure { Logged, Silent };
 
 std::shared_ptr<AudioClip> LoadClip(const std::string& path, LoadFailure failure) {
-    AudioClip::RegisterLoader();
     return failure == LoadFailure::Logged ? Resources::Load<AudioClip>(path) : Resources::LoadQuiet<AudioClip>(path);
 }
 

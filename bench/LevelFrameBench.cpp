@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BudgetSamples.h"
 
 #include <algorithm>
@@ -98,6 +99,42 @@ void BM_LevelFrame(benchmark::State& state) {
     times.Check(state, 250e-6, "one level frame is over its 0.25 ms budget");
 }
 BENCHMARK(BM_LevelFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// Heap allocations of a steady level frame (the laser cutting, as in BM_LevelFrame): none. Frames
+// right after a level is loaded again are left out.
+void BM_LevelFrameAllocations(benchmark::State& state) {
+    LevelScene scene;
+    if (!scene.ready()) {
+        state.SkipWithError("the Game screen or its first stage cannot be loaded from the content");
+        return;
+    }
+    constexpr int kSettling = 30;
+    std::vector<uint64_t> counts;
+    counts.reserve(state.max_iterations);
+    int sinceLoad = 0;
+    for (auto _ : state) {
+        const PlayerController* player = PlayerController::instance.Get();
+        if (!player || player->isWin) {
+            state.PauseTiming();
+            scene.Restart();
+            sinceLoad = 0;
+            state.ResumeTiming();
+        }
+        AllocationCounter::Scope scope;
+        scene.host().Frame();
+        if (++sinceLoad > kSettling) counts.push_back(scope.allocations());
+    }
+    if (counts.empty()) return;
+    uint64_t total = 0;
+    for (uint64_t c : counts) total += c;
+    std::vector<uint64_t> sorted = counts;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["allocations_median"] = static_cast<double>(sorted[sorted.size() / 2]);
+    state.counters["allocations_mean"] = static_cast<double>(total) / static_cast<double>(counts.size());
+    state.counters["allocations_max"] = static_cast<double>(sorted.back());
+    if (sorted[sorted.size() / 2] > 0) state.SkipWithError("a steady level frame allocates");
+}
+BENCHMARK(BM_LevelFrameAllocations)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // Placing a stage as the level set-up does: the template from the cache, the graph built while it is
 // placed, the recolouring and the edge paint pass onto the board. Budget 5 ms.

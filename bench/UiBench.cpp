@@ -108,6 +108,8 @@ void BuildBrowser(UiWorld& ui) {
     }
 }
 
+// The layout pass of a screen with nothing changed since the last pass, as the event system runs it
+// once a frame.
 void BM_UiLayoutGameScreen(benchmark::State& state) {
     UiWorld ui;
     BuildGameScreen(ui);

@@ -62,7 +62,6 @@ void Collection::Fields(FieldVisitor& v) {
 }
 
 void Collection::OnLoaded() {
-    AudioClip::RegisterLoader();
     audioClips.clear();
     for (const AssetPath& path : m_AudioClipPaths)
         audioClips.push_back(path.empty() ? nullptr : Resources::Load<AudioClip>(path.path));

@@ -61,7 +61,6 @@ void ReferenceManager::Fields(FieldVisitor& v) {
 }
 
 void ReferenceManager::OnLoaded() {
-    Sprite::RegisterLoader();
     characterSprites.clear();
     for (const AssetPath& path : m_CharacterSpritePaths)
         characterSprites.push_back(path.empty() ? nullptr : Resources::Load<Sprite>(path.path));

@@ -1,7 +1,6 @@
 #include "data/SawMaterialData.h"
 
 #include "engine/core/Resources.h"
-#include "engine/render/RenderAssets.h"
 
 namespace nf {
 
@@ -15,7 +14,6 @@ void MaterialField(FieldVisitor& v, const char* name, AssetPath& path, const std
 
 std::shared_ptr<Material> LoadMaterial(const AssetPath& path) {
     if (path.empty()) return nullptr;
-    RenderAssets::RegisterLoaders();
     return Resources::Load<Material>(path.path);
 }
 

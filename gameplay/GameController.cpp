@@ -34,11 +34,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
 #include "gameplay/CharacterScript.h"
+#include "gameplay/ControlModePreference.h"
 #include "gameplay/DrawEdge.h"
 #include "gameplay/LevelSetupError.h"
 #include "gameplay/LevelStateSection.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
+#include "gameplay/WinSequence.h"
 #include "services/FacebookManager.h"
 #include "services/FirebaseManager.h"
 
@@ -127,7 +129,28 @@ void GameController::OnActive(std::any data) {
     }
 }
 
+GameController::LevelPieces GameController::FindLevelPieces() const {
+    const CollectionProgress& progress = *m_CollectionProgress;
+    LevelPieces pieces;
+    pieces.stagePath = StagePath(progress.series_type, progress.collection_id, progress.GetObtainedPartCount() + 1);
+    pieces.stagePrefab = Resources::Load<Template>(pieces.stagePath);
+    // A stale or edited id falls back to the starting character (logged) rather than a level without a laser.
+    pieces.characterId = User::data().GetCurrentCharacter()->id;
+    if (ReferenceManager* references = ReferenceManager::instance.Get())
+        pieces.characterModel = references->GetCharacterModel(pieces.characterId);
+    if (PlayerController* player = PlayerController::instance.Get()) pieces.characterParent = player->RayObject.Get();
+    return pieces;
+}
+
+std::string GameController::LevelPieces::Report() const {
+    return "stagePrefab " + (stagePrefab ? stagePrefab->path() : std::string()) + ", path: " + stagePath +
+           ". characterModel " + (characterModel ? characterModel->path() : std::string()) +
+           ", current_character_id: " + std::to_string(characterId) + ". characterParent " +
+           (characterParent ? characterParent->name : std::string()) + ".";
+}
+
 void GameController::Init() {
+    const LevelPieces pieces = FindLevelPieces();
     UserData& user = User::data();
     CollectionProgress& progress = *m_CollectionProgress;
 
@@ -136,27 +159,8 @@ void GameController::Init() {
     for (std::size_t k = 0; k < keys.size(); ++k) SetKeyOn(static_cast<int>(k), static_cast<int>(k) < user.keys);
     m_PartId = progress.GetObtainedPartCount() + 1;
 
-    const std::string path = StagePath(progress.series_type, progress.collection_id, m_PartId);
-    const std::shared_ptr<Template> stagePrefab = Resources::Load<Template>(path);
-    if (stagePrefab) {
-        GameObject* placed = Instantiate(*stagePrefab, nullptr, world());
-        stage.Reset(placed ? placed->GetComponent<Stage>() : nullptr);
-        SetUpColor();
-        if (drawEdge) drawEdge->Draw();
-    }
-
-    // A stale or edited id falls back to the starting character (logged) rather than a level without a laser.
-    const int characterId = user.GetCurrentCharacter()->id;
-    ReferenceManager* references = ReferenceManager::instance.Get();
-    const std::shared_ptr<const Template> characterModel =
-        references ? references->GetCharacterModel(characterId) : nullptr;
-    PlayerController* player = PlayerController::instance.Get();
-    GameObject* characterParent = player ? player->RayObject.Get() : nullptr;
-    if (characterModel && characterParent) {
-        GameObject* placed = Instantiate(*characterModel, &characterParent->transform(), world());
-        Character.Reset(placed ? placed->GetComponent<CharacterScript>() : nullptr);
-        if (Character) Character->ToggleAnimator(true);
-    }
+    if (pieces.stagePrefab) PlaceStage(*pieces.stagePrefab);
+    if (pieces.characterModel && pieces.characterParent) PlaceCharacter(*pieces.characterModel, *pieces.characterParent);
 
     OnResumeGame();
     StartSequence(CoPreloadGame());
@@ -166,13 +170,22 @@ void GameController::Init() {
                                                            ", collection " + std::to_string(progress.collection_id) +
                                                            ", part " + std::to_string(m_PartId));
 
-    if (!stagePrefab || !characterModel || !characterParent)
-        throw LevelSetupError("stagePrefab " + (stagePrefab ? stagePrefab->path() : std::string()) + ", path: " + path +
-                              ". characterModel " + (characterModel ? characterModel->path() : std::string()) +
-                              ", current_character_id: " + std::to_string(characterId) +
-                              ". characterParent " + (characterParent ? characterParent->name : std::string()) + ".");
+    if (!pieces.complete()) throw LevelSetupError(pieces.Report());
 
-    if (ToggleMode) ToggleMode->SetIsOn(Preferences::Instance().GetInt(Const::TOGGLE_MODE, 1) == 1);
+    if (ToggleMode) ToggleMode->SetIsOn(ControlModePreference::IsEasyControl());
+}
+
+void GameController::PlaceStage(const Template& stagePrefab) {
+    GameObject* placed = Instantiate(stagePrefab, nullptr, world());
+    stage.Reset(placed ? placed->GetComponent<Stage>() : nullptr);
+    SetUpColor();
+    if (drawEdge) drawEdge->Draw();
+}
+
+void GameController::PlaceCharacter(const Template& characterModel, GameObject& characterParent) {
+    GameObject* placed = Instantiate(characterModel, &characterParent.transform(), world());
+    Character.Reset(placed ? placed->GetComponent<CharacterScript>() : nullptr);
+    if (Character) Character->ToggleAnimator(true);
 }
 
 Sequence GameController::CoPreloadGame() {
@@ -222,10 +235,9 @@ void GameController::OnButtonSettings() {
 
 void GameController::OnToggleMode() {
     if (!ToggleMode) return;
-    Preferences& prefs = Preferences::Instance();
-    prefs.SetInt(Const::TOGGLE_MODE, ToggleMode->isOn() ? 1 : 0);
+    ControlModePreference::SetEasyControl(ToggleMode->isOn());
     if (PlayerController* player = PlayerController::instance.Get())
-        player->isEasyControl = prefs.GetInt(Const::TOGGLE_MODE, 1) == 1;
+        player->isEasyControl = ControlModePreference::IsEasyControl();
 }
 
 void GameController::OnCollectKey(GameObject& keyObj) {
@@ -248,10 +260,7 @@ void GameController::OnCollectKey(GameObject& keyObj) {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx(kKeySfx, 1, true, false);
 }
 
-void GameController::ProcessUpdate() {
-    const PlayerController* player = PlayerController::instance.Get();
-    if (!player) return;
-    const int process = player->process;
+void GameController::ProcessUpdate(int process) {
     Tweens::To(
         this, [this] { return static_cast<float>(displayProcessValue); },
         [this](float v) { displayProcessValue = static_cast<int>(std::lround(v)); }, static_cast<float>(process),
@@ -260,7 +269,8 @@ void GameController::ProcessUpdate() {
     if (ProcessText) ProcessText->text = std::to_string(process);
 }
 
-void GameController::OnWin() {
+void GameController::OnWin(ParticleSystem* explosion, const Vector3& laserHead) {
+    WinSequence(stage.Get(), Character.Get(), explosion, laserHead).Play();
     if (m_CollectionProgress) StartSequence(NextLevel());
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/SeriesType.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/navigation/Controller.h"
@@ -20,8 +21,10 @@ class DecalPainter;
 class DrawEdge;
 class GameObject;
 class Image;
+class ParticleSystem;
 class Slider;
 class Stage;
+class Template;
 class Text;
 class Toggle;
 
@@ -56,16 +59,19 @@ public:
     std::string SceneName() const override { return GAME_SCENE_NAME; }
     void OnActive(std::any data) override;
 
-    // Throws LevelSetupError when the stage template, the character model or the laser head is missing.
+    // Throws LevelSetupError when the stage template, the character model or the laser head is missing,
+    // after setting up what the pieces found allow and before the mode toggle.
     void Init();
     void OnButtonSettings();
     void OnCollectKey(GameObject& keyObj);
     void SetKeyOn(int keyId, bool isOn);
-    void ProcessUpdate();
+    // Shows the percentage (0-100) of edges to cut that are done.
+    void ProcessUpdate(int process);
     void SetUpColor();
     void OnResumeGame();
-    // Records the part and leaves for the hub; nothing when no collection is being played.
-    void OnWin();
+    // Plays the win sequence (the explosion and the laser head's position come from the laser
+    // controller), then records the part and leaves for the hub when a collection is being played.
+    void OnWin(ParticleSystem* explosion, const Vector3& laserHead);
     void OnToggleMode();
 
     const std::shared_ptr<CollectionProgress>& collectionProgress() const { return m_CollectionProgress; }
@@ -96,6 +102,21 @@ public:
     Ref<Button> settingsButton;
 
 private:
+    // What the set-up places: looked up before anything changes.
+    struct LevelPieces {
+        std::string stagePath;
+        std::shared_ptr<Template> stagePrefab;
+        int characterId = 0;
+        std::shared_ptr<const Template> characterModel;
+        GameObject* characterParent = nullptr;
+
+        bool complete() const { return stagePrefab && characterModel && characterParent; }
+        // The "{stage}. {model}. {parent}." report of what is missing.
+        std::string Report() const;
+    };
+    LevelPieces FindLevelPieces() const;
+    void PlaceStage(const Template& stagePrefab);
+    void PlaceCharacter(const Template& characterModel, GameObject& characterParent);
     Sequence CoPreloadGame();
     Sequence NextLevel();
     Canvas* ScreenCanvas() const;

@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
-#include "audio/AudioManager.h"
-#include "data/Const.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/tween/TransformTweens.h"
 #include "gameplay/CharacterScript.h"
+#include "gameplay/ControlModePreference.h"
 #include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Stage.h"
@@ -26,8 +23,6 @@
 namespace nf {
 
 NF_REGISTER_COMPONENT(PlayerController)
-
-const Vector3 PlayerController::kCutObjectLift{0, 2, -1.3f};
 
 namespace {
 
@@ -105,7 +100,7 @@ void PlayerController::SetUpParameter() {
     // The head rests where it starts until a direction is picked.
     destination = HeadPosition();
     if (audioSource && m_SawClip) audioSource->SetClip(m_SawClip);
-    isEasyControl = Preferences::Instance().GetInt(Const::TOGGLE_MODE, 1) == 1;
+    isEasyControl = ControlModePreference::IsEasyControl();
 }
 
 void PlayerController::Update() {
@@ -205,7 +200,7 @@ void PlayerController::ArrivalStep(const Finger& finger) {
             e->isEdgeDone = true;
             ++NumEdgeDone;
             CheckWin();
-            if (GameController* level = GameController::instance.Get()) level->ProcessUpdate();
+            if (GameController* level = GameController::instance.Get()) level->ProcessUpdate(process);
         }
     }
     const bool allCut = std::all_of(left.edge.begin(), left.edge.end(),
@@ -273,35 +268,7 @@ void PlayerController::Vibrate() { Platform::Vibration().Vibrate(); }
 
 void PlayerController::Win() {
     isWin = true;
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx(kWinSfx, 1, true, false);
-
-    Stage* stage = GameController::PlacedStage();
-    if (explosion) {
-        if (stage && stage->Ground) explosion->transform().SetPosition(stage->Ground->transform().position());
-        explosion->gameObject().SetActive(true);
-    }
-    if (stage) {
-        if (stage->Ground) stage->Ground->SetActive(false);
-        if (stage->WayPoint) stage->WayPoint->SetActive(false);
-        if (stage->CutObject) stage->CutObject->SetActive(true);
-    }
-    CharacterScript* character = PlacedCharacter();
-    if (character) character->StopLaserAndClear();
-
-    if (stage && stage->CutObject) {
-        Transform& cut = stage->CutObject->transform();
-        TransformTweens::Move(cut, HeadPosition() + kCutObjectLift, kCutObjectRiseSeconds)
-            .SetEase(Ease::Linear)
-            .OnComplete([spinning = Ref<Transform>(&cut)] {
-                if (!spinning) return;
-                TransformTweens::Rotate(*spinning, Vector3(0, 180, 0), kCutObjectSpinSeconds, RotateMode::FastBeyond360)
-                    .SetEase(Ease::Linear)
-                    .SetLoops(TweenCore::kEndless, LoopType::Incremental);
-            });
-    }
-    if (character) TransformTweens::MoveY(character->transform(), kCharacterRiseY, kCharacterRiseSeconds);
-
-    if (GameController* level = GameController::instance.Get()) level->OnWin();
+    if (GameController* level = GameController::instance.Get()) level->OnWin(explosion.Get(), HeadPosition());
 }
 
 Vector3 PlayerController::HeadPosition() const {

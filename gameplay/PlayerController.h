@@ -17,7 +17,7 @@ class Waypoint;
 struct Finger;
 
 // Steers the laser head along the stage graph with the one finger on the screen, marks edges to cut as
-// done when travelled end to end, reports progress and runs the win sequence.
+// done when travelled end to end, and reports the percentage and the win to the level controller.
 //
 // Drag control: at a waypoint the drag's direction picks the edge; while travelling, dragging back sends
 // the head back to the waypoint it left. Easy control: while the finger is held the head runs on,
@@ -34,12 +34,6 @@ public:
     static constexpr float kVibrateIntervalSeconds = 0.3f;
     // Pass count from which easy control no longer prefers an edge.
     static constexpr int kEasyControlMaxPasses = 10;
-    static constexpr float kCutObjectRiseSeconds = 2;
-    static constexpr float kCutObjectSpinSeconds = 3;
-    static constexpr float kCharacterRiseY = 5;
-    static constexpr float kCharacterRiseSeconds = 2;
-    static constexpr const char* kWinSfx = "winGame";
-    static const Vector3 kCutObjectLift;  // from the laser head
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
@@ -54,6 +48,7 @@ public:
     void Move();
     void CheckWin();
     void Vibrate();
+    // Ends input and hands the win to the level, which plays the win sequence and moves on.
     void Win();
 
     float speed = 3;

@@ -21,7 +21,6 @@ void Animation::Fields(FieldVisitor& v) {
 }
 
 void Animation::OnLoaded() {
-    AnimationClip::RegisterLoader();
     m_Clips.clear();
     for (const AssetPath& path : m_ClipPaths)
         if (auto loaded = Resources::Load<AnimationClip>(path.path)) AddClip(loaded);

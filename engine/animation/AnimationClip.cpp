@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <mutex>
-
 #include "engine/animation/AssetJsonReader.h"
 #include "engine/core/Resources.h"
 #include "engine/template/JsonPath.h"
@@ -153,21 +151,6 @@ std::shared_ptr<AnimationClip> AnimationClip::ParseText(const std::string& text,
     return document ? Parse(*document, file, error) : nullptr;
 }
 
-void AnimationClip::RegisterLoader() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Resources::RegisterLoader<AnimationClip>(
-            {".json"},
-            [](const std::filesystem::path& file, const std::string& path,
-               std::string& error) -> std::shared_ptr<AnimationClip> {
-                auto text = AssetJsonReader::ReadFile(file, error);
-                return text ? ParseText(*text, AssetJsonReader::FileName(file, path), error) : nullptr;
-            });
-    });
-}
-
-namespace {
-[[maybe_unused]] const bool g_LoaderRegistered = (AnimationClip::RegisterLoader(), true);
-}
+void AnimationClip::RegisterLoader() { AssetJsonReader::RegisterLoader<AnimationClip>(); }
 
 }  // namespace nf

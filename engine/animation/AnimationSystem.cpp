@@ -33,12 +33,17 @@ void AnimationSystem::Step(FramePhase phase) {
 }
 
 void AnimationSystem::Advance(float gameSeconds, float realSeconds) {
-    const std::vector<Ref<Animation>> animations = m_Animations;
+    // Taken out while in use, so a nested step gets copies of its own.
+    std::vector<Ref<Animation>> animations = std::move(m_StepAnimations);
+    animations.assign(m_Animations.begin(), m_Animations.end());
     for (const auto& ref : animations)
         if (Animation* a = ref.Get(); a && a->isActiveAndEnabled()) a->Step(gameSeconds);
-    const std::vector<Ref<Animator>> animators = m_Animators;
+    std::vector<Ref<Animator>> animators = std::move(m_StepAnimators);
+    animators.assign(m_Animators.begin(), m_Animators.end());
     for (const auto& ref : animators)
         if (Animator* a = ref.Get(); a && a->isActiveAndEnabled()) a->Step(gameSeconds, realSeconds);
+    m_StepAnimations = std::move(animations);
+    m_StepAnimators = std::move(animators);
 }
 
 void AnimationSystem::Add(Animation& animation) { AddOnce(m_Animations, animation); }

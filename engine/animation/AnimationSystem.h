@@ -29,6 +29,9 @@ public:
 private:
     std::vector<Ref<Animation>> m_Animations;
     std::vector<Ref<Animator>> m_Animators;
+    // Advance's copies of the lists, kept from one step to the next.
+    std::vector<Ref<Animation>> m_StepAnimations;
+    std::vector<Ref<Animator>> m_StepAnimators;
 };
 
 }  // namespace nf

@@ -35,7 +35,6 @@ void Animator::OnLoaded() {
         SetController(nullptr);
         return;
     }
-    AnimatorController::RegisterLoader();
     const AssetPath path = m_ControllerPath;
     SetController(Resources::Load<AnimatorController>(path.path));
     m_ControllerPath = path;  // kept as written, also when it failed to load (the error is logged)

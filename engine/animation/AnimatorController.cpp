@@ -1,7 +1,5 @@
 #include "engine/animation/AnimatorController.h"
 
-#include <mutex>
-
 #include "engine/animation/AssetJsonReader.h"
 #include "engine/animation/StateMachineBehaviourRegistry.h"
 #include "engine/core/GameObject.h"
@@ -33,16 +31,6 @@ std::string ReadFields(StateMachineBehaviour& behaviour, const AnimatorBehaviour
     TemplateFieldReader::Read(adapter, spec.fields, JsonPath::Member(spec.jsonPath, "fields"), outcome);
     refs = std::move(outcome.refs);
     return outcome.error;
-}
-
-bool ResolveRef(PendingRef& ref, GameObject& owner) {
-    Transform* t = ref.path.empty() ? &owner.transform() : owner.transform().Find(ref.path);
-    if (!t) return false;
-    GameObject& target = t->gameObject();
-    if (ref.field.typeName == "GameObject") return ref.field.set(&target);
-    for (const auto& c : target.components())
-        if (c->IsAlive() && ref.field.set(c.get())) return true;
-    return false;
 }
 
 }  // namespace
@@ -112,7 +100,6 @@ private:
     void ParseState(const TemplateJson& j, const std::string& path, AnimatorState& s) {
         std::string clipPath;
         if (m_Read.String(j, "clip", path, clipPath) && !clipPath.empty()) {
-            AnimationClip::RegisterLoader();
             std::string reason;
             s.clip = Resources::Load<AnimationClip>(clipPath, &reason);
             if (!s.clip) {
@@ -240,18 +227,7 @@ std::shared_ptr<AnimatorController> AnimatorController::ParseText(const std::str
     return document ? Parse(*document, file, error) : nullptr;
 }
 
-void AnimatorController::RegisterLoader() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Resources::RegisterLoader<AnimatorController>(
-            {".json"},
-            [](const std::filesystem::path& file, const std::string& path,
-               std::string& error) -> std::shared_ptr<AnimatorController> {
-                auto text = AssetJsonReader::ReadFile(file, error);
-                return text ? ParseText(*text, AssetJsonReader::FileName(file, path), error) : nullptr;
-            });
-    });
-}
+void AnimatorController::RegisterLoader() { AssetJsonReader::RegisterLoader<AnimatorController>(); }
 
 int AnimatorController::FindState(const std::string& name) const {
     for (std::size_t i = 0; i < m_States.size(); ++i)
@@ -274,16 +250,12 @@ std::vector<std::unique_ptr<StateMachineBehaviour>> AnimatorController::CreateBe
         std::vector<PendingRef> refs;
         ReadFields(*behaviour, spec, refs);
         for (PendingRef& ref : refs)
-            if (!ResolveRef(ref, owner))
+            if (!ref.ResolveBelow(owner.transform()))
                 Log::Warning(m_File + ": " + ref.jsonPath + ": no " + ref.field.typeName + " at \"" + ref.path +
                              "\" below " + owner.name);
         out.push_back(std::move(behaviour));
     }
     return out;
-}
-
-namespace {
-[[maybe_unused]] const bool g_LoaderRegistered = (AnimatorController::RegisterLoader(), true);
 }
 
 }  // namespace nf

@@ -1,8 +1,5 @@
 #include "engine/animation/AssetJsonReader.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/template/JsonPath.h"
 
 namespace nf {
@@ -15,15 +12,6 @@ std::optional<TemplateJson> AssetJsonReader::ParseDocument(const std::string& te
         error = file + ": not valid JSON: " + e.what();
         return std::nullopt;
     }
-}
-
-std::optional<std::string> AssetJsonReader::ReadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string AssetJsonReader::FileName(const std::filesystem::path& file, const std::string& resourcePath) {

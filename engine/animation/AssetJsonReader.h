@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/AssetLoader.h"
 #include "engine/template/FieldCodec.h"
 
 namespace nf {
@@ -18,8 +19,13 @@ public:
     // The document in `text`, or nullopt with "<file>: not valid JSON: ..." in `error`.
     static std::optional<TemplateJson> ParseDocument(const std::string& text, const std::string& file,
                                                      std::string& error);
-    // The whole text of a file a Resources loader was given, or nullopt with `error` set.
-    static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& error);
+    // Registers the Resources loader of a JSON asset type T (".json", through T::ParseText).
+    template <class T>
+    static void RegisterLoader() {
+        AssetLoader::Register<T>({".json"}, [](const AssetFile& asset, std::string& error) {
+            return T::ParseText(asset.bytes, FileName(asset.file, asset.path), error);
+        });
+    }
     // How errors name an asset: its resource path with the file's extension ("Animations/Open.json").
     static std::string FileName(const std::filesystem::path& file, const std::string& resourcePath);
 

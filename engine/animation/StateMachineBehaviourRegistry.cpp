@@ -1,26 +1,24 @@
 #include "engine/animation/StateMachineBehaviourRegistry.h"
 
-#include <map>
+#include "engine/core/NameRegistry.h"
 
 namespace nf {
 
 namespace {
-std::map<std::string, StateMachineBehaviourRegistry::Factory>& Factories() {
-    static std::map<std::string, StateMachineBehaviourRegistry::Factory> factories;
-    return factories;
+NameRegistry<StateMachineBehaviour>& Registry() {
+    static NameRegistry<StateMachineBehaviour> registry("StateMachineBehaviourRegistry");
+    return registry;
 }
 }  // namespace
 
 bool StateMachineBehaviourRegistry::Register(const std::string& typeName, Factory factory) {
-    Factories()[typeName] = std::move(factory);
-    return true;
+    return Registry().Register(typeName, std::move(factory));
 }
 
 std::unique_ptr<StateMachineBehaviour> StateMachineBehaviourRegistry::Create(const std::string& typeName) {
-    auto it = Factories().find(typeName);
-    return it == Factories().end() ? nullptr : it->second();
+    return Registry().Create(typeName);
 }
 
-bool StateMachineBehaviourRegistry::Has(const std::string& typeName) { return Factories().count(typeName) > 0; }
+bool StateMachineBehaviourRegistry::Has(const std::string& typeName) { return Registry().Has(typeName); }
 
 }  // namespace nf

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/NameRegistry.h"
 
 namespace nf {
 
@@ -11,7 +11,7 @@ namespace nf {
 //   NF_REGISTER_STATE_BEHAVIOUR(SMB_ForceAnimationEvent)
 class StateMachineBehaviourRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+    using Factory = NameRegistry<StateMachineBehaviour>::Factory;
     static bool Register(const std::string& typeName, Factory factory);
     template <class T>
     static bool Register() {

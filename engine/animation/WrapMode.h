@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 namespace nf {
 
 // What a clip does at its end.
@@ -9,6 +11,10 @@ enum class WrapMode {
     Loop = 2,          // start again from the beginning
     PingPong = 3,      // play backwards to the beginning, then forwards again
     ClampForever = 4,  // hold the last pose and keep playing
+};
+template <>
+struct EnumNames<WrapMode> {
+    static constexpr const char* names[] = {"Default", "Once", "Loop", "PingPong", "ClampForever"};
 };
 
 }  // namespace nf

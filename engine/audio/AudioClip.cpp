@@ -1,12 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
-#include <mutex>
+#include <vector>
 
 #include "engine/audio/AudioDecoder.h"
-#include "engine/core/Resources.h"
+#include "engine/core/AssetLoader.h"
 
 namespace nf {
 
@@ -18,31 +16,16 @@ float AudioClip::length() const {
 }
 
 void AudioClip::RegisterLoader() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Resources::RegisterLoader<AudioClip>(
-            {".wav", ".ogg"},
-            [](const std::filesystem::path& file, const std::string& path,
-               std::string& error) -> std::shared_ptr<AudioClip> {
-                std::ifstream in(file, std::ios::binary);
-                if (!in) {
-                    error = "cannot open " + file.string();
-                    return nullptr;
-                }
-                std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                std::string name = file.stem().string();
-                std::string extension = file.extension().string();
-                for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                auto clip = extension == ".ogg" ? AudioDecoder::DecodeOgg(bytes, name, error)
-                                                : AudioDecoder::DecodeWav(bytes, name, error);
-                if (clip) clip->SetPath(path);
-                return clip;
-            });
+    AssetLoader::Register<AudioClip>({".wav", ".ogg"}, [](const AssetFile& asset, std::string& error) {
+        const std::vector<uint8_t> bytes(asset.bytes.begin(), asset.bytes.end());
+        const std::string name = asset.file.stem().string();
+        std::string extension = asset.file.extension().string();
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto clip = extension == ".ogg" ? AudioDecoder::DecodeOgg(bytes, name, error)
+                                        : AudioDecoder::DecodeWav(bytes, name, error);
+        if (clip) clip->SetPath(asset.path);
+        return clip;
     });
-}
-
-namespace {
-[[maybe_unused]] const bool g_LoaderRegistered = (AudioClip::RegisterLoader(), true);
 }
 
 }  // namespace nf

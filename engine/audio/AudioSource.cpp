@@ -35,7 +35,6 @@ void AudioSource::OnLoaded() {
         m_Clip.reset();
         return;
     }
-    AudioClip::RegisterLoader();
     m_Clip = Resources::Load<AudioClip>(m_ClipPath.path);
 }
 

@@ -7,9 +7,7 @@
 
 namespace nf {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : m_Backend(std::move(backend)) {
-    AudioClip::RegisterLoader();
-}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : m_Backend(std::move(backend)) {}
 
 AudioSystem::~AudioSystem() {
     if (m_Backend)

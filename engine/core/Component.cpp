@@ -9,8 +9,6 @@ const std::vector<std::unique_ptr<Component>>& Component::ComponentList() const 
     return m_GameObject->components();
 }
 
-Transform& Component::transform() const { return m_GameObject->transform(); }
-
 World& Component::world() const { return m_GameObject->world(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -1,11 +1,10 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NameRegistry.h"
 
 namespace nf {
 
@@ -13,7 +12,7 @@ namespace nf {
 // its .cpp:  NF_REGISTER_COMPONENT(AudioManager)
 class ComponentRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<Component>()>;
+    using Factory = NameRegistry<Component>::Factory;
     static bool Register(const std::string& typeName, Factory factory);
     template <class T>
     static bool Register() {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -52,11 +53,21 @@ public:
     // A nested record: its own fields under one JSON object.
     virtual void Nested(const char* name, const std::function<void(FieldVisitor&)>& fields) = 0;
 
+    // An enumeration with named values (EnumNames): held as its integer; a reader may also take the
+    // value's name.
+    virtual void EnumField(const char* name, int& v, std::span<const char* const> valueNames) {
+        (void)valueNames;
+        Field(name, v);
+    }
+
     // Enumerations are stored as their integer.
     template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
     void Field(const char* name, E& e) {
         int v = static_cast<int>(e);
-        Field(name, v);
+        if constexpr (NamedEnum<E>)
+            EnumField(name, v, EnumValueNames<E>());
+        else
+            Field(name, v);
         e = static_cast<E>(v);
     }
     template <class T>

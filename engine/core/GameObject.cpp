@@ -9,6 +9,7 @@ GameObject::GameObject(World& world, std::string name_) : name(std::move(name_))
     auto t = std::make_unique<Transform>();
     m_Transform = t.get();
     t->m_GameObject = this;
+    t->m_Transform = m_Transform;
     m_Components.push_back(std::move(t));
 }
 
@@ -38,6 +39,7 @@ Component* GameObject::AddComponent(const std::string& typeName) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_GameObject = this;
+    c.m_Transform = m_Transform;
     m_Components.push_back(std::move(component));
     m_World->OnComponentAttached(c);
 }

@@ -47,14 +47,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = ComponentCast<T>::From(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = ComponentCast<T>::From(c.get()); t && c->IsAlive()) out.push_back(t);
         return out;
     }
     // Depth-first in hierarchy order, this object first.
@@ -82,7 +82,7 @@ private:
     static void CollectInChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
         if (!includeInactive && !go.activeInHierarchy()) return;
         for (auto& c : go.m_Components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = ComponentCast<T>::From(c.get()); t && c->IsAlive()) out.push_back(t);
         for (Transform* child : go.transform().children())
             CollectInChildren<T>(child->gameObject(), includeInactive, out);
     }

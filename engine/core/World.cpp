@@ -52,15 +52,22 @@ GameObject* World::CreateGameObject(const std::string& name, Transform* parent) 
     GameObject* go = owned.get();
     m_Objects.push_back(std::move(owned));
     m_Roots.push_back(go);
+    HierarchyChanged();
     if (parent) go->transform().SetParent(parent, false);
     return go;
 }
 
 // ---- roots ----
 
-void World::AttachRoot(GameObject* go) { m_Roots.push_back(go); }
+void World::AttachRoot(GameObject* go) {
+    m_Roots.push_back(go);
+    HierarchyChanged();
+}
 
-void World::DetachRoot(GameObject* go) { m_Roots.erase(std::remove(m_Roots.begin(), m_Roots.end(), go), m_Roots.end()); }
+void World::DetachRoot(GameObject* go) {
+    m_Roots.erase(std::remove(m_Roots.begin(), m_Roots.end(), go), m_Roots.end());
+    HierarchyChanged();
+}
 
 int World::RootIndex(const GameObject* go) const {
     auto it = std::find(m_Roots.begin(), m_Roots.end(), go);
@@ -115,6 +122,7 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::OnComponentAttached(Component& c) {
+    HierarchyChanged();
     if (m_PlacementDepth > 0 || !c.gameObject().activeInHierarchy()) return;
     AwakeComponent(c);
     EnableComponent(c);
@@ -155,6 +163,7 @@ void World::DeactivateTree(GameObject& go) {
 }
 
 void World::OnActiveChanged(GameObject& go, bool wasActiveInHierarchy) {
+    HierarchyChanged();
     if (m_PlacementDepth > 0) return;
     bool now = go.activeInHierarchy();
     if (now == wasActiveInHierarchy) return;
@@ -186,7 +195,10 @@ void World::Destroy(Object* target, float delaySeconds) {
     }
     m_PendingDestroy.push_back({target, target->LivenessToken(), m_GameTime + std::max(0.0f, delaySeconds)});
     if (delaySeconds <= 0)
-        if (auto* go = dynamic_cast<GameObject*>(target)) go->m_DestroyPending = true;
+        if (auto* go = dynamic_cast<GameObject*>(target)) {
+            go->m_DestroyPending = true;
+            HierarchyChanged();
+        }
 }
 
 void World::DestroyImmediate(Object* target) {
@@ -223,6 +235,7 @@ void World::RemoveComponent(Component& c) {
     for (auto& s : m_Systems) s->OnObjectRemoved(c);
     c.Expire();
     GameObject& go = c.gameObject();
+    HierarchyChanged();
     auto& list = go.m_Components;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }), list.end());
 }
@@ -232,6 +245,7 @@ void World::RemoveObject(GameObject& root) {
     std::vector<GameObject*> tree;
     CollectSubtree(root, tree);
     for (GameObject* go : tree) go->m_DestroyPending = true;
+    HierarchyChanged();
     for (GameObject* go : tree)
         for (auto& c : go->m_Components) DisableComponent(*c);
     for (GameObject* go : tree)
@@ -437,19 +451,20 @@ void World::StepSystems(FramePhase phase) {
         for (auto& hook : it->second) hook();
 }
 
-std::vector<Component*> World::ActiveComponentsSnapshot() const {
-    std::vector<Component*> out;
-    std::vector<GameObject*> stack;
+void World::CollectActiveComponents(uint8_t hooks, std::vector<Component*>& out) const {
+    out.clear();
+    std::vector<GameObject*>& stack = m_WalkStack;
+    stack.clear();
     for (auto it = m_Roots.rbegin(); it != m_Roots.rend(); ++it) stack.push_back(*it);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         if (!go->m_ActiveSelf || go->m_DestroyPending) continue;
-        for (auto& c : go->m_Components) out.push_back(c.get());
+        for (auto& c : go->m_Components)
+            if (!hooks || (ComponentTypes::Hooks(c->typeIndex()) & hooks)) out.push_back(c.get());
         const auto& ch = go->transform().children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
-    return out;
 }
 
 void World::RunStart() {
@@ -464,7 +479,17 @@ void World::RunStart() {
 }
 
 void World::RunUpdate(bool late) {
-    for (Component* c : ActiveComponentsSnapshot()) {
+    // The walk is collected again only after the hierarchy changed. It is taken out of its storage while
+    // in use, so a nested walk (a hook running a frame) collects its own.
+    CachedWalk& cached = late ? m_LateUpdateWalk : m_UpdateWalk;
+    std::vector<Component*> walk = std::move(cached.components);
+    uint64_t collectedAt = cached.version;
+    cached.version = 0;
+    if (collectedAt != m_HierarchyVersion) {
+        CollectActiveComponents(late ? kLateUpdateHook : kUpdateHook, walk);
+        collectedAt = m_HierarchyVersion;
+    }
+    for (Component* c : walk) {
         // Raw pointers stay valid within a phase: removal happens only in the destruction phase.
         if (!c->IsAlive() || !c->m_Started || !c->m_EnabledCalled) continue;
         if (late)
@@ -472,6 +497,8 @@ void World::RunUpdate(bool late) {
         else
             c->Update();
     }
+    cached.components = std::move(walk);
+    cached.version = collectedAt;
 }
 
 void World::Frame() {
@@ -506,7 +533,9 @@ void World::Frame() {
 void World::SetApplicationPaused(bool paused) {
     if (paused == m_Paused) return;
     m_Paused = paused;
-    for (Component* c : ActiveComponentsSnapshot())
+    std::vector<Component*> all;
+    CollectActiveComponents(0, all);
+    for (Component* c : all)
         if (c->IsAlive() && c->m_EnabledCalled) c->OnApplicationPause(paused);
 }
 

@@ -142,6 +142,9 @@ public:
     void DetachRoot(GameObject* go);
     int RootIndex(const GameObject* go) const;
     void SetRootIndex(GameObject* go, int index);
+    // Which objects and components the frame walks, or their order, changed (counted by hierarchyVersion).
+    void HierarchyChanged() { ++m_HierarchyVersion; }
+    uint64_t hierarchyVersion() const { return m_HierarchyVersion; }
     // While a template is being placed, Awake is held back and run over the whole tree at the end.
     void BeginPlacement();
     void EndPlacement(GameObject* placedRoot);
@@ -175,7 +178,8 @@ private:
     void RemoveComponent(Component& c);
     bool ResumeSequence(RunningSequence& s);  // false when it ended
     void StopRunning(RunningSequence& s);
-    std::vector<Component*> ActiveComponentsSnapshot() const;
+    // The components of active objects in hierarchy order whose types have one of `hooks` (0: all of them), into `out`.
+    void CollectActiveComponents(uint8_t hooks, std::vector<Component*>& out) const;
 
     Time m_Time;
     // The clocks summed in double, so long runs do not drift.
@@ -199,6 +203,15 @@ private:
     SequenceId m_NextSequenceId = 1;
     Sequence::Handle m_Resuming;  // the sequence whose code is running now
     bool m_StopResuming = false;  // it asked to be stopped
+    // The Update and LateUpdate walks as last collected, at a hierarchy version (0: none or in use).
+    struct CachedWalk {
+        uint64_t version = 0;
+        std::vector<Component*> components;
+    };
+    uint64_t m_HierarchyVersion = 1;
+    CachedWalk m_UpdateWalk;
+    CachedWalk m_LateUpdateWalk;
+    mutable std::vector<GameObject*> m_WalkStack;  // the walks' depth-first stack
     int m_PlacementDepth = 0;
     bool m_Paused = false;
 };

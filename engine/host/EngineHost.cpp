@@ -3,6 +3,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/assets/EngineAssets.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -77,6 +78,7 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     } else {
         Preferences::Install(std::make_unique<Preferences>());
     }
+    RegisterEngineAssets();
     Resources::SetRoot(settings.contentDir);
 
     m_Seed = settings.seed ? *settings.seed : FreshSeed();

@@ -98,16 +98,18 @@ void Input::Poll(float realDelta) {
 
     // Events of a finger that must wait keep their order: everything after the first deferred event
     // of that finger waits too.
-    std::deque<Event> deferred;
-    std::set<std::pair<PointerSource, int>> blocked;
-    for (const Event& e : m_Queue) {
-        auto key = std::make_pair(e.source, e.index);
-        if (blocked.count(key) || !Apply(e)) {
-            blocked.insert(key);
-            deferred.push_back(e);
+    if (!m_Queue.empty()) {
+        std::deque<Event> deferred;
+        std::set<std::pair<PointerSource, int>> blocked;
+        for (const Event& e : m_Queue) {
+            auto key = std::make_pair(e.source, e.index);
+            if (blocked.count(key) || !Apply(e)) {
+                blocked.insert(key);
+                deferred.push_back(e);
+            }
         }
+        m_Queue = std::move(deferred);
     }
-    m_Queue = std::move(deferred);
 
     for (Finger& f : m_Fingers) {
         f.screenDelta = f.screenPosition - f.lastScreenPosition;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -138,26 +139,19 @@ std::shared_ptr<const SurfaceMap> PaintableTexture::surfaceMap() {
     return m_Map;
 }
 
-int PaintableTexture::Paint(const PaintBrush& brush) {
+int PaintableTexture::Paint(const PaintBrush& brush) { return PaintStroke({&brush, 1}); }
+
+int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
+    if (brushes.empty()) return 0;
     if (!activated() && !Activate()) return 0;
-    auto map = surfaceMap();
+    const SurfaceMap* map = surfaceMap().get();  // held by m_Map
     if (!map) return 0;
 
     const Matrix4& toWorld = transform().localToWorldMatrix();
     const glm::mat3 linear(toWorld);
     const Vector3 offset(toWorld[3]);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    const Vector3 c = brush.position, n = brush.normal;
-    const float r = std::max(brush.radius, 0.0f), r2 = r * r, depth = std::max(brush.depth, 0.0f);
-    const bool decal = brush.shape == PaintBrush::Shape::Decal;
-
-    // The brush's reach, as a box in the mesh's local space.
-    Vector3 reach(r);
-    if (decal)
-        for (int i = 0; i < 3; ++i) reach[i] = r * std::sqrt(std::max(0.0f, 1 - n[i] * n[i])) + depth * std::abs(n[i]);
     const Matrix4 toLocal = glm::inverse(toWorld);
-    Bounds local = Bounds(c, reach * 2.0f).Transformed(toLocal);
-    const Vector3 lo = local.min(), hi = local.max();
     // Under a rotation and uniform scale, local distances are world distances over the scale, so a tile
     // can be tested against the ball around the brush's reach.
     const float scale = glm::length(linear[0]);
@@ -166,30 +160,55 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
                          std::abs(glm::dot(linear[0], linear[1])) < 1e-4f * scale * scale &&
                          std::abs(glm::dot(linear[1], linear[2])) < 1e-4f * scale * scale &&
                          std::abs(glm::dot(linear[0], linear[2])) < 1e-4f * scale * scale;
-    const Vector3 localCentre(toLocal * Vector4(c, 1));
-    const float localReach = (decal ? std::sqrt(r2 + depth * depth) : r) / (scale > 0 ? scale : 1);
+
+    // Whether a stamp can reach a tile's bounds.
+    auto reaches = [similar](const SurfaceMap::Tile& tile, const Stamp& s) {
+        if (!Overlaps(tile.min, tile.max, s.lo, s.hi)) return false;
+        const Vector3 nearest = glm::clamp(s.localCentre, tile.min, tile.max);
+        return !similar || glm::dot(nearest - s.localCentre, nearest - s.localCentre) <= s.localReach * s.localReach;
+    };
+    // Every (tile, stamp) pair that may meet, tile by tile and in stroke order within a tile: each texel
+    // lies in one tile, so it sees the stamps in the order they were given.
+    m_Stamps.clear();
+    m_Visits.clear();
+    for (const PaintBrush& brush : brushes) {
+        const Vector3 c = brush.position, n = brush.normal;
+        const float r = std::max(brush.radius, 0.0f), depth = std::max(brush.depth, 0.0f);
+        const bool decal = brush.shape == PaintBrush::Shape::Decal;
+        // The brush's reach, as a box in the mesh's local space.
+        Vector3 reach(r);
+        if (decal)
+            for (int i = 0; i < 3; ++i) reach[i] = r * std::sqrt(std::max(0.0f, 1 - n[i] * n[i])) + depth * std::abs(n[i]);
+        const Bounds local = Bounds(c, reach * 2.0f).Transformed(toLocal);
+        const Stamp stamp{&brush, local.min(), local.max(), Vector3(toLocal * Vector4(c, 1)),
+                          (decal ? std::sqrt(r * r + depth * depth) : r) / (scale > 0 ? scale : 1)};
+        const uint64_t index = m_Stamps.size();
+        m_Stamps.push_back(stamp);
+        map->grid().ForEachNear(stamp.lo, stamp.hi, [&](uint32_t tile) {
+            // Unbuilt tiles have wider bounds; tested again once built.
+            if (reaches(map->tiles()[tile], stamp)) m_Visits.push_back(static_cast<uint64_t>(tile) << 32 | index);
+        });
+    }
+    std::sort(m_Visits.begin(), m_Visits.end());
 
     auto& px = m_Current->pixelData();
     const int w = m_Current->width();
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
     float spread2[kTileTexels];  // squared distance the brush measures; above r2 when out of reach
-    // Strength falls linearly from `opacity` at hardness × radius to 0 at the radius:
-    // min(opacity, (1 − distance / radius) × fade).
-    const float hardness = std::clamp(brush.hardness, 0.0f, 1.0f);
-    const float inverseRadius = r > 0 ? 1 / r : 0;
-    const float fade = hardness < 1 ? brush.opacity / (1 - hardness) : std::numeric_limits<float>::max();
     int changed = 0;
-    // Whether the brush can reach a tile's bounds.
-    auto reaches = [&](const SurfaceMap::Tile& tile) {
-        if (!Overlaps(tile.min, tile.max, lo, hi)) return false;
-        const Vector3 nearest = glm::clamp(localCentre, tile.min, tile.max);
-        return !similar || glm::dot(nearest - localCentre, nearest - localCentre) <= localReach * localReach;
-    };
-    for (std::size_t index = 0; index < map->tiles().size(); ++index) {
-        // Unbuilt tiles have wider bounds; test again once built.
-        if (!reaches(map->tiles()[index])) continue;
-        const SurfaceMap::Tile& tile = map->Built(index);
-        if (!reaches(tile)) continue;
+    for (const uint64_t visit : m_Visits) {
+        const SurfaceMap::Tile& tile = map->Built(visit >> 32);
+        const Stamp& stamp = m_Stamps[visit & 0xffffffffu];
+        if (!reaches(tile, stamp)) continue;
+        const PaintBrush& brush = *stamp.brush;
+        const Vector3 c = brush.position, n = brush.normal;
+        const float r = std::max(brush.radius, 0.0f), r2 = r * r, depth = std::max(brush.depth, 0.0f);
+        const bool decal = brush.shape == PaintBrush::Shape::Decal;
+        // Strength falls linearly from `opacity` at hardness × radius to 0 at the radius:
+        // min(opacity, (1 − distance / radius) × fade).
+        const float hardness = std::clamp(brush.hardness, 0.0f, 1.0f);
+        const float inverseRadius = r > 0 ? 1 / r : 0;
+        const float fade = hardness < 1 ? brush.opacity / (1 - hardness) : std::numeric_limits<float>::max();
         // A texel's offset from the brush centre in world space is base + Σ axis[i] × quantized[i];
         // computed for the whole tile first, in a loop the compiler can vectorise.
         const Vector3 base = linear * tile.min + offset - c;
@@ -234,12 +253,16 @@ int PaintableTexture::Paint(const PaintBrush& brush) {
 }
 
 void PaintableTexture::NotifyPainted(bool preview) {
-    std::vector<Ref<Component>> handlers;
+    // Handlers may add or remove components: they are gathered first, into storage kept for the next call.
+    std::vector<Ref<Component>> handlers = std::move(m_Handlers);
+    handlers.clear();
     for (Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (dynamic_cast<IPaintHandler*>(c.get())) handlers.emplace_back(c.get());
+            if (ComponentCast<IPaintHandler>::From(c.get())) handlers.emplace_back(c.get());
     for (auto& ref : handlers)
-        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) dynamic_cast<IPaintHandler*>(c)->HandlePaint(*this, preview);
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) ComponentCast<IPaintHandler>::From(c)->HandlePaint(*this, preview);
+    handlers.clear();
+    m_Handlers = std::move(handlers);
 }
 
 }  // namespace nf

@@ -1,7 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/paint/LinkedBehaviour.h"
 #include "engine/paint/PaintBrush.h"
 #include "engine/render/Bounds.h"
@@ -55,10 +59,20 @@ public:
 
     // Paints one stamp (activating first when needed); returns how many texels it changed.
     int Paint(const PaintBrush& brush);
+    // Paints stamps in order (the dabs of a stroke) in one pass over the tiles they reach, every texel
+    // ending as if they were painted one by one; returns the sum of what each changed.
+    int PaintStroke(std::span<const PaintBrush> brushes);
     // Tells the IPaintHandler components of this object and its ancestors, nearest first.
     void NotifyPainted(bool preview);
 
 private:
+    // A brush as this texture's tiles are tested against it: its reach in the mesh's local space.
+    struct Stamp {
+        const PaintBrush* brush;
+        Vector3 lo, hi;  // box
+        Vector3 localCentre;
+        float localReach;  // ball around the centre, under a similarity transform
+    };
     void FillStart();
 
     AssetPath m_SourcePath;
@@ -67,6 +81,10 @@ private:
     std::shared_ptr<const SurfaceMap> m_Map;
     uint64_t m_MapMeshId = 0;
     uint64_t m_MapMeshVersion = 0;
+    // Storage kept from one paint to the next.
+    std::vector<Stamp> m_Stamps;
+    std::vector<uint64_t> m_Visits;  // tile << 32 | stamp
+    std::vector<Ref<Component>> m_Handlers;
 };
 
 }  // namespace nf

@@ -1,5 +1,7 @@
 #include "engine/paint/Painter.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/paint/PaintableTexture.h"
@@ -31,20 +33,48 @@ PaintBrush Painter::MakeBrush(const Vector3& position, const Vector3& normal) co
 }
 
 void Painter::HandleHit(const Vector3& position, const Vector3& normal, bool preview, float pressure) {
-    PaintBrush brush = MakeBrush(position, normal);
-    if (pressureScalesOpacity) brush.opacity *= pressure;
-    Bounds reach(brush.position, Vector3(std::max(brush.radius, brush.depth) * 2));
+    const SurfaceHit hit{position, normal};
+    HandleStroke({&hit, 1}, preview, pressure);
+}
+
+void Painter::HandleStroke(std::span<const SurfaceHit> hits, bool preview, float pressure) {
+    if (hits.empty()) return;
+    // Taken out while in use, so a handler that paints again gets storage of its own.
+    std::vector<PaintBrush> brushes = std::move(m_Brushes), own = std::move(m_TargetBrushes);
+    std::vector<Ref<PaintableTexture>> targets = std::move(m_Targets);
+    brushes.clear();
+    targets.clear();
+    auto reachOf = [](const PaintBrush& b) { return Bounds(b.position, Vector3(std::max(b.radius, b.depth) * 2)); };
+    Bounds reach;
+    for (const SurfaceHit& hit : hits) {
+        PaintBrush brush = MakeBrush(hit.position, hit.normal);
+        if (pressureScalesOpacity) brush.opacity *= pressure;
+        if (brushes.empty())
+            reach = reachOf(brush);
+        else
+            reach.Encapsulate(reachOf(brush));
+        brushes.push_back(brush);
+    }
     // Handlers may enable or disable paintables; work on a snapshot.
-    std::vector<Ref<PaintableTexture>> targets;
     for (PaintableTexture* p : PaintableTexture::Instances(world()))
         if ((layers & LayerBit(p->gameObject().layer)) && p->bounds().Intersects(reach))
             targets.emplace_back(p);
     for (auto& ref : targets) {
         PaintableTexture* p = ref.Get();
         if (!p) continue;
-        if (!preview) p->Paint(brush);
+        if (!preview) {
+            // Each texture takes the dabs whose reach meets its bounds.
+            own.clear();
+            const Bounds bounds = p->bounds();
+            for (const PaintBrush& brush : brushes)
+                if (bounds.Intersects(reachOf(brush))) own.push_back(brush);
+            p->PaintStroke(own);
+        }
         p->NotifyPainted(preview);
     }
+    m_Brushes = std::move(brushes);
+    m_TargetBrushes = std::move(own);
+    m_Targets = std::move(targets);
 }
 
 }  // namespace nf

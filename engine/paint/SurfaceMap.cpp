@@ -144,6 +144,14 @@ SurfaceMap::SurfaceMap(const Mesh& mesh, int width, int height)
                 }
             m_Tiles.push_back(std::move(tile));
         }
+    std::vector<Vector3> mins, maxs;
+    mins.reserve(m_Tiles.size());
+    maxs.reserve(m_Tiles.size());
+    for (const Tile& tile : m_Tiles) {
+        mins.push_back(tile.min);
+        maxs.push_back(tile.max);
+    }
+    m_Grid = TileGrid(mins, maxs);
     m_Unbuilt = m_Tiles.size();
     if (m_Unbuilt == 0) ReleaseTriangles();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/paint/TileGrid.h"
 
 namespace nf {
 
@@ -14,7 +15,8 @@ class Mesh;
 // position and normal there. Texels up to kBorder texels outside the triangles take their nearest
 // covered neighbour's position, so paint reaches across UV seams without gaps.
 //
-// Texels are grouped in 16 × 16 tiles with local bounds, so a brush only visits tiles it can reach.
+// Texels are grouped in 16 × 16 tiles with local bounds, so a brush only visits tiles it can reach;
+// a grid over those bounds finds the tiles near a brush.
 // A tile is rasterised the first time a brush reaches it (until then its bounds are a safe
 // over-estimate), so the first stroke on a large texture costs only what it touches. Positions are
 // stored relative to their tile's bounds in 16 bits per axis (error below 1/65535 of a tile's extent),
@@ -46,6 +48,8 @@ public:
     int height() const { return m_Height; }
     // Tiles that triangles reach, built or not.
     const std::vector<Tile>& tiles() const { return m_Tiles; }
+    // The tiles by their bounds before they are built (which hold their built bounds too).
+    const TileGrid& grid() const { return m_Grid; }
     // Tile `index`, rasterised first if it was not yet.
     const Tile& Built(std::size_t index) const;
     void BuildAll() const;
@@ -77,6 +81,7 @@ private:
     int m_Width;
     int m_Height;
     mutable std::vector<Tile> m_Tiles;
+    TileGrid m_Grid;
     mutable std::vector<UvTriangle> m_Triangles;  // released once every tile is built
     mutable std::vector<uint32_t> m_TileTriangles;  // triangle indices, tile by tile
     mutable std::size_t m_Unbuilt = 0;

@@ -123,12 +123,8 @@ bool Physics::Touch(const ColliderShape& a, const ColliderShape& b, std::vector<
 }
 
 void Physics::UpdateContacts() {
-    struct Entry {
-        Collider* collider;
-        ColliderShape shape;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(colliders.size());
+    std::vector<Entry>& entries = m_Entries;
+    entries.clear();
     for (Collider* c : colliders) entries.push_back({c, c->shape()});
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.shape.bounds.min().x < b.shape.bounds.min().x; });

@@ -48,7 +48,12 @@ public:
     static bool Touch(const ColliderShape& a, const ColliderShape& b, std::vector<Vector3>* points);
 
 private:
+    struct Entry {
+        Collider* collider;
+        ColliderShape shape;
+    };
     std::set<std::pair<uint64_t, uint64_t>> m_Touching;
+    std::vector<Entry> m_Entries;  // UpdateContacts' storage
 };
 
 }  // namespace nf

@@ -1,10 +1,15 @@
 #pragma once
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace nf {
 
 enum class LightType { Directional = 0, Point = 1 };
+template <>
+struct EnumNames<LightType> {
+    static constexpr const char* names[] = {"Directional", "Point"};
+};
 
 // A scene light. A directional light shines along its transform's forward; a point light from its
 // position up to `range`. The renderer lights with colour × intensity plus `ambient` of the scene.

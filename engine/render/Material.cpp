@@ -1,9 +1,8 @@
 #include "engine/render/Material.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Texture2D.h"
 
@@ -144,20 +143,14 @@ std::shared_ptr<Material> Material::FromJson(const json& j, std::string& error) 
 }
 
 void Material::RegisterLoader() {
-    Resources::RegisterLoader<Material>(
-        {".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            std::ifstream in(file);
-            json j = json::parse(in, nullptr, false);
-            if (j.is_discarded()) {
-                error = "invalid JSON";
-                return std::shared_ptr<Material>();
-            }
-            auto m = FromJson(j, error);
-            if (!m) return m;
-            m->resourcePath = path;
-            if (m->name.empty()) m->name = path;
-            return m;
-        });
+    AssetLoader::Register<Material>({".json"}, [](const AssetFile& asset, std::string& error) {
+        std::shared_ptr<Material> m;
+        if (auto j = asset.Json(error)) m = FromJson(*j, error);
+        if (!m) return m;
+        m->resourcePath = asset.path;
+        if (m->name.empty()) m->name = asset.path;
+        return m;
+    });
 }
 
 }  // namespace nf

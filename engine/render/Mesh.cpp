@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetLoader.h"
 #include "engine/core/Resources.h"
 
 namespace nf {
@@ -78,11 +79,7 @@ Mesh::Mesh(const Mesh& o)
       m_SubMeshes(o.m_SubMeshes),
       m_Bounds(o.m_Bounds) {}
 
-void Mesh::SetVertices(std::vector<Vector3> vertices) {
-    m_Vertices = std::move(vertices);
-    RecalculateBounds();
-    MarkChanged();
-}
+void Mesh::SetVertices(std::vector<Vector3> vertices) { SwapVertices(vertices); }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
     m_Normals = std::move(normals);
@@ -100,9 +97,21 @@ void Mesh::SetColors(std::vector<Color> colors) {
 }
 
 void Mesh::SetIndices(std::vector<uint32_t> indices, MeshTopology topology, int subMesh) {
+    SwapIndices(indices, topology, subMesh);
+}
+
+void Mesh::SwapVertices(std::vector<Vector3>& vertices) {
+    m_Vertices.swap(vertices);
+    RecalculateBounds();
+    MarkChanged();
+}
+
+void Mesh::SwapIndices(std::vector<uint32_t>& indices, MeshTopology topology, int subMesh) {
     if (subMesh < 0) return;
     if (static_cast<std::size_t>(subMesh) >= m_SubMeshes.size()) m_SubMeshes.resize(static_cast<std::size_t>(subMesh) + 1);
-    m_SubMeshes[static_cast<std::size_t>(subMesh)] = SubMesh{topology, std::move(indices)};
+    SubMesh& target = m_SubMeshes[static_cast<std::size_t>(subMesh)];
+    target.topology = topology;
+    target.indices.swap(indices);
     MarkChanged();
 }
 
@@ -264,18 +273,12 @@ json Mesh::ToJson() const {
 }
 
 void Mesh::RegisterLoader() {
-    Resources::RegisterLoader<Mesh>(
-        {".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            std::ifstream in(file);
-            json j = json::parse(in, nullptr, false);
-            if (j.is_discarded()) {
-                error = "invalid JSON";
-                return std::shared_ptr<Mesh>();
-            }
-            auto mesh = FromJson(j, error);
-            if (mesh) mesh->name = mesh->resourcePath = path;
-            return mesh;
-        });
+    AssetLoader::Register<Mesh>({".json"}, [](const AssetFile& asset, std::string& error) {
+        std::shared_ptr<Mesh> mesh;
+        if (auto j = asset.Json(error)) mesh = FromJson(*j, error);
+        if (mesh) mesh->name = mesh->resourcePath = asset.path;
+        return mesh;
+    });
 }
 
 }  // namespace nf

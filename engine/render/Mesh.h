@@ -57,6 +57,10 @@ public:
     const std::vector<SubMesh>& subMeshes() const { return m_SubMeshes; }
     // Sets the index list of a submesh (added as needed).
     void SetIndices(std::vector<uint32_t> indices, MeshTopology topology, int subMesh = 0);
+    // As SetVertices and SetIndices, exchanging storage: the caller gets the previous list back, so a
+    // mesh refilled every frame from two buffers allocates nothing once both have grown.
+    void SwapVertices(std::vector<Vector3>& vertices);
+    void SwapIndices(std::vector<uint32_t>& indices, MeshTopology topology, int subMesh = 0);
     void SetTriangles(std::vector<uint32_t> indices, int subMesh = 0) {
         SetIndices(std::move(indices), MeshTopology::Triangles, subMesh);
     }

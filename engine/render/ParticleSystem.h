@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -11,9 +12,17 @@ class Material;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSimulationSpace { Local = 0, World = 1 };
+template <>
+struct EnumNames<ParticleSimulationSpace> {
+    static constexpr const char* names[] = {"Local", "World"};
+};
 // Where particles start: a cone opening along local +z (from a disc of shapeRadius), a sphere of
 // shapeRadius (moving outwards), or the object's origin (moving in every direction).
 enum class ParticleShape { Cone = 0, Sphere = 1, Point = 2 };
+template <>
+struct EnumNames<ParticleShape> {
+    static constexpr const char* names[] = {"Cone", "Sphere", "Point"};
+};
 
 struct Particle {
     Vector3 position{0, 0, 0};  // in the system's simulation space

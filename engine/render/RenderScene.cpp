@@ -15,10 +15,13 @@ void RenderScene::Step(FramePhase phase) {
 }
 
 void RenderScene::SimulateParticles(float seconds) {
-    // A system may start or stop others while it steps; walk a snapshot.
-    std::vector<ParticleSystem*> systems = particleSystems.items();
+    // A system may start or stop others while it steps; walk a snapshot (taken out of its storage while
+    // in use, so a nested walk gets its own).
+    std::vector<ParticleSystem*> systems = std::move(m_Simulated);
+    systems.assign(particleSystems.items().begin(), particleSystems.items().end());
     for (ParticleSystem* ps : systems)
         if (ps->IsAlive()) ps->Simulate(seconds);
+    m_Simulated = std::move(systems);
 }
 
 }  // namespace nf

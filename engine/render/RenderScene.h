@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/ComponentList.h"
 
@@ -38,6 +40,9 @@ public:
 
     // Advances every playing particle system by `seconds` (what Step does each frame).
     void SimulateParticles(float seconds);
+
+private:
+    std::vector<ParticleSystem*> m_Simulated;  // SimulateParticles' snapshot, kept between frames
 };
 
 }  // namespace nf

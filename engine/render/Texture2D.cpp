@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/AssetLoader.h"
 #include "engine/core/Resources.h"
 
 namespace nf {
@@ -56,18 +57,11 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const unsigned char* bytes, std::si
 }
 
 void Texture2D::RegisterLoader() {
-    Resources::RegisterLoader<Texture2D>(
-        {".png"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) {
-                error = "cannot open " + file.string();
-                return std::shared_ptr<Texture2D>();
-            }
-            std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            auto tex = Decode(bytes.data(), bytes.size(), error);
-            if (tex) tex->name = path;
-            return tex;
-        });
+    AssetLoader::Register<Texture2D>({".png"}, [](const AssetFile& asset, std::string& error) {
+        auto tex = Decode(reinterpret_cast<const unsigned char*>(asset.bytes.data()), asset.bytes.size(), error);
+        if (tex) tex->name = asset.path;
+        return tex;
+    });
 }
 
 }  // namespace nf

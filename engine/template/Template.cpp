@@ -1,11 +1,9 @@
 #include "engine/template/Template.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include "engine/core/Resources.h"
+#include "engine/core/AssetLoader.h"
 #include "engine/template/TemplateParser.h"
 
 namespace nf {
@@ -16,35 +14,27 @@ namespace {
 // through others, is refused instead of recursing forever.
 thread_local std::vector<std::string> t_Loading;
 
-std::shared_ptr<Template> LoadTemplateFile(const std::filesystem::path& file, const std::string& path,
-                                           std::string& error) {
-    std::string name = path.ends_with(".json") ? path : path + ".json";
-    std::string key = file.lexically_normal().string();
-    if (std::find(t_Loading.begin(), t_Loading.end(), key) != t_Loading.end()) {
-        error = name + ": places itself through its own template placements";
-        return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        error = name + ": cannot open the file";
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    t_Loading.push_back(key);
-    auto result = Template::ParseText(text.str(), name);
-    t_Loading.pop_back();
-    if (!result) {
-        error = result.error().message;
-        return nullptr;
-    }
-    return std::move(result.value());
-}
-
-[[maybe_unused]] const bool g_LoaderRegistered =
-    (Resources::RegisterLoader<Template>({".json"}, LoadTemplateFile), true);
-
 }  // namespace
+
+void Template::RegisterLoader() {
+    AssetLoader::Register<Template>({".json"}, [](const AssetFile& asset, std::string& error) {
+        std::shared_ptr<Template> loaded;
+        const std::string name = asset.path.ends_with(".json") ? asset.path : asset.path + ".json";
+        const std::string key = asset.file.lexically_normal().string();
+        if (std::find(t_Loading.begin(), t_Loading.end(), key) != t_Loading.end()) {
+            error = name + ": places itself through its own template placements";
+            return loaded;
+        }
+        t_Loading.push_back(key);
+        auto result = Template::ParseText(asset.bytes, name);
+        t_Loading.pop_back();
+        if (result)
+            loaded = std::move(result.value());
+        else
+            error = result.error().message;
+        return loaded;
+    });
+}
 
 TemplateResult<std::shared_ptr<Template>> Template::Parse(const TemplateJson& document, const std::string& file) {
     return TemplateParser(file).Parse(document);

@@ -24,6 +24,8 @@ namespace nf {
 class Template {
 public:
     // `file` names the document in errors ("Prefabs/Key.json").
+    // The Resources loader of ".json" templates; a template that places itself is refused.
+    static void RegisterLoader();
     static TemplateResult<std::shared_ptr<Template>> Parse(const TemplateJson& document, const std::string& file);
     static TemplateResult<std::shared_ptr<Template>> ParseText(std::string_view text, const std::string& file);
 

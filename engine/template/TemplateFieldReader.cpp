@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/template/JsonPath.h"
 
 namespace nf {
+
+bool PendingRef::ResolveBelow(const Transform& root) const {
+    Transform* target = root.Find(path);
+    if (!target) return false;
+    if (field.typeName == RefTypeName<GameObject>()) return field.set(&target->gameObject());
+    for (const auto& c : target->gameObject().components())
+        if (c->IsAlive() && field.set(c.get())) return true;
+    return false;
+}
 
 TemplateFieldReader::TemplateFieldReader(Outcome& out, const TemplateJson& value, const std::string& basePath)
     : m_Out(out), m_Value(value), m_BasePath(&basePath) {}
@@ -76,6 +86,24 @@ void TemplateFieldReader::Field(const char* name, RefField v) {
         return;
     }
     m_Out.refs.push_back(PendingRef{std::move(v), j->get<std::string>(), m_Out.refPaths ? PathOf(name) : ""});
+}
+
+void TemplateFieldReader::EnumField(const char* name, int& v, std::span<const char* const> valueNames) {
+    const TemplateJson* j = Lookup(name);
+    if (!j || !j->is_string()) {
+        ReadValue(name, v);
+        return;
+    }
+    const std::string& text = j->get_ref<const std::string&>();
+    std::string expected;
+    for (std::size_t i = 0; i < valueNames.size(); ++i) {
+        if (text == valueNames[i]) {
+            v = static_cast<int>(i);
+            return;
+        }
+        expected += (i ? ", " : "") + std::string(valueNames[i]);
+    }
+    Fail(PathOf(name), "unknown value \"" + text + "\" (expected one of " + expected + ")");
 }
 
 void TemplateFieldReader::List(const char* name, std::size_t& size, const std::function<void(std::size_t)>& resize,

@@ -8,11 +8,17 @@
 
 namespace nf {
 
+class Transform;
+
 // A reference read from a template, resolved once every object of the tree exists.
 struct PendingRef {
     RefField field;
     std::string path;      // of the target object, relative to the template root ("" = the root)
     std::string jsonPath;  // where it was written, for errors (empty when not asked for)
+
+    // Points the field at the object at `path` below `root`, or at the first live component there that
+    // fits it; false when there is no such object or nothing there fits.
+    bool ResolveBelow(const Transform& root) const;
 };
 
 // Applies a JSON object of field values to the fields a component declares. Fields absent from the
@@ -40,6 +46,8 @@ public:
     void Field(const char* name, Color& v) override { ReadValue(name, v); }
     void Field(const char* name, AssetPath& v, const char*) override { ReadValue(name, v); }
     void Field(const char* name, RefField v) override;
+    // The value's integer or its name.
+    void EnumField(const char* name, int& v, std::span<const char* const> valueNames) override;
     void List(const char* name, std::size_t& size, const std::function<void(std::size_t)>& resize,
               const std::function<void(FieldVisitor&, std::size_t)>& element) override;
     void Nested(const char* name, const std::function<void(FieldVisitor&)>& fields) override;

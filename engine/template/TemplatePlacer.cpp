@@ -66,17 +66,8 @@ bool TemplatePlacer::ApplyFields(Component& component, const TemplateJson& field
 }
 
 bool TemplatePlacer::Resolve(const ScopedRef& scoped, std::string& error) {
-    const PendingRef& ref = scoped.ref;
-    Transform* target = scoped.scope->transform().Find(ref.path);
-    if (target) {
-        if (ref.field.typeName == RefTypeName<GameObject>()) {
-            if (ref.field.set(&target->gameObject())) return true;
-        } else {
-            for (const auto& c : target->gameObject().components())
-                if (ref.field.set(c.get())) return true;
-        }
-    }
-    error = "cannot resolve reference \"" + ref.path + "\" from " + scoped.scope->name;
+    if (scoped.ref.ResolveBelow(scoped.scope->transform())) return true;
+    error = "cannot resolve reference \"" + scoped.ref.path + "\" from " + scoped.scope->name;
     return false;
 }
 

@@ -1,76 +1,53 @@
 #include "engine/tween/TransformTweens.h"
 
+#include "engine/tween/PropertyTween.h"
 #include "engine/tween/Tweens.h"
 
 namespace nf::TransformTweens {
 
+namespace {
+float& Y(Vector3& v) { return v.y; }
+float& X(Vector3& v) { return v.x; }
+}  // namespace
+
 Tween Move(Transform& transform, const Vector3& to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to, duration);
+    return Tweens::Property(transform, &Transform::position, &Transform::SetPosition, to, duration);
 }
 
 Tween LocalMove(Transform& transform, const Vector3& to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration);
+    return Tweens::Property(transform, &Transform::localPosition, &Transform::SetLocalPosition, to, duration);
 }
 
 Tween MoveY(Transform& transform, float to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->position().y; },
-        [t](float y) {
-            Vector3 p = t->position();
-            p.y = y;
-            t->SetPosition(p);
-        },
-        to, duration);
+    return Tweens::PropertyChannel(transform, &Transform::position, &Transform::SetPosition, Y, to, duration);
 }
 
 Tween LocalMoveY(Transform& transform, float to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->localPosition().y; },
-        [t](float y) {
-            Vector3 p = t->localPosition();
-            p.y = y;
-            t->SetLocalPosition(p);
-        },
-        to, duration);
+    return Tweens::PropertyChannel(transform, &Transform::localPosition, &Transform::SetLocalPosition, Y, to,
+                                   duration);
 }
 
 Tween Rotate(Transform& transform, const Vector3& toEuler, float duration, RotateMode mode) {
     if (mode == RotateMode::Fast) return Rotate(transform, QuaternionFromEuler(toEuler), duration);
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->eulerAngles(); }, [t](Vector3 e) { t->SetEulerAngles(e); }, toEuler, duration);
+    return Tweens::Property(transform, &Transform::eulerAngles, &Transform::SetEulerAngles, toEuler, duration);
 }
 
 Tween LocalRotate(Transform& transform, const Vector3& toEuler, float duration, RotateMode mode) {
     if (mode == RotateMode::Fast) return LocalRotate(transform, QuaternionFromEuler(toEuler), duration);
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->localEulerAngles(); }, [t](Vector3 e) { t->SetLocalEulerAngles(e); }, toEuler,
-        duration);
+    return Tweens::Property(transform, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, toEuler,
+                            duration);
 }
 
 Tween Rotate(Transform& transform, const Quaternion& to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->rotation(); }, [t](Quaternion q) { t->SetRotation(q); }, to, duration);
+    return Tweens::Property(transform, &Transform::rotation, &Transform::SetRotation, to, duration);
 }
 
 Tween LocalRotate(Transform& transform, const Quaternion& to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->localRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); }, to, duration);
+    return Tweens::Property(transform, &Transform::localRotation, &Transform::SetLocalRotation, to, duration);
 }
 
 Tween Scale(Transform& transform, const Vector3& to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->localScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to, duration);
+    return Tweens::Property(transform, &Transform::localScale, &Transform::SetLocalScale, to, duration);
 }
 
 Tween Scale(Transform& transform, float uniform, float duration) {
@@ -78,15 +55,7 @@ Tween Scale(Transform& transform, float uniform, float duration) {
 }
 
 Tween ScaleX(Transform& transform, float to, float duration) {
-    Transform* t = &transform;
-    return Tweens::To(
-        t, [t] { return t->localScale().x; },
-        [t](float x) {
-            Vector3 s = t->localScale();
-            s.x = x;
-            t->SetLocalScale(s);
-        },
-        to, duration);
+    return Tweens::PropertyChannel(transform, &Transform::localScale, &Transform::SetLocalScale, X, to, duration);
 }
 
 Tween PunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato, float elasticity) {

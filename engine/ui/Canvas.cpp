@@ -140,72 +140,115 @@ void Canvas::UpdateLayout(const std::function<void(const UiNode&)>& visit) {
         return;
     }
     Place();
+    if (m_TreeHierarchy != world().hierarchyVersion() || m_TreeStructure != UiStructure::version()) {
+        m_Tree.clear();
+        CollectTree(gameObject(), -1);
+        m_TreeHierarchy = world().hierarchyVersion();
+        m_TreeStructure = UiStructure::version();
+    }
     UiNode top;
     top.canvas = this;
-    Matrix4 canvasFromWorld = transform().worldToLocalMatrix();
-    Visit(gameObject(), top, canvasFromWorld, visit);
+    const Matrix4& canvasFromWorld = CanvasFromWorld();
+    m_Nodes.resize(m_Tree.size());
+    m_Stamps.resize(m_Tree.size());
+    // In hierarchy pre-order: an element's layout groups place its children before they are visited.
+    // Elements whose rects, parents and Transforms are as in the last pass are not synced again and keep
+    // their canvas matrices; fitters and layout groups run every pass (what they read has no change flags).
+    for (std::size_t i = 0; i < m_Tree.size(); ++i) {
+        const TreeEntry& entry = m_Tree[i];
+        const UiNode& parent = entry.parent < 0 ? top : m_Nodes[static_cast<std::size_t>(entry.parent)];
+        UiNode& node = m_Nodes[i];
+        node = parent;
+        node.object = entry.object;
+        node.rect = entry.rect;
+        if (entry.group) {
+            CanvasGroup::Effect e = entry.group->Combine({parent.alpha, parent.interactable, parent.blocksRaycasts});
+            node.alpha = e.alpha;
+            node.interactable = e.interactable;
+            node.blocksRaycasts = e.blocksRaycasts;
+        }
+        uint64_t stamp = entry.parent < 0 ? 0 : m_Stamps[static_cast<std::size_t>(entry.parent)];
+        if (const UiComponents* ui = entry.ui) {
+            if (entry.object != &gameObject())
+                if (ContentSizeFitter* fitter = ui->fitter; fitter && fitter->enabled()) fitter->SetLayout();
+            stamp = node.rect->LayoutSync(stamp);
+            node.canvasFromLocal = node.rect->LayoutCanvasFromLocal(*this, canvasFromWorld);
+            if (const RectMask2D* mask = ui->mask; mask && mask->enabled()) {
+                Rect own = BoundsOf(nf::Apply(node.canvasFromLocal, CornersOf(node.rect->rect())));
+                node.clip = node.clipped ? node.clip.Intersection(own) : own;
+                node.clipped = true;
+            }
+            if (visit) visit(node);
+            for (LayoutGroup* group : ui->layoutGroups)
+                if (group->enabled()) group->SetLayout();
+        }
+        m_Stamps[i] = stamp;
+    }
 }
 
-void Canvas::Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFromWorld,
-                   const std::function<void(const UiNode&)>& visit) {
+const Matrix4& Canvas::CanvasFromWorld() {
+    if (transform().version() != m_CanvasFromWorldVersion) {
+        m_CanvasFromWorld = transform().worldToLocalMatrix();
+        m_CanvasFromWorldVersion = transform().version();
+    }
+    return m_CanvasFromWorld;
+}
+
+void Canvas::CollectTree(GameObject& go, int parent) {
     if (!go.activeSelf()) return;
-    UiNode node = parent;
-    node.object = &go;
-    node.rect = go.GetComponent<RectTransform>();
-    const UiComponents* ui = node.rect ? &node.rect->ui() : nullptr;
-    if (const CanvasGroup* group = ui ? ui->group : go.GetComponent<CanvasGroup>()) {
-        CanvasGroup::Effect e = group->Combine({parent.alpha, parent.interactable, parent.blocksRaycasts});
-        node.alpha = e.alpha;
-        node.interactable = e.interactable;
-        node.blocksRaycasts = e.blocksRaycasts;
-    }
-    if (node.rect) {
-        if (&go != &gameObject()) {
-            if (ContentSizeFitter* fitter = ui->fitter; fitter && fitter->enabled())
-                fitter->SetLayout();
-            node.rect->SyncTransform();
-        }
-        node.canvasFromLocal = ToAffine2D(canvasFromWorld * go.transform().localToWorldMatrix());
-        if (const RectMask2D* mask = ui->mask; mask && mask->enabled()) {
-            Rect own = BoundsOf(nf::Apply(node.canvasFromLocal, CornersOf(node.rect->rect())));
-            node.clip = node.clipped ? node.clip.Intersection(own) : own;
-            node.clipped = true;
-        }
-        if (visit) visit(node);
-        for (LayoutGroup* group : ui->layoutGroups)
-            if (group->enabled()) group->SetLayout();
-    }
-    for (Transform* child : go.transform().children()) Visit(child->gameObject(), node, canvasFromWorld, visit);
+    TreeEntry entry{&go, go.GetComponent<RectTransform>(), nullptr, nullptr, parent};
+    entry.ui = entry.rect ? &entry.rect->ui() : nullptr;
+    entry.group = entry.ui ? entry.ui->group : go.GetComponent<CanvasGroup>();
+    const int self = static_cast<int>(m_Tree.size());
+    m_Tree.push_back(entry);
+    for (Transform* child : go.transform().children()) CollectTree(child->gameObject(), self);
 }
 
 void Canvas::ForceUpdateCanvases(const World& world) {
     for (Canvas* c : RootCanvasesInDrawOrder(world)) c->UpdateLayout();
 }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const World& world) {
-    struct Entry {
-        Canvas* canvas;
-        const Camera* camera;
-        std::vector<int> hierarchy;  // sibling indices from the root down
+namespace {
+// Whether `a` comes before `b` in hierarchy order (pre-order over the roots).
+bool BeforeInHierarchy(const Transform* a, const Transform* b) {
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t->parent(); t = t->parent()) ++d;
+        return d;
     };
-    std::vector<Entry> entries;
+    int da = depth(a), db = depth(b);
+    // An ancestor comes first.
+    const Transform *ua = a, *ub = b;
+    for (; da > db; --da) ua = ua->parent();
+    for (; db > da; --db) ub = ub->parent();
+    if (ua == ub) return a != b && ua == a;
+    while (ua->parent() != ub->parent()) {
+        ua = ua->parent();
+        ub = ub->parent();
+    }
+    return ua->GetSiblingIndex() < ub->GetSiblingIndex();
+}
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const World& world) {
+    std::vector<Canvas*> out;
+    RootCanvasesInDrawOrder(world, out);
+    return out;
+}
+
+void Canvas::RootCanvasesInDrawOrder(const World& world, std::vector<Canvas*>& out) {
+    out.clear();
     if (const auto* registry = world.GetSystem<CanvasRegistry>())
         for (Canvas* c : registry->canvases)
-            if (c->isRootCanvas()) {
-                Entry e{c, c->renderCamera(), {}};
-                for (const Transform* t = &c->transform(); t; t = t->parent()) e.hierarchy.push_back(t->GetSiblingIndex());
-                std::reverse(e.hierarchy.begin(), e.hierarchy.end());
-                entries.push_back(std::move(e));
-            }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if ((a.camera == nullptr) != (b.camera == nullptr)) return a.camera != nullptr;  // camera canvases first
-        if (a.camera && b.camera && a.camera->depth != b.camera->depth) return a.camera->depth < b.camera->depth;
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.hierarchy < b.hierarchy;
+            if (c->isRootCanvas()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        const Camera* ca = a->renderCamera();
+        const Camera* cb = b->renderCamera();
+        if ((ca == nullptr) != (cb == nullptr)) return ca != nullptr;  // camera canvases first
+        if (ca && cb && ca->depth != cb->depth) return ca->depth < cb->depth;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return BeforeInHierarchy(&a->transform(), &b->transform());
     });
-    std::vector<Canvas*> out;
-    for (const Entry& e : entries) out.push_back(e.canvas);
-    return out;
 }
 
 }  // namespace nf

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -12,11 +13,17 @@
 
 namespace nf {
 
+class CanvasGroup;
 class World;
+struct UiComponents;
 
 enum class RenderMode {
     ScreenSpaceOverlay = 0,  // drawn over everything, covering the screen
     ScreenSpaceCamera = 1,   // drawn by `worldCamera`, covering its pixel rect (an overlay while it has none)
+};
+template <>
+struct EnumNames<RenderMode> {
+    static constexpr const char* names[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera"};
 };
 
 // The root of a UI tree. Its RectTransform is driven: it covers the screen (or its camera's pixel rect)
@@ -72,14 +79,34 @@ public:
     // cameras by camera depth, then sorting order; overlays last, by sorting order. Ties keep hierarchy
     // order, so a later screen draws above an earlier one.
     static std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world);
+    // The same into `out`, keeping its storage.
+    static void RootCanvasesInDrawOrder(const World& world, std::vector<Canvas*>& out);
 
 private:
     const CanvasScaler* Scaler() const;
     void PlaceTransform(const Rect& pixels);
-    void Visit(GameObject& go, const UiNode& parent, const Matrix4& canvasFromWorld,
-               const std::function<void(const UiNode&)>& visit);
+    // World → canvas space, kept until the Transform moves.
+    const Matrix4& CanvasFromWorld();
+    // The active objects of the tree in hierarchy pre-order, into m_Tree.
+    void CollectTree(GameObject& go, int parent);
 
     float m_ScaleFactor = 1;
+    Matrix4 m_CanvasFromWorld{1.0f};
+    uint64_t m_CanvasFromWorldVersion = 0;
+    // The tree as last collected, kept until the world's hierarchy or the UI components change, and the
+    // layout pass's nodes and layout stamps by entry.
+    struct TreeEntry {
+        GameObject* object;
+        RectTransform* rect;
+        const UiComponents* ui;  // the rect's
+        const CanvasGroup* group;
+        int parent;  // entry index; −1 at the canvas
+    };
+    std::vector<TreeEntry> m_Tree;
+    uint64_t m_TreeHierarchy = 0;
+    uint64_t m_TreeStructure = 0;
+    std::vector<UiNode> m_Nodes;
+    std::vector<uint64_t> m_Stamps;
     mutable const CanvasScaler* m_Scaler = nullptr;
     mutable uint64_t m_ScalerVersion = 0;
     // The last scale computed by the scaler and what it was computed from.

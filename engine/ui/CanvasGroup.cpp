@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -28,17 +27,16 @@ CanvasGroup::Effect CanvasGroup::Combine(const Effect& above) const {
     return {above.alpha * a, above.interactable && interactable, above.blocksRaycasts && blocksRaycasts};
 }
 
-CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& go) {
-    std::vector<const CanvasGroup*> groups;  // nearest first
-    for (const Transform* t = &go.transform(); t; t = t->parent()) {
+CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& go) { return EffectFrom(&go.transform()); }
+
+CanvasGroup::Effect CanvasGroup::EffectFrom(const Transform* t) {
+    // The nearest enabled group folded into what the groups above it make, outermost first.
+    for (; t; t = t->parent()) {
         const CanvasGroup* g = t->gameObject().GetComponent<CanvasGroup>();
         if (!g || !g->enabled()) continue;
-        groups.push_back(g);
-        if (g->ignoreParentGroups) break;
+        return g->Combine(g->ignoreParentGroups ? Effect{} : EffectFrom(t->parent()));
     }
-    Effect e;
-    for (auto it = groups.rbegin(); it != groups.rend(); ++it) e = (*it)->Combine(e);
-    return e;
+    return {};
 }
 
 }  // namespace nf

@@ -4,6 +4,7 @@
 namespace nf {
 
 class GameObject;
+class Transform;
 
 // Alpha and input switches for a whole subtree. Nested groups multiply their alpha and AND their
 // switches, up to a group that ignores its parents.
@@ -28,6 +29,10 @@ public:
     static Effect EffectOn(const GameObject& go);
     // Folds this group (when enabled) into the effect of the groups above it.
     Effect Combine(const Effect& above) const;
+
+private:
+    // What the enabled groups on `t` and its ancestors make of it.
+    static Effect EffectFrom(const Transform* t);
 };
 
 }  // namespace nf

@@ -1,10 +1,15 @@
 #pragma once
+#include "engine/core/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace nf {
 
 enum class UiScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+template <>
+struct EnumNames<UiScaleMode> {
+    static constexpr const char* names[] = {"ConstantPixelSize", "ScaleWithScreenSize"};
+};
 enum class ScreenMatchMode {
     MatchWidthOrHeight = 0,  // blend of width and height ratios (matchWidthOrHeight: 0 width .. 1 height)
     Expand = 1,              // the smaller ratio: the whole reference area stays visible

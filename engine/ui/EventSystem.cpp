@@ -23,7 +23,7 @@ namespace {
 template <class Handler>
 bool HasHandler(const GameObject& go) {
     for (const auto& c : go.components())
-        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->IsAlive() && c->isActiveAndEnabled() && ComponentCast<Handler>::From(c.get())) return true;
     return false;
 }
 
@@ -40,9 +40,9 @@ void Dispatch(GameObject* go, Call&& call) {
     if (!go) return;
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->components())
-        if (dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+        if (ComponentCast<Handler>::From(c.get())) targets.emplace_back(c.get());
     for (const Ref<Component>& ref : targets)
-        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) call(*ComponentCast<Handler>::From(c));
 }
 
 std::string TypeOf(const GameObject& go) {
@@ -112,7 +112,8 @@ PointerEventData EventSystem::EventFor(const Finger& f, const PointerState& s) {
 EventSystem::PointerKey EventSystem::KeyOf(const Finger& f) { return {static_cast<int>(f.source), f.index}; }
 
 void EventSystem::ProcessFingers(const Input& input) {
-    std::vector<PointerKey> seen;
+    std::vector<PointerKey>& seen = m_Seen;
+    seen.clear();
     for (const Finger& f : input.fingers()) {
         seen.push_back(KeyOf(f));
         auto it = m_Pointers.find(KeyOf(f));

@@ -82,6 +82,7 @@ private:
     using PointerKey = std::pair<int, int>;
     static PointerKey KeyOf(const Finger& f);
     std::map<PointerKey, PointerState> m_Pointers;
+    std::vector<PointerKey> m_Seen;  // ProcessFingers' storage
 };
 
 }  // namespace nf

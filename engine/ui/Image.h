@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Sprite.h"
@@ -12,6 +13,10 @@ enum class ImageType {
     Simple = 0,  // the sprite stretched over the rect
     Sliced = 1,  // nine-slice: the sprite's border keeps its size, the middle stretches
     Filled = 2,  // a part of the sprite, by fillMethod and fillAmount
+};
+template <>
+struct EnumNames<ImageType> {
+    static constexpr const char* names[] = {"Simple", "Sliced", "Filled"};
 };
 // Filled images: Horizontal (fillOrigin 0 left, 1 right), Vertical (0 bottom, 1 top), Radial360 (a pie
 // from 0 bottom, 1 right, 2 top, 3 left, turning clockwise or not).

@@ -23,17 +23,19 @@ namespace {
 template <class T>
 void Keep(T*& slot, Component* c) {
     if (!slot)
-        if (T* t = dynamic_cast<T*>(c)) slot = t;
+        if (T* t = ComponentCast<T>::From(c)) slot = t;
 }
+
+// Layout stamps of rects, from one sequence (main thread only).
+uint64_t g_LayoutStamp = 0;
 
 }  // namespace
 
 RectTransform::RectTransform() { UiStructure::Changed(); }
 RectTransform::~RectTransform() { UiStructure::Changed(); }
 
-const RectTransform::Cache& RectTransform::Refresh() const {
+const RectTransform::Cache& RectTransform::Rebuild() const {
     const Transform* parent = transform().parent();
-    if (m_Cache.version == UiStructure::version() && m_Cache.parent == parent) return m_Cache;
     Cache c;
     c.version = UiStructure::version();
     c.parent = parent;
@@ -47,7 +49,7 @@ const RectTransform::Cache& RectTransform::Refresh() const {
         Keep(c.ui.fitter, comp);
         Keep(c.ui.layoutElement, comp);
         Keep(c.ui.graphic, comp);
-        if (auto* g = dynamic_cast<LayoutGroup*>(comp)) c.ui.layoutGroups.push_back(g);
+        if (auto* g = ComponentCast<LayoutGroup>::From(comp)) c.ui.layoutGroups.push_back(g);
     }
     c.parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
     c.rootCanvas = c.ui.canvas;
@@ -67,11 +69,43 @@ void RectTransform::Fields(FieldVisitor& v) {
     v.Field("pivot", m_Pivot);
     v.Field("anchoredPosition", m_AnchoredPosition);
     v.Field("sizeDelta", m_SizeDelta);
+    MarkLayoutDirty(true);
+}
+
+void RectTransform::MarkLayoutDirty(bool rectChanged) {
+    m_Layout.dirty = true;
+    m_Layout.rectChanged = m_Layout.rectChanged || rectChanged;
+}
+
+uint64_t RectTransform::LayoutSync(uint64_t parentStamp) {
+    const Transform* parent = transform().parent();
+    const bool parentChanged =
+        parentStamp != m_Layout.parentStamp || parent != m_Layout.parent || m_Layout.structure != UiStructure::version();
+    if (parentChanged || m_Layout.dirty || transform().version() != m_Layout.transformVersion) SyncTransform();
+    if (parentChanged || m_Layout.rectChanged) m_Layout.stamp = ++g_LayoutStamp;
+    m_Layout.parentStamp = parentStamp;
+    m_Layout.parent = parent;
+    m_Layout.structure = UiStructure::version();
+    m_Layout.transformVersion = transform().version();
+    m_Layout.dirty = m_Layout.rectChanged = false;
+    return m_Layout.stamp;
+}
+
+const Affine2D& RectTransform::LayoutCanvasFromLocal(const Canvas& canvas, const Matrix4& canvasFromWorld) {
+    // A move of the canvas or of any ancestor gives this transform a new version too.
+    const uint64_t version = transform().version();
+    if (version != m_Layout.matrixVersion || &canvas != m_Layout.canvas) {
+        m_Layout.canvasFromLocal = ToAffine2D(canvasFromWorld * transform().localToWorldMatrix());
+        m_Layout.matrixVersion = version;
+        m_Layout.canvas = &canvas;
+    }
+    return m_Layout.canvasFromLocal;
 }
 
 void RectTransform::OnLoaded() {
     // The loaded anchoredPosition is the truth, whatever the template's transform position says.
     m_Applied = false;
+    MarkLayoutDirty(true);
     ApplyToTransform();
 }
 
@@ -135,6 +169,7 @@ void RectTransform::SetAnchorMax(const Vector2& v) { SetAnchors(m_AnchorMin, v);
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     SyncTransform();
+    if (min != m_AnchorMin || max != m_AnchorMax) MarkLayoutDirty(true);
     m_AnchorMin = min;
     m_AnchorMax = max;
     ApplyToTransform();
@@ -142,17 +177,20 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
 
 void RectTransform::SetPivot(const Vector2& v) {
     SyncTransform();
+    if (v != m_Pivot) MarkLayoutDirty(true);
     m_Pivot = v;
     ApplyToTransform();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& v) {
     SyncTransform();
+    if (v != m_SizeDelta) MarkLayoutDirty(true);
     m_SizeDelta = v;
     ApplyToTransform();
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    if (v != m_AnchoredPosition) MarkLayoutDirty(false);
     m_AnchoredPosition = v;
     ApplyToTransform();
 }

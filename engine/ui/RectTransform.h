@@ -3,9 +3,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMath.h"
+#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
@@ -57,6 +59,13 @@ public:
 
     // Writes the Transform's local position from anchoredPosition, adopting a direct Transform move first.
     void SyncTransform();
+    // The canvas layout pass's step for this element, given its parent's layout stamp: syncs the
+    // Transform when this rect, its parent's rect, its parent, the UI structure or the Transform changed
+    // since the last pass. Returns this rect's stamp, which is new whenever its size or pivot may have
+    // changed (so its children sync again).
+    uint64_t LayoutSync(uint64_t parentStamp);
+    // This element's local space → the space of `canvas` (its root canvas), kept until the Transform moves.
+    const Affine2D& LayoutCanvasFromLocal(const Canvas& canvas, const Matrix4& canvasFromWorld);
 
     // The UI components on this object. Found again after any UI component is created or destroyed
     // or this object gets another parent. (Whether a canvas is a root canvas is found the same way: a
@@ -90,6 +99,22 @@ private:
     Vector2 m_AppliedLocal{0, 0};
     bool m_Applied = false;
 
+    // What the last layout pass saw.
+    struct LayoutMemo {
+        bool dirty = true;        // a field changed since
+        bool rectChanged = true;  // size, pivot or anchors changed since
+        uint64_t stamp = 0;
+        uint64_t parentStamp = 0;
+        uint64_t structure = 0;
+        uint64_t transformVersion = 0;
+        const Transform* parent = nullptr;
+        const Canvas* canvas = nullptr;
+        uint64_t matrixVersion = 0;  // the transform version canvasFromLocal was computed at
+        Affine2D canvasFromLocal{1.0f};
+    };
+    void MarkLayoutDirty(bool rectChanged);
+    LayoutMemo m_Layout;
+
     struct Cache {
         uint64_t version = 0;
         const Transform* parent = nullptr;
@@ -98,7 +123,10 @@ private:
         Canvas* rootCanvas = nullptr;         // the topmost canvas on this object or above it
         bool canvasRoot = false;
     };
-    const Cache& Refresh() const;
+    const Cache& Refresh() const {
+        return m_Cache.version == UiStructure::version() && m_Cache.parent == transform().parent() ? m_Cache : Rebuild();
+    }
+    const Cache& Rebuild() const;
     mutable Cache m_Cache;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ColorBlock.h"
@@ -8,6 +9,10 @@
 namespace nf {
 
 enum class SelectableTransition { None = 0, ColorTint = 1 };
+template <>
+struct EnumNames<SelectableTransition> {
+    static constexpr const char* names[] = {"None", "ColorTint"};
+};
 
 // Base of the controls (Button, Toggle, Slider): the interactable switch and the colour tint of the
 // target graphic for the normal, pressed and disabled states. A control is interactable when its own

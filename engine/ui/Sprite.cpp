@@ -1,10 +1,9 @@
 #include "engine/ui/Sprite.h"
 
-#include <fstream>
-#include <mutex>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetLoader.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Texture2D.h"
 
@@ -103,30 +102,16 @@ Rect Sprite::uvRect() const {
 }
 
 void Sprite::RegisterLoader() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Resources::RegisterLoader<Sprite>(
-            {".png", ".json"}, [](const std::filesystem::path& file, const std::string& path, std::string& error) {
-                std::shared_ptr<Sprite> sprite;
-                if (file.extension() == ".json") {
-                    std::ifstream in(file);
-                    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-                    if (json.is_discarded()) {
-                        error = "not valid JSON";
-                        return sprite;
-                    }
-                    sprite = FromJson(json, error);
-                } else if (auto texture = Resources::Load<Texture2D>(path, &error)) {
-                    sprite = Create(std::move(texture));
-                }
-                if (sprite) sprite->name = sprite->resourcePath = path;
-                return sprite;
-            });
+    AssetLoader::Register<Sprite>({".png", ".json"}, [](const AssetFile& asset, std::string& error) {
+        std::shared_ptr<Sprite> sprite;
+        if (asset.file.extension() == ".json") {
+            if (auto json = asset.Json(error)) sprite = FromJson(*json, error);
+        } else if (auto texture = Resources::Load<Texture2D>(asset.path, &error)) {
+            sprite = Create(std::move(texture));
+        }
+        if (sprite) sprite->name = sprite->resourcePath = asset.path;
+        return sprite;
     });
-}
-
-namespace {
-[[maybe_unused]] const bool g_Registered = (Sprite::RegisterLoader(), true);
 }
 
 }  // namespace nf

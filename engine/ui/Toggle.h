@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
@@ -8,6 +9,10 @@ namespace nf {
 class ToggleGroup;
 
 enum class ToggleTransition { None = 0, Fade = 1 };
+template <>
+struct EnumNames<ToggleTransition> {
+    static constexpr const char* names[] = {"None", "Fade"};
+};
 
 // An on/off switch: a click flips it. `graphic` (the check mark) shows while it is on, fading over
 // 0.1 s of real time (Fade) or at once (None). In a group, switching one on switches the previous one

@@ -11,15 +11,17 @@
 namespace nf {
 
 void UiSnapshot::Capture(const World& world) {
-    m_Layers.clear();
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(world)) {
-        UiCanvasLayer layer;
-        layer.canvas = canvas;
-        canvas->UpdateLayout([&](const UiNode& node) {
+    // Layers and their element lists keep their storage from one capture to the next.
+    Canvas::RootCanvasesInDrawOrder(world, m_Canvases);
+    m_Layers.resize(m_Canvases.size());
+    for (std::size_t i = 0; i < m_Canvases.size(); ++i) {
+        UiCanvasLayer& layer = m_Layers[i];
+        layer.canvas = m_Canvases[i];
+        layer.elements.clear();
+        layer.canvas->UpdateLayout([&layer](const UiNode& node) {
             Graphic* g = node.rect->ui().graphic;
             layer.elements.push_back({node, g && g->enabled() ? g : nullptr});
         });
-        m_Layers.push_back(std::move(layer));
     }
 }
 
@@ -54,9 +56,9 @@ std::vector<const UiElement*> UiSnapshot::RaycastAll(const Vector2& screen) cons
 }
 
 const UiElement* UiSnapshot::Raycast(const Vector2& screen) const {
-    std::vector<const UiElement*> hits;
-    CollectHits(screen, true, hits);
-    return hits.empty() ? nullptr : hits.front();
+    m_Hits.clear();
+    CollectHits(screen, true, m_Hits);
+    return m_Hits.empty() ? nullptr : m_Hits.front();
 }
 
 }  // namespace nf

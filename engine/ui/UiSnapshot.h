@@ -40,6 +40,8 @@ private:
     void CollectHits(const Vector2& screen, bool firstOnly, std::vector<const UiElement*>& hits) const;
 
     std::vector<UiCanvasLayer> m_Layers;
+    std::vector<Canvas*> m_Canvases;
+    mutable std::vector<const UiElement*> m_Hits;  // Raycast's storage
 };
 
 }  // namespace nf

@@ -271,3 +271,78 @@ TEST(SurfaceMap, MeshWithoutUvsHasNoTexels) {
 
 }  // namespace
 }  // namespace nf
+
+namespace nf {
+namespace {
+
+// Brushes of different colours, shapes and softness crossing each other, so that the order in which a
+// texel sees them shows in its value.
+std::vector<PaintBrush> CrossingBrushes() {
+    std::vector<PaintBrush> brushes;
+    const Color colours[] = {Color(1, 0, 0, 0.6f), Color(0, 1, 0, 0.5f), Color(0, 0, 1, 0.7f), Color(1, 1, 0, 0.4f)};
+    for (int i = 0; i < 12; ++i) {
+        PaintBrush b;
+        const float a = i * 0.5f;
+        const Vector3 n = glm::normalize(Vector3(std::cos(a), 0.4f * std::sin(i * 1.7f), std::sin(a)));
+        b.position = n * 1.02f;
+        b.normal = n;
+        b.radius = b.depth = 0.45f;
+        b.hardness = 0.3f;
+        b.opacity = 0.8f;
+        b.color = colours[i % 4];
+        b.shape = i % 3 == 2 ? PaintBrush::Shape::Decal : PaintBrush::Shape::Sphere;
+        b.blend = i % 5 == 4 ? PaintBlend::LowerAlpha : PaintBlend::AlphaBlend;
+        brushes.push_back(b);
+    }
+    return brushes;
+}
+
+TEST_F(PaintFixture, AStrokePaintsTheSamePixelsAsItsDabsOneByOne) {
+    const auto brushes = CrossingBrushes();
+    for (const bool rotated : {false, true}) {
+        PaintableTexture* byDab = Paintable("ByDab", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
+        PaintableTexture* byStroke = Paintable("ByStroke", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
+        for (PaintableTexture* p : {byDab, byStroke})
+            if (rotated) {
+                p->transform().SetEulerAngles({10, 40, 0});
+                p->transform().SetLocalScale({1, 0.8f, 1.2f});  // not a similarity: no ball test
+            }
+        int changedByDab = 0;
+        for (const PaintBrush& b : brushes) changedByDab += byDab->Paint(b);
+        EXPECT_EQ(byStroke->PaintStroke(brushes), changedByDab);
+        EXPECT_GT(changedByDab, 5000);
+        ASSERT_EQ(byStroke->current()->pixels(), byDab->current()->pixels()) << "rotated " << rotated;
+        world.DestroyImmediate(&byDab->gameObject());
+        world.DestroyImmediate(&byStroke->gameObject());
+    }
+}
+
+TEST_F(PaintFixture, AStrokeThroughAPainterNotifiesEachTextureOnceAndPaintsAsItsHits) {
+    std::vector<std::string> log;
+    GameObject* model = world.CreateGameObject("Model");
+    model->AddComponent<NotificationLog>()->log = &log;
+    PaintableTexture* body = Paintable("Body", MeshPrimitives::UvSphere(1, 32, 16), 128, 128, Color::White(), &model->transform());
+    PaintableTexture* wing = Paintable("Wing", MeshPrimitives::Cube(1), 64, 64, Color::White(), &model->transform());
+    wing->transform().SetLocalPosition({1.4f, 0, 0});
+    PaintableTexture* twin = Paintable("Twin", MeshPrimitives::UvSphere(1, 32, 16), 128, 128);
+    twin->transform().SetPosition({0, 0, 10});
+    SpherePainter* painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
+    painter->radius = 0.3f;
+    painter->hardness = 0.5f;
+    painter->color = Color(1, 0, 0, 0.5f);
+    std::vector<SurfaceHit> stroke;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 n = glm::normalize(Vector3(1, 0.1f * i, 0.2f * i));
+        stroke.push_back({n * (1 + 0.05f * i), n});
+    }
+    painter->HandleStroke(stroke, false, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Model Body", "Model Wing"}));
+    // The same hits one by one on the twin, moved where the body was.
+    twin->transform().SetPosition({0, 0, 0});
+    body->transform().SetPosition({0, 0, 10});
+    for (const SurfaceHit& hit : stroke) painter->HandleHit(hit.position, hit.normal, false, 1);
+    EXPECT_EQ(twin->current()->pixels(), body->current()->pixels());
+}
+
+}  // namespace
+}  // namespace nf

@@ -66,6 +66,28 @@ TEST(Mesh, ReadsSubmeshesAndComputesNormalsAndBounds) {
     EXPECT_EQ(again->subMeshes()[1].indices, mesh->subMeshes()[1].indices);
 }
 
+TEST(Mesh, SwapsHandBackThePreviousListsAndKeepBoundsAndVersionCurrent) {
+    Mesh mesh;
+    std::vector<Vector3> points{{0, 0, 0}, {2, 4, 0}};
+    std::vector<uint32_t> lines{0, 1};
+    const Vector3* storage = points.data();
+    const uint64_t version = mesh.version();
+    mesh.SwapVertices(points);
+    mesh.SwapIndices(lines, MeshTopology::Lines, 0);
+    EXPECT_TRUE(points.empty());
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(mesh.vertices().data(), storage) << "the storage moved, nothing was copied";
+    EXPECT_EQ(mesh.subMeshes().at(0).topology, MeshTopology::Lines);
+    EXPECT_EQ(mesh.bounds().center, Vector3(1, 2, 0));
+    EXPECT_GT(mesh.version(), version);
+
+    points = {{-1, 0, 0}};
+    mesh.SwapVertices(points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1], Vector3(2, 4, 0)) << "the previous list comes back";
+    EXPECT_EQ(mesh.bounds().center, Vector3(-1, 0, 0));
+}
+
 TEST(Mesh, ChangesBumpTheVersionAndCopiesAreIndependent) {
     auto quad = MeshPrimitives::Quad();
     uint64_t v = quad->version();

@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         LoadErrorCase{"BadHexColour", R"({"name":"R","components":[{"type":"EveryField","fields":{"tint":"#12345"}}]})",
                       "Scenes/Game.json: /components/0/fields/tint: expected colour [r,g,b,a], [r,g,b], \"#RRGGBB\" or "
                       "\"#RRGGBBAA\", got \"#12345\""},
+        LoadErrorCase{"UnknownEnumName", R"({"name":"R","components":[{"type":"Badge","fields":{"shape":"Hex"}}]})",
+                      "Scenes/Game.json: /components/0/fields/shape: unknown value \"Hex\" (expected one of Round, "
+                      "Square, Star)"},
+        LoadErrorCase{"EnumNameCase", R"({"name":"R","components":[{"type":"Badge","fields":{"shape":"star"}}]})",
+                      "Scenes/Game.json: /components/0/fields/shape: unknown value \"star\" (expected one of Round, "
+                      "Square, Star)"},
+        LoadErrorCase{"EnumNeitherNameNorInteger",
+                      R"({"name":"R","components":[{"type":"Badge","fields":{"shape":true}}]})",
+                      "Scenes/Game.json: /components/0/fields/shape: expected integer, got boolean"},
         LoadErrorCase{"ListElementType",
                       R"({"name":"R","components":[{"type":"EveryField","fields":{"numbers":[1,"x"]}}]})",
                       "Scenes/Game.json: /components/0/fields/numbers/1: expected integer, got string"},
@@ -161,6 +170,22 @@ TEST_F(TemplateValueTest, FloatsAcceptIntegersAndEnumsAreIntegers) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->speed, 4.0f);
     EXPECT_EQ(f->mood, Mood::Angry);
+}
+
+TEST_F(TemplateValueTest, NamedEnumerationsTakeTheNameOrTheInteger) {
+    struct Case {
+        const char* value;
+        Shape expected;
+    };
+    for (const Case& c : {Case{R"("Square")", Shape::Square}, Case{R"("Star")", Shape::Star}, Case{"2", Shape::Star},
+                          Case{"0", Shape::Round}}) {
+        auto result = Template::ParseText(
+            std::string(R"({"name":"R","components":[{"type":"Badge","fields":{"shape":)") + c.value + "}}]}", "Test.json");
+        ASSERT_TRUE(result.ok()) << result.error().message;
+        GameObject* go = Instantiate(*result.value(), nullptr, world);
+        ASSERT_TRUE(go);
+        EXPECT_EQ(go->GetComponent<Badge>()->shape, c.expected) << c.value;
+    }
 }
 
 TEST_F(TemplateValueTest, NullReferenceIsEmptyAndEmptyPathIsTheRoot) {

@@ -9,5 +9,6 @@ std::vector<std::string> Recorder::events;
 NF_REGISTER_COMPONENT(Gauge)
 NF_REGISTER_COMPONENT(EveryField)
 NF_REGISTER_COMPONENT(Recorder)
+NF_REGISTER_COMPONENT(Badge)
 
 }  // namespace nf::test

@@ -10,6 +10,25 @@ namespace nf::test {
 
 enum class Mood { Calm = 0, Angry = 2 };
 
+// An enumeration whose values templates may write by name.
+enum class Shape { Round = 0, Square = 1, Star = 2 };
+
+}  // namespace nf::test
+
+template <>
+struct nf::EnumNames<nf::test::Shape> {
+    static constexpr const char* names[] = {"Round", "Square", "Star"};
+};
+
+namespace nf::test {
+
+class Badge : public Component {
+    NF_COMPONENT(Badge)
+public:
+    Shape shape = Shape::Round;
+    void Fields(FieldVisitor& v) override { v.Field("shape", shape); }
+};
+
 class Gauge : public Component {
     NF_COMPONENT(Gauge)
 public:

@@ -61,6 +61,34 @@ TEST_F(RectTransformTest, DirectTransformMoveBecomesTheAnchoredPosition) {
     EXPECT_EQ(rt->transform().localPosition(), Vector3(-300, -900, 5));  // followed its anchor, z kept
 }
 
+// The layout pass skips elements with nothing changed since the last one: changes made between passes,
+// also while an element was inactive, still reach the snapshot's matrices.
+TEST_F(RectTransformTest, LayoutPassesCatchUpWithChangesMadeBetweenThem) {
+    RectTransform* corner = MakeRect("Corner", *panel, Vector2(10, -20), Vector2(100, 50), Vector2(0, 1), Vector2(0, 1), Vector2(0, 1));
+    corner->gameObject().AddComponent<Image>();
+    auto screenOf = [&] {
+        for (const UiElement& e : events->snapshot().layers().front().elements)
+            if (e.node.rect == corner)
+                return BoundsOf(Apply(canvas->screenFromCanvas() * e.node.canvasFromLocal, CornersOf(corner->rect())));
+        ADD_FAILURE() << "the corner is not in the snapshot";
+        return Rect();
+    };
+    Frame();
+    ExpectRectNear(screenOf(), {50, 1810, 100, 50});
+    corner->gameObject().SetActive(false);
+    panel->SetSizeDelta(Vector2(-280, -80));  // 100 more units in on the left and right
+    Frame();
+    corner->gameObject().SetActive(true);
+    Frame();
+    ExpectRectNear(screenOf(), {150, 1810, 100, 50});
+    panel->transform().SetLocalPosition(Vector3(0, -100, 0));  // a move of the parent's Transform
+    Frame();
+    ExpectRectNear(screenOf(), {150, 1710, 100, 50});
+    Screen::SetSize(540, 960);  // the canvas itself shrinks: the same rect at half the pixels
+    Frame();
+    ExpectRectNear(screenOf(), {75, 855, 50, 25});
+}
+
 TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsOnStretchedRect) {
     RectTransform* rt = MakeRect("Bar", *panel, Vector2(0), Vector2(0, 30), Vector2(0, 0.5f), Vector2(1, 0.5f));
     rt->SetSizeWithCurrentAnchors(RectAxis::Horizontal, 600);

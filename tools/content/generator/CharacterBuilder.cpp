@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ParticleSystem.h"
 #include "tools/content/generator/BoardLayout.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
@@ -100,9 +101,9 @@ NodeBuilder Model(const CharacterBuilder::Character& ch) {
                            {"endSize", 0.3},
                            {"gravityModifier", 0.5},
                            {"rateOverTime", 70},
-                           {"shape", 1},
+                           {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                            {"shapeRadius", 0.03},
-                           {"simulationSpace", 1},
+                           {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
                            {"material", ContentPaths::kSparkMaterial}};
     TemplateJson glow = {{"playOnAwake", false},
                          {"startLifetime", {0.12, 0.22}},
@@ -111,7 +112,7 @@ NodeBuilder Model(const CharacterBuilder::Character& ch) {
                          {"startColor", JsonNumbers::Rgba({c.r, c.g, c.b, 0.65f})},
                          {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})},
                          {"rateOverTime", 30},
-                         {"shape", 2},
+                         {"shape", NodeBuilder::Enum(ParticleShape::Point)},
                          {"material", ContentPaths::kSparkMaterial}};
     TemplateJson beam = {{"materials", {ContentPaths::kBeamMaterial}},
                          {"positions", {JsonNumbers::Vec(kBodyPosition), {0, floor + 0.01f, 0}}},
@@ -120,15 +121,23 @@ NodeBuilder Model(const CharacterBuilder::Character& ch) {
                          {"startColor", JsonNumbers::Rgba(Lighter(c, 0.2f))},
                          {"endColor", JsonNumbers::Rgba(Lighter(c, 0.75f))},
                          {"useWorldSpace", false}};
+    NodeBuilder beamNode("Beam");
+    beamNode.Active(false).Component("LineRenderer", beam);
+    NodeBuilder glowNode("Glow");
+    glowNode.Component("ParticleSystem", glow);
+    NodeBuilder sparksNode("Sparks");
+    sparksNode.Position({0, floor + 0.03f, 0}).Component("ParticleSystem", sparks).Child(glowNode);
+    NodeBuilder displayAnchor("DisplayAnchor");
+    displayAnchor.Rotation({-20, 0, 0});
     NodeBuilder root(ch.name.empty() ? "Character " + std::to_string(ch.id) : ch.name);
-    root.Component("CharacterScript", {{"woodHitFx", "Sparks"},
-                                       {"m_Laser", "Beam"},
-                                       {"displayAnchor", "DisplayAnchor"},
+    root.Component("CharacterScript", {{"woodHitFx", sparksNode.Ref()},
+                                       {"m_Laser", beamNode.Ref()},
+                                       {"displayAnchor", displayAnchor.Ref()},
                                        {"m_DisplayRotateSpeed", ch.special ? 3.0 : 2.0},
-                                       {"m_Animator", ""},
+                                       {"m_Animator", root.Ref()},
                                        {"laserColor", JsonNumbers::Rgba(c)},
-                                       {"laserHitBackground", "Sparks/Glow"},
-                                       {"laserRenderer", "Beam"},
+                                       {"laserHitBackground", glowNode.Ref()},
+                                       {"laserRenderer", beamNode.Ref()},
                                        {"hasCustomLaser", true}})
         .Component("Animator", {{"controller", ContentPaths::kEmitterController}})
         .Child(NodeBuilder("Body")
@@ -140,12 +149,9 @@ NodeBuilder Model(const CharacterBuilder::Character& ch) {
                               .Component("MeshFilter", {{"mesh", "Meshes/Characters/Ring"}})
                               .Component("MeshRenderer", {{"materials", {ch.special ? "Materials/Characters/RingGold"
                                                                                    : "Materials/Characters/RingSilver"}}})))
-        .Child(NodeBuilder("Beam").Active(false).Component("LineRenderer", beam))
-        .Child(NodeBuilder("Sparks")
-                   .Position({0, floor + 0.03f, 0})
-                   .Component("ParticleSystem", sparks)
-                   .Child(NodeBuilder("Glow").Component("ParticleSystem", glow)))
-        .Child(NodeBuilder("DisplayAnchor").Rotation({-20, 0, 0}));
+        .Child(beamNode)
+        .Child(sparksNode)
+        .Child(displayAnchor);
     return root;
 }
 

@@ -8,6 +8,7 @@
 #include "tools/content/generator/CollectionModelBuilder.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
+#include "tools/content/generator/BackgroundArt.h"
 #include "tools/content/generator/GameSceneBuilder.h"
 #include "tools/content/generator/RewardScenesBuilder.h"
 #include "tools/content/generator/ServiceOverlayBuilder.h"
@@ -156,6 +157,7 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     ContentWriter out(outputRoot);
     for (const std::string& folder : GeneratedFolders()) out.ClearFolder(folder);
     TextureArt::Write(out);
+    BackgroundArt::Write(out);
     UiSprites::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);

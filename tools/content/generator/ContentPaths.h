@@ -24,6 +24,9 @@ struct ContentPaths {
     static constexpr const char* kCutGuideMaterial = "Materials/Stage/CutGuide";
     static constexpr const char* kKeyMaterial = "Materials/Stage/Key";
     static constexpr const char* kKeySpin = "Prefabs/Animations/KeySpin";
+    // The scan line that sweeps across a cut shape as it lifts off at the win.
+    static constexpr const char* kScanSweep = "Prefabs/Animations/ScanSweep";
+    static constexpr const char* kScanLineMaterial = "Materials/Stage/ScanLine";
 
     // Game screen.
     static constexpr const char* kBackgroundMesh = "Meshes/Game/Background";

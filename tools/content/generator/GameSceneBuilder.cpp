@@ -1,5 +1,13 @@
 #include "tools/content/generator/GameSceneBuilder.h"
 
+#include "engine/animation/WrapMode.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "tools/content/generator/BackgroundArt.h"
 #include "tools/content/generator/BoardLayout.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
@@ -16,9 +24,25 @@ namespace {
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
-constexpr int kMiddleCenter = 4, kMiddleLeft = 3, kMiddleRight = 5;
+constexpr Vector2 kBackgroundSize{11, 13.5f};
 // The bottom controls stay above the ad banner.
 constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
+
+// The nodes the scene's components refer to, as reference values, gathered while the tree is built.
+struct SceneRefs {
+    TemplateJson laserHead;
+    TemplateJson explosion;
+    TemplateJson tutorial;
+    TemplateJson drawEdge;
+    TemplateJson edgePainter;
+    TemplateJson keys = TemplateJson::array();
+    TemplateJson settings;
+    TemplateJson levelText;
+    TemplateJson progress;
+    TemplateJson progressValue;
+    TemplateJson modeSwitch;
+    TemplateJson loadShield;
+};
 
 NodeBuilder Camera() {
     NodeBuilder camera("Main Camera");
@@ -36,24 +60,34 @@ NodeBuilder Camera() {
 NodeBuilder Light() {
     NodeBuilder light("Directional Light");
     light.Rotation({58, -35, 0})
-        .Component("Light", {{"type", 0},
+        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
                              {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.9f, 1})},
                              {"intensity", 1.0},
                              {"ambient", JsonNumbers::Rgba({0.5f, 0.52f, 0.58f, 1})}});
     return light;
 }
 
+// The plane under the board: widened to the screen's aspect, the playing collection's picture, tiled
+// so the picture keeps its proportions when the plane is wider than the reference screen.
 NodeBuilder Background() {
     NodeBuilder bg("Background");
     bg.Component("MeshFilter", {{"mesh", ContentPaths::kBackgroundMesh}})
         .Component("MeshRenderer", {{"materials", {ContentPaths::kBackgroundMaterial}},
                                     {"castShadows", false},
-                                    {"receiveShadows", false}});
+                                    {"receiveShadows", false}})
+        .Component("BackGroundPlane")
+        .Component("DynamicBackgroundScript", {{"_renderer", bg.Ref()}})
+        .Component("TextureTilingController", {{"updateInGame", true},
+                                               {"planeSizeX", kBackgroundSize.x},
+                                               {"planeSizeZ", kBackgroundSize.y},
+                                               {"texture", BackgroundArt::File(1)},
+                                               {"textureToMeshZ", kBackgroundSize.y}});
     return bg;
 }
 
-NodeBuilder Player() {
+NodeBuilder Player(SceneRefs& refs) {
     NodeBuilder head("LaserHead");
+    refs.laserHead = head.Ref();
     head.Position({0, BoardLayout::kLaserHeight, 0})
         .Component("Saw")
         .Component("SphereCollider", {{"isTrigger", true}, {"radius", 0.25}})
@@ -67,9 +101,9 @@ NodeBuilder Player() {
     NodeBuilder player("Player");
     player.Component("PlayerController", {{"speed", GameSceneBuilder::kLaserSpeed},
                                           {"speedMax", 6},
-                                          {"explosion", "Explosion"},
-                                          {"Tutorial", "Canvas/Tutorial"},
-                                          {"RayObject", "Player/LaserHead"},
+                                          {"explosion", refs.explosion},
+                                          {"Tutorial", refs.tutorial},
+                                          {"RayObject", refs.laserHead},
                                           {"SawSound", SoundBank::kCuttingLoop},
                                           {"WayPointDone", ContentPaths::kWaypointDoneMaterial}})
         .Component("AudioSource", {{"loop", true}, {"playOnAwake", false}, {"volume", 0.55}})
@@ -77,7 +111,7 @@ NodeBuilder Player() {
     return player;
 }
 
-NodeBuilder Explosion() {
+NodeBuilder Explosion(SceneRefs& refs) {
     TemplateJson confetti = {{"duration", 1.5},
                              {"looping", false},
                              {"playOnAwake", true},
@@ -89,9 +123,9 @@ NodeBuilder Explosion() {
                              {"gravityModifier", 0.5},
                              {"rateOverTime", 0},
                              {"bursts", {{{"time", 0}, {"count", 70}}}},
-                             {"shape", 1},
+                             {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                              {"shapeRadius", 0.6},
-                             {"simulationSpace", 1},
+                             {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
                              {"material", ContentPaths::kExplosionMaterial}};
     TemplateJson sparkle = {{"duration", 1.0},
                             {"looping", false},
@@ -104,25 +138,29 @@ NodeBuilder Explosion() {
                             {"endSize", 0.2},
                             {"rateOverTime", 0},
                             {"bursts", {{{"time", 0}, {"count", 30}}}},
-                            {"shape", 1},
+                            {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                             {"shapeRadius", 0.4},
-                            {"simulationSpace", 1},
+                            {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
                             {"material", ContentPaths::kSparkMaterial}};
     NodeBuilder explosion("Explosion");
+    refs.explosion = explosion.Ref();
     explosion.Active(false).Component("ParticleSystem", confetti).Child(NodeBuilder("Sparkle").Component("ParticleSystem", sparkle));
     return explosion;
 }
 
-NodeBuilder Painters() {
+NodeBuilder Painters(SceneRefs& refs) {
     NodeBuilder edges("DrawEdge");
-    edges.Component("DrawEdge").Child(NodeBuilder("EdgePainter").Component(
-        "DecalPainter", {{"color", JsonNumbers::Rgba({0.93f, 0.35f, 0.18f, 1})}, {"radius", 0.085}, {"hardness", 0.8}, {"depth", 0.2}}));
+    NodeBuilder painter("EdgePainter");
+    painter.Component("DecalPainter", {{"color", JsonNumbers::Rgba({0.93f, 0.35f, 0.18f, 1})}, {"radius", 0.085}, {"hardness", 0.8}, {"depth", 0.2}});
+    refs.drawEdge = edges.Ref();
+    refs.edgePainter = painter.Ref();
+    edges.Component("DrawEdge").Child(painter);
     return edges;
 }
 
-NodeBuilder Trail() {
+NodeBuilder Trail(const SceneRefs& refs) {
     NodeBuilder trail("DrawPoint");
-    trail.Component("DrawPoint", {{"LazeDraw", "Player/LaserHead"}})
+    trail.Component("DrawPoint", {{"LazeDraw", refs.laserHead}})
         .Child(NodeBuilder("TrailPainter")
                    .Component("DecalPainter", {{"color", JsonNumbers::Rgba({0.22f, 0.12f, 0.05f, 0.9f})},
                                                {"radius", 0.06},
@@ -131,42 +169,48 @@ NodeBuilder Trail() {
     return trail;
 }
 
-NodeBuilder KeySlots() {
+NodeBuilder KeySlots(SceneRefs& refs) {
     NodeBuilder keys = UiNode::Make("Keys", UiNode::At({0, 1}, {36, -44}, {332, 112}));
     keys.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.55f}, false, true));
     // The pivot of the panel is its top-left corner; the slots sit on its middle line, pivoted at their
     // centres, where a collected key's icon lands.
     for (int i = 0; i < 3; ++i) {
         const UiNode::Rect slot{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {108 + 104.0f * i, 0}, {92, 92}};
-        keys.Child(UiNode::Make(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)), slot)
-                       .Component("Image", UiNode::ImageFields(ContentPaths::kKeySprite, Color::White(), false, false)));
+        NodeBuilder key = UiNode::Make(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)), slot);
+        key.Component("Image", UiNode::ImageFields(ContentPaths::kKeySprite, Color::White(), false, false));
+        refs.keys.push_back(key.Ref());
+        keys.Child(key);
     }
     return keys;
 }
 
-NodeBuilder SettingsButton() {
+NodeBuilder SettingsButton(SceneRefs& refs) {
     NodeBuilder button = UiNode::Make("Settings", UiNode::At({1, 1}, {-36, -40}, {120, 120}));
+    refs.settings = button.Ref();
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
-        .Component("Button", {{"targetGraphic", "Canvas/Top/Settings"}})
+        .Component("Button", {{"targetGraphic", button.Ref()}})
         .Component("ButtonAudio")
         .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {78, 78}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kGearSprite, kInk, false, false)));
     return button;
 }
 
-NodeBuilder ProgressBar() {
+NodeBuilder ProgressBar(SceneRefs& refs) {
     NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
     fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
+    NodeBuilder value = UiNode::Make("Value", {{0, 0}, {0.68f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    value.Component("Text", UiNode::TextFields("0", 42, kInk, TextAnchor::MiddleRight));
+    refs.progressValue = value.Ref();
     NodeBuilder badge = UiNode::Make("Badge", UiNode::At({1, 0.5f}, {86, 0}, {150, 76}));
     badge.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, Color::White(), false, true))
-        .Child(UiNode::Make("Value", {{0, 0}, {0.68f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-                   .Component("Text", UiNode::TextFields("0", 42, kInk, kMiddleRight)))
+        .Child(value)
         .Child(UiNode::Make("Percent", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-                   .Component("Text", UiNode::TextFields("%", 30, kInk, kMiddleLeft)));
+                   .Component("Text", UiNode::TextFields("%", 30, kInk, TextAnchor::MiddleLeft)));
     NodeBuilder bar = UiNode::Make("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}));
+    refs.progress = bar.Ref();
     bar.Component("Slider", {{"interactable", false},
-                             {"transition", 0},
-                             {"fillRect", "Canvas/Top/Progress/Fill Area/Fill"},
+                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
+                             {"fillRect", fill.Ref()},
                              {"minValue", 0},
                              {"maxValue", 1},
                              {"value", 0}})
@@ -177,29 +221,30 @@ NodeBuilder ProgressBar() {
     return bar;
 }
 
-NodeBuilder TopBar() {
+NodeBuilder TopBar(SceneRefs& refs) {
+    NodeBuilder level = UiNode::Make("LevelText", UiNode::At({0.5f, 1}, {0, -176}, {760, 120}));
+    level.Component("Text", UiNode::TextFields("LEVEL 1", 92, kInk, TextAnchor::MiddleCenter));
+    refs.levelText = level.Ref();
     NodeBuilder top = UiNode::Make("Top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 360}});
-    top.Child(KeySlots())
-        .Child(SettingsButton())
-        .Child(UiNode::Make("LevelText", UiNode::At({0.5f, 1}, {0, -176}, {760, 120}))
-                   .Component("Text", UiNode::TextFields("LEVEL 1", 92, kInk, kMiddleCenter)))
-        .Child(ProgressBar());
+    top.Child(KeySlots(refs)).Child(SettingsButton(refs)).Child(level).Child(ProgressBar(refs));
     return top;
 }
 
-NodeBuilder ModeSwitch() {
+NodeBuilder ModeSwitch(SceneRefs& refs) {
+    NodeBuilder on = UiNode::Make("On", UiNode::Fill());
+    on.Component("Image", UiNode::ImageFields(ContentPaths::kToggleOnSprite, Color::White(), false, false));
     NodeBuilder panel = UiNode::Make("ModeSwitch", UiNode::At({0.5f, 0}, {0, kBannerInset + 30}, {640, 128}));
+    refs.modeSwitch = panel.Ref();
     panel.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.88f}, true, true))
         .Component("Toggle", {{"isOn", true},
-                              {"toggleTransition", 1},
-                              {"targetGraphic", "Canvas/Bottom/ModeSwitch"},
-                              {"graphic", "Canvas/Bottom/ModeSwitch/Switch/On"}})
+                              {"toggleTransition", NodeBuilder::Enum(ToggleTransition::Fade)},
+                              {"targetGraphic", panel.Ref()},
+                              {"graphic", on.Ref()}})
         .Child(UiNode::Make("Label", {{0, 0}, {0.66f, 1}, {0.5f, 0.5f}, {18, 0}, {-36, 0}})
-                   .Component("Text", UiNode::TextFields("EASY MODE", 46, kInk, kMiddleLeft)))
+                   .Component("Text", UiNode::TextFields("EASY MODE", 46, kInk, TextAnchor::MiddleLeft)))
         .Child(UiNode::Make("Switch", UiNode::At({1, 0.5f}, {-104, 0}, {150, 82}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kToggleOffSprite, Color::White(), false, false))
-                   .Child(UiNode::Make("On", UiNode::Fill())
-                              .Component("Image", UiNode::ImageFields(ContentPaths::kToggleOnSprite, Color::White(), false, false))));
+                   .Child(on));
     return panel;
 }
 
@@ -207,33 +252,40 @@ NodeBuilder ModeSwitch() {
 constexpr float kHandRestX = 250;
 constexpr float kHandRestY = 440;
 
-NodeBuilder Tutorial() {
+NodeBuilder Tutorial(SceneRefs& refs) {
+    NodeBuilder text = UiNode::Make("Text", UiNode::Fill(24));
+    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 46, Color::White(), TextAnchor::MiddleCenter));
+    NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}));
+    hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
+        .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}});
     NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, kBannerInset + 10}, {900, 160}));
+    refs.tutorial = tutorial.Ref();
     tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
-        .Component("Tutorial", {{"PanelTutorial", "Canvas/Tutorial"}, {"HandImage", "Canvas/Tutorial/Hand"}, {"text", "Canvas/Tutorial/Text"}})
-        .Child(UiNode::Make("Text", UiNode::Fill(24))
-                   .Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 46, Color::White(), kMiddleCenter)))
-        .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}))
-                   .Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
-                   .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", 2}}));
+        .Component("Tutorial", {{"PanelTutorial", tutorial.Ref()}, {"HandImage", hand.Ref()}, {"text", text.Ref()}})
+        .Child(text)
+        .Child(hand);
     return tutorial;
 }
 
-NodeBuilder Canvas() {
+NodeBuilder Canvas(SceneRefs& refs) {
+    NodeBuilder shield = UiNode::Make("LoadShield", UiNode::Fill());
+    shield.Component("Image", UiNode::ImageFields("", kSkyTop, true, false));
+    refs.loadShield = shield.Ref();
     NodeBuilder canvas("Canvas");
     canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", 0}})
-        .Component("CanvasScaler", {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}})
-        .Child(TopBar())
-        .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 240}}).Child(ModeSwitch()))
-        .Child(Tutorial())
-        .Child(UiNode::Make("LoadShield", UiNode::Fill())
-                   .Component("Image", UiNode::ImageFields("", kSkyTop, true, false)));
+        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
+        .Component("CanvasScaler", {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
+                                    {"referenceResolution", {1080, 1920}},
+                                    {"matchWidthOrHeight", 0.5}})
+        .Child(TopBar(refs))
+        .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 240}}).Child(ModeSwitch(refs)))
+        .Child(Tutorial(refs))
+        .Child(shield);
     return canvas;
 }
 
 void WriteAssets(ContentWriter& out) {
-    out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 0.9f}, {11, 13.5f}, -1.2f).ToJson(), true);
+    out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 0.9f}, kBackgroundSize, -1.2f).ToJson(), true);
     out.Json(std::string(ContentPaths::kShadowMesh) + ".json", MeshShapes::Plane({0, 0}, {1, 1}, 0).ToJson(), true);
     // The hand shows the gesture: press, drag up and to the left, lift.
     TemplateJson bob = {{"wrapMode", "Loop"},
@@ -255,29 +307,36 @@ void WriteAssets(ContentWriter& out) {
 
 void GameSceneBuilder::Write(ContentWriter& out) {
     WriteAssets(out);
+    // The canvas and the effects first: the player and the level refer to nodes inside them.
+    SceneRefs refs;
+    NodeBuilder canvas = Canvas(refs);
+    NodeBuilder explosion = Explosion(refs);
+    NodeBuilder painters = Painters(refs);
+    NodeBuilder player = Player(refs);
+    NodeBuilder trail = Trail(refs);
     NodeBuilder game("Game");
-    game.Component("GameController", {{"textLevel", "Canvas/Top/LevelText"},
+    game.Component("GameController", {{"textLevel", refs.levelText},
                                       {"keyUiPrefab", ContentPaths::kKeyIconPrefab},
-                                      {"keys", {"Canvas/Top/Keys/Key1", "Canvas/Top/Keys/Key2", "Canvas/Top/Keys/Key3"}},
-                                      {"ProcessSlider", "Canvas/Top/Progress"},
-                                      {"ProcessText", "Canvas/Top/Progress/Badge/Value"},
-                                      {"LoadShield", "Canvas/LoadShield"},
-                                      {"ToggleMode", "Canvas/Bottom/ModeSwitch"},
-                                      {"drawEdge", "DrawEdge"},
-                                      {"paint", "DrawEdge/EdgePainter"},
+                                      {"keys", refs.keys},
+                                      {"ProcessSlider", refs.progress},
+                                      {"ProcessText", refs.progressValue},
+                                      {"LoadShield", refs.loadShield},
+                                      {"ToggleMode", refs.modeSwitch},
+                                      {"drawEdge", refs.drawEdge},
+                                      {"paint", refs.edgePainter},
                                       {"wood", ContentPaths::SawRaw(0)},
                                       {"metal", ContentPaths::SawRaw(1)},
                                       {"gold", ContentPaths::SawRaw(2)},
                                       {"woodTexture", ContentPaths::SawTexture(0)},
-                                      {"settingsButton", "Canvas/Top/Settings"}})
+                                      {"settingsButton", refs.settings}})
         .Child(Camera())
         .Child(Light())
         .Child(Background())
-        .Child(Player())
-        .Child(Explosion())
-        .Child(Painters())
-        .Child(Trail())
-        .Child(Canvas());
+        .Child(player)
+        .Child(explosion)
+        .Child(painters)
+        .Child(trail)
+        .Child(canvas);
     out.Template("Scenes/Game.json", game.json());
 }
 

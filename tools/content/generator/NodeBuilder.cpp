@@ -1,16 +1,84 @@
 #include "tools/content/generator/NodeBuilder.h"
 
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+
 #include "tools/content/generator/JsonNumbers.h"
 
 namespace nf::content {
 
-NodeBuilder::NodeBuilder(const std::string& name) { m_Json["name"] = name; }
+namespace {
+
+// Members that exist only while a tree is being built.
+constexpr const char* kNodeId = "$node";
+constexpr const char* kRefTo = "$ref";
+
+std::int64_t NextNodeId() {
+    static std::atomic<std::int64_t> next{1};
+    return next++;
+}
+
+struct NodePaths {
+    std::map<std::int64_t, std::string> byId;
+    std::map<std::string, std::int64_t> firstAtPath;  // the node a path finds
+};
+
+// Records the path of every node below (and including) `node`, and drops the node ids.
+void CollectPaths(TemplateJson& node, const std::string& path, NodePaths& paths) {
+    if (auto id = node.find(kNodeId); id != node.end()) {
+        paths.byId.emplace(id->get<std::int64_t>(), path);
+        paths.firstAtPath.emplace(path, id->get<std::int64_t>());
+        node.erase(kNodeId);
+    }
+    if (auto children = node.find("children"); children != node.end())
+        for (TemplateJson& child : *children) {
+            const std::string name = child.value("name", std::string());
+            CollectPaths(child, path.empty() ? name : path + "/" + name, paths);
+        }
+}
+
+void ResolveRefs(TemplateJson& value, const NodePaths& paths, const std::string& document) {
+    if (value.is_object() && value.size() == 1 && value.contains(kRefTo)) {
+        const std::int64_t id = value[kRefTo].get<std::int64_t>();
+        auto found = paths.byId.find(id);
+        if (found == paths.byId.end())
+            throw std::logic_error(document + ": a reference points at a node outside the document");
+        if (paths.firstAtPath.at(found->second) != id)
+            throw std::logic_error(document + ": the reference to \"" + found->second +
+                                   "\" would find an earlier node of the same name");
+        value = found->second;
+        return;
+    }
+    if (value.is_structured())
+        for (TemplateJson& member : value) ResolveRefs(member, paths, document);
+}
+
+}  // namespace
+
+NodeBuilder::NodeBuilder(const std::string& name) {
+    m_Json["name"] = name;
+    m_Json[kNodeId] = NextNodeId();
+}
+
+TemplateJson NodeBuilder::Ref() const { return {{kRefTo, m_Json.at(kNodeId)}}; }
+
+TemplateJson NodeBuilder::json() const {
+    TemplateJson document = m_Json;
+    NodePaths paths;
+    CollectPaths(document, "", paths);
+    ResolveRefs(document, paths, document.value("name", std::string()));
+    return document;
+}
 
 NodeBuilder NodeBuilder::Place(const std::string& templatePath, const std::string& name) {
     NodeBuilder node(name);
+    const TemplateJson id = node.m_Json[kNodeId];
     node.m_Json = TemplateJson::object();
     node.m_Json["template"] = templatePath;
     node.m_Json["name"] = name;
+    node.m_Json[kNodeId] = id;
     return node;
 }
 
@@ -64,7 +132,7 @@ NodeBuilder& NodeBuilder::Component(const std::string& type, TemplateJson fields
 }
 
 NodeBuilder& NodeBuilder::Child(const NodeBuilder& child) {
-    m_Json["children"].push_back(child.json());
+    m_Json["children"].push_back(child.m_Json);
     return *this;
 }
 

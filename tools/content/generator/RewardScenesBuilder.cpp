@@ -14,7 +14,6 @@ namespace nf::content {
 namespace {
 
 constexpr int kUiLayer = 5;
-constexpr int kMiddleCenter = 4, kMiddleLeft = 3, kMiddleRight = 5;
 
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSky{0.33f, 0.27f, 0.62f, 1};
@@ -75,7 +74,7 @@ NodeBuilder Image(const std::string& name, const UiNode::Rect& rect, const std::
 }
 
 NodeBuilder Label(const std::string& name, const UiNode::Rect& rect, const std::string& text, int size,
-                  const Color& colour, int alignment = kMiddleCenter) {
+                  const Color& colour, TextAnchor alignment = TextAnchor::MiddleCenter) {
     NodeBuilder node = UiNode::Make(name, rect);
     node.Component("Text", UiNode::TextFields(text, size, colour, alignment));
     return node;
@@ -137,7 +136,7 @@ NodeBuilder GemCounter(const std::string& path) {
     board.Component("GemBoard", {{"m_GemText", path + "/Value"}, {"m_GemAnimation", path}})
         .Component("Animation", {{"clip", kGemPulseClip}, {"playAutomatically", false}})
         .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {54, 0}, {92, 92}}, ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-110, 0}}, "0", 54, Color::White(), kMiddleRight));
+        .Child(Label("Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-110, 0}}, "0", 54, Color::White(), TextAnchor::MiddleRight));
     return board;
 }
 
@@ -434,11 +433,11 @@ void WriteCharacterSelect(ContentWriter& out) {
     NodeBuilder unlock = TextButton("Unlock", "Canvas/Bottom/Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
     unlock.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 44, Color::White()))
         .Child(Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), kMiddleLeft));
+        .Child(Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft));
     NodeBuilder video = TextButton("WatchVideo", "Canvas/Bottom/WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
     video.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
         .Child(Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), kMiddleLeft));
+        .Child(Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
     NodeBuilder back = TextButton("Back", "Canvas/Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
 
     NodeBuilder ui = ScreenCanvas();

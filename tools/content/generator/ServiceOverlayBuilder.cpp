@@ -8,7 +8,6 @@ namespace nf::content {
 
 namespace {
 
-constexpr int kMiddleCenter = 4, kMiddleLeft = 3;
 constexpr Color kNight{0.09f, 0.11f, 0.24f, 1};
 constexpr Color kDeepBlue{0.16f, 0.22f, 0.45f, 1};
 constexpr Color kSky{0.47f, 0.76f, 0.96f, 1};
@@ -27,7 +26,7 @@ NodeBuilder OverlayCanvas(const std::string& name, int sortingOrder) {
 }
 
 NodeBuilder Label(const std::string& name, const UiNode::Rect& rect, const std::string& text, int size, const Color& colour,
-                  int alignment = kMiddleCenter) {
+                  TextAnchor alignment = TextAnchor::MiddleCenter) {
     return UiNode::Make(name, rect).Component("Text", UiNode::TextFields(text, size, colour, alignment));
 }
 
@@ -63,9 +62,9 @@ NodeBuilder Banner() {
         .Child(Picture("TopLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 6}}, "", kSun))
         .Child(icon)
         .Child(Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {200, -4}, {-450, 0}}, "DAILY TOYS ARE HERE", 38,
-                     Color::White(), kMiddleLeft))
+                     Color::White(), TextAnchor::MiddleLeft))
         .Child(Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {200, 6}, {-450, 0}}, "A new toy to cut every day", 28,
-                     kSoftWhite, kMiddleLeft))
+                     kSoftWhite, TextAnchor::MiddleLeft))
         .Child(play)
         .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {10, -14}, {62, 34}}, 26));
     return banner;
@@ -129,7 +128,7 @@ NodeBuilder RewardedVideo() {
     video.Active(false)
         .Component("Image", UiNode::ImageFields("", {0.03f, 0.04f, 0.1f, 1}, true, false))
         .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {44, -70}, {84, 48}}))
-        .Child(Label("Sponsor", {{0, 1}, {1, 1}, {0, 1}, {150, -66}, {-420, 56}}, "Rewarded video", 36, kSoftWhite, kMiddleLeft))
+        .Child(Label("Sponsor", {{0, 1}, {1, 1}, {0, 1}, {150, -66}, {-420, 56}}, "Rewarded video", 36, kSoftWhite, TextAnchor::MiddleLeft))
         .Child(stage)
         .Child(progress)
         .Child(gift)
@@ -152,7 +151,7 @@ NodeBuilder DebugMenu() {
     toggle.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kDeepBlue, true, true))
         .Component("Toggle", {{"isOn", false}, {"toggleTransition", 0}, {"targetGraphic", root + "FpsToggle"},
                               {"graphic", root + "FpsToggle/Switch/On"}})
-        .Child(Label("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}}, "SHOW FPS", 40, Color::White(), kMiddleLeft))
+        .Child(Label("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}}, "SHOW FPS", 40, Color::White(), TextAnchor::MiddleLeft))
         .Child(Picture("Switch", UiNode::At({1, 0.5f}, {-24, 0}, {130, 72}), "Textures/UI/ToggleOff.png", Color::White())
                    .Child(Picture("On", UiNode::Fill(), "Textures/UI/ToggleOn.png", Color::White())));
 

@@ -20,7 +20,6 @@ constexpr Color kSky{0.55f, 0.80f, 0.97f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kNextGreen{0.30f, 0.80f, 0.46f, 1};
 constexpr Color kBadgeRed{0.95f, 0.26f, 0.28f, 1};
-constexpr int kMiddleLeft = 3, kMiddleCenter = 4, kMiddleRight = 5;
 
 constexpr const char* kPedestalMesh = "Meshes/Hub/Pedestal";
 constexpr const char* kCanBodyMesh = "Meshes/Hub/SprayCanBody";
@@ -349,9 +348,9 @@ NodeBuilder SpraySound() {
 NodeBuilder Texts() {
     NodeBuilder texts = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
     texts.Child(UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 130}})
-                    .Component("Text", UiNode::TextFields("", 96, kInk, kMiddleCenter)))
+                    .Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
         .Child(UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-80, 80}})
-                   .Component("Text", UiNode::TextFields("", 58, {0.16f, 0.22f, 0.40f, 0.75f}, kMiddleCenter)));
+                   .Component("Text", UiNode::TextFields("", 58, {0.16f, 0.22f, 0.40f, 0.75f}, TextAnchor::MiddleCenter)));
     return texts;
 }
 
@@ -363,7 +362,7 @@ NodeBuilder GemCounter() {
         .Child(UiNode::Make("Icon", UiNode::At({0, 0.5f}, {58, 0}, {84, 84}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kGemSprite, Color::White(), false, false)))
         .Child(UiNode::Make("Value", {{0.36f, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-24, 0}})
-                   .Component("Text", UiNode::TextFields("0", 52, kInk, kMiddleCenter)));
+                   .Component("Text", UiNode::TextFields("0", 52, kInk, TextAnchor::MiddleCenter)));
     return gems;
 }
 
@@ -372,7 +371,7 @@ NodeBuilder Badge(const std::string& name) {
     badge.Active(false)
         .Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, kBadgeRed, false, false))
         .Child(UiNode::Make("Mark", UiNode::Fill())
-                   .Component("Text", UiNode::TextFields("!", 34, Color::White(), kMiddleCenter)));
+                   .Component("Text", UiNode::TextFields("!", 34, Color::White(), TextAnchor::MiddleCenter)));
     return badge;
 }
 
@@ -387,7 +386,7 @@ NodeBuilder RoundButton(const std::string& name, float x, const std::string& ico
         .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {84, 84}))
                    .Component("Image", UiNode::ImageFields(icon, kInk, false, false)))
         .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -36}, {220, 50}))
-                   .Component("Text", UiNode::TextFields(label, 30, kInk, kMiddleCenter)));
+                   .Component("Text", UiNode::TextFields(label, 30, kInk, TextAnchor::MiddleCenter)));
     if (!badge.empty()) button.Child(Badge(badge));
     return button;
 }
@@ -398,7 +397,7 @@ NodeBuilder BottomGroup() {
         .Component("Button", {{"targetGraphic", "Canvas/BottomGroup/Next"}})
         .Component("ButtonAudio")
         .Child(UiNode::Make("Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-120, 0}})
-                   .Component("Text", UiNode::TextFields("NEXT", 80, Color::White(), kMiddleCenter)))
+                   .Component("Text", UiNode::TextFields("NEXT", 80, Color::White(), TextAnchor::MiddleCenter)))
         .Child(UiNode::Make("Arrow", UiNode::At({1, 0.5f}, {-90, 0}, {84, 84}))
                    .Component("Image", UiNode::ImageFields(kArrowSprite, Color::White(), false, false)));
     NodeBuilder group = UiNode::Make("BottomGroup", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 560}});
@@ -429,9 +428,9 @@ NodeBuilder PaintProgressBar(const std::string& path) {
                    .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {0.16f, 0.22f, 0.4f, 0.2f}, false, true)))
         .Child(UiNode::Make("Fill Area", UiNode::Fill(4)).Child(fill))
         .Child(UiNode::Make("Percent", UiNode::At({1, 0.5f}, {84, 0}, {120, 80}))
-                   .Component("Text", UiNode::TextFields("0", 56, kInk, kMiddleRight)))
+                   .Component("Text", UiNode::TextFields("0", 56, kInk, TextAnchor::MiddleRight)))
         .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {170, 0}, {50, 80}))
-                   .Component("Text", UiNode::TextFields("%", 40, kInk, kMiddleLeft)));
+                   .Component("Text", UiNode::TextFields("%", 40, kInk, TextAnchor::MiddleLeft)));
     return bar;
 }
 
@@ -442,7 +441,7 @@ TemplateJson ScreenCanvasScaler() {
 NodeBuilder PaintOverlay() {
     NodeBuilder bar = PaintProgressBar("Canvas/PaintUI/PaintProgress");
     NodeBuilder title = UiNode::Make("PaintTitle", UiNode::At({0.5f, 1}, {0, -130}, {900, 110}));
-    title.Component("Text", UiNode::TextFields("SPRAY IT!", 88, kInk, kMiddleCenter));
+    title.Component("Text", UiNode::TextFields("SPRAY IT!", 88, kInk, TextAnchor::MiddleCenter));
     NodeBuilder reticle = UiNode::Make("Reticle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
     // The ring is the marker on the overlay; its particle system is the package's spray marker state.
     reticle.Layer(5)
@@ -460,7 +459,7 @@ NodeBuilder PaintOverlay() {
                                      {"HandImage", "Canvas/PaintUI/TutorialPaint/Hand"},
                                      {"text", "Canvas/PaintUI/TutorialPaint/Text"}})
         .Child(UiNode::Make("Text", UiNode::Fill(24))
-                   .Component("Text", UiNode::TextFields("DRAG OVER THE TOY\nTO SPRAY PAINT IT", 52, Color::White(), kMiddleCenter)))
+                   .Component("Text", UiNode::TextFields("DRAG OVER THE TOY\nTO SPRAY PAINT IT", 52, Color::White(), TextAnchor::MiddleCenter)))
         .Child(UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 420}, {170, 170}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
                    .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", 2}}));
@@ -475,7 +474,7 @@ NodeBuilder ReplayHint() {
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("Button", {{"targetGraphic", "Canvas/TapReplay"}, {"transition", 0}})
         .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, 130}, {700, 80}))
-                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, kMiddleCenter))
+                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter))
                    .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", 2}}));
     return replay;
 }

@@ -1,8 +1,10 @@
 #include "tools/content/generator/StageBuilder.h"
 
+#include "engine/animation/WrapMode.h"
 #include "tools/content/generator/BoardLayout.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
 #include "tools/content/generator/NodeBuilder.h"
 #include "tools/content/generator/OutlineShapes.h"
@@ -31,6 +33,29 @@ NodeBuilder MeshNode(const std::string& name, const std::string& mesh, const std
     NodeBuilder node(name);
     node.Component("MeshFilter", {{"mesh", mesh}}).Component("MeshRenderer", Renderer(material, shadows));
     return node;
+}
+
+// The lifted shape, shown at the win, with a scan line sweeping across it along x: three outlines a
+// hair apart where planes facing x cut a shell of its mesh just outside the shape (so they are drawn
+// over its faces). `halfSize` is the shape's half extent on the board.
+NodeBuilder CutObject(const std::string& mesh, const std::string& material, const Vector2& halfSize) {
+    const char* planes[] = {"CutObject/ScanSweep/Scan", "CutObject/ScanSweep/Scan/Lead", "CutObject/ScanSweep/Scan/Trail"};
+    NodeBuilder cut = MeshNode("CutObject", mesh, material);
+    cut.Active(false);
+    for (std::size_t i = 0; i < 3; ++i)
+        cut.Child(NodeBuilder(NodeBuilder::Numbered("ScanShell", i + 1))
+                      .Scale({1.01f, 1.25f, 1.01f})
+                      .Component("MeshFilter", {{"mesh", mesh}})
+                      .Component("WireFrameClipRenderer", {{"planeTrans", planes[i]},
+                                                           {"lineMaterial", ContentPaths::kScanLineMaterial}}));
+    cut.Child(NodeBuilder("ScanSweep")
+                  .Scale({halfSize.x, 1, 1})
+                  .Child(NodeBuilder("Scan")
+                             .Rotation({0, 90, 0})
+                             .Component("Animation", {{"clip", ContentPaths::kScanSweep}, {"wrapMode", 3}})
+                             .Child(NodeBuilder("Lead").Position({0, 0, 0.005f}))
+                             .Child(NodeBuilder("Trail").Position({0, 0, -0.005f}))));
+    return cut;
 }
 
 Polygon KeyOutline() {
@@ -79,12 +104,22 @@ void StageBuilder::WriteSharedPieces(ContentWriter& out) {
         .Component("Key")
         .Component("SphereCollider", {{"isTrigger", true}, {"radius", 0.32}})
         .Child(NodeBuilder("Spin")
-                   .Component("Animation", {{"clip", ContentPaths::kKeySpin}, {"wrapMode", 2}})
+                   .Component("Animation", {{"clip", ContentPaths::kKeySpin}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}})
                    .Child(MeshNode("Model", ContentPaths::kKeyMesh, ContentPaths::kKeyMaterial).Scale({1.25f, 1.25f, 1.25f})))
         .Child(MeshNode("Shadow", ContentPaths::kShadowMesh, ContentPaths::kShadowMaterial, false)
                    .Position({0, 0.005f - kKeyHeight, 0})
                    .Scale({0.9f, 1, 0.9f}));
     out.Template(std::string(ContentPaths::kStageKeyPrefab) + ".json", key.json());
+
+    // The scan plane crosses the unit sweep (-1.1 … 1.1) back and forth; each stage scales it to its shape.
+    TemplateJson sweep = {{"wrapMode", "PingPong"},
+                          {"curves",
+                           {{{"path", ""},
+                             {"property", "position"},
+                             {"keys", {{{"time", 0}, {"value", {-1.1, 0, 0}}}, {{"time", 1.3}, {"value", {1.1, 0, 0}}}}}}}}};
+    out.Json(std::string(ContentPaths::kScanSweep) + ".json", sweep);
+    out.Json(std::string(ContentPaths::kScanLineMaterial) + ".json",
+             TemplateJson{{"shader", "Unlit"}, {"color", JsonNumbers::Rgba({0.05f, 0.55f, 1.0f, 1})}});
 }
 
 void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const StageDesign& design, int sawKind) {
@@ -133,7 +168,7 @@ void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const
         .Child(board)
         .Child(waypoints)
         .Child(edges)
-        .Child(MeshNode("CutObject", cutMesh, raw).Active(false).Position({middle.x, 0, middle.y}));
+        .Child(CutObject(cutMesh, raw, (design.outline.Max() - design.outline.Min()) * 0.5f).Position({middle.x, 0, middle.y}));
     if (design.key) root.Child(NodeBuilder::Place(ContentPaths::kStageKeyPrefab, "Key").Position({design.key->x, kKeyHeight, design.key->y}));
     out.Template(stagePath + ".json", root.json());
 }

@@ -1,5 +1,6 @@
 #include "tools/content/generator/UiNode.h"
 
+#include "engine/ui/Image.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/JsonNumbers.h"
 
@@ -24,13 +25,13 @@ NodeBuilder UiNode::Make(const std::string& name, const Rect& rect) {
 TemplateJson UiNode::ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced) {
     TemplateJson fields = {{"color", JsonNumbers::Rgba(colour)}, {"raycastTarget", raycast}};
     if (!sprite.empty()) fields["sprite"] = sprite;
-    if (sliced) fields["type"] = 1;
+    if (sliced) fields["type"] = NodeBuilder::Enum(ImageType::Sliced);
     return fields;
 }
 
-TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& colour, int alignment) {
+TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment) {
     return {{"color", JsonNumbers::Rgba(colour)}, {"raycastTarget", false}, {"text", text},
-            {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", alignment}};
+            {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
 }
 
 }  // namespace nf::content

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/TextAnchor.h"
 #include "tools/content/generator/NodeBuilder.h"
 
 namespace nf::content {
@@ -22,7 +23,7 @@ public:
 
     static NodeBuilder Make(const std::string& name, const Rect& rect);
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
-    static TemplateJson TextFields(const std::string& text, int size, const Color& colour, int alignment);
+    static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
 };
 
 }  // namespace nf::content
