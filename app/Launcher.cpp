@@ -11,7 +11,10 @@
 #include "engine/host/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
+#include "engine/backend/sdl_gl/SdlContentFileSystem.h"
+#include "engine/backend/sdl_gl/SdlPreferencePath.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "screens/GameRegistration.h"
 
 namespace nf {
@@ -71,13 +74,28 @@ std::optional<std::string> Launcher::StartScene(const LaunchOptions& options) co
 }
 
 bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& settings) const {
-    settings.contentDir = ResolveContentDir(options.contentDir, ExecutableDir(), NF_CONTENT_DIR);
+#if defined(__ANDROID__)
+    // The content is in the package's assets, which only SDL reads.
+    Resources::SetFileSystem(std::make_shared<SdlContentFileSystem>());
+    settings.contentDir = options.contentDir.value_or(kAndroidContentDir);
+#else
+    const std::optional<std::filesystem::path> content = ResolveContentDir(options.contentDir, ExecutableDir());
+    if (!content) {
+        std::string tried;
+        for (const std::filesystem::path& candidate : ContentDirCandidates(ExecutableDir()))
+            tried += (tried.empty() ? "" : ", ") + candidate.string();
+        Fail("no content folder found (looked in " + tried + "); give --content");
+        return false;
+    }
+    settings.contentDir = *content;
     std::error_code ec;
     if (!std::filesystem::is_directory(settings.contentDir, ec)) {
         Fail("the content folder " + settings.contentDir.string() + " does not exist (see --content)");
         return false;
     }
+#endif
     settings.dataDir = options.dataDir ? options.dataDir : DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!settings.dataDir) settings.dataDir = SdlPreferencePath();
     if (!settings.dataDir) {
         Fail("no folder for the player's data: set HOME or XDG_DATA_HOME, or give --data-dir");
         return false;
@@ -89,10 +107,6 @@ bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& se
 }
 
 int Launcher::Run(const LaunchOptions& options) {
-    if (options.help) {
-        std::cout << LaunchOptions::Usage();
-        return 0;
-    }
     EngineHostSettings settings;
     if (!BaseSettings(options, settings)) return 1;
     RegisterProgressStateSection();

@@ -20,6 +20,8 @@ public:
     static constexpr int kHeadlessHeight = 1920;
     // Started when the game has not registered its start screen.
     static constexpr const char* kFallbackScene = "EngineTest";
+    // The content folder inside an Android package's assets.
+    static constexpr const char* kAndroidContentDir = "content";
 
     explicit Launcher(std::string argv0) : m_Argv0(std::move(argv0)) {}
     // Returns the process exit code.

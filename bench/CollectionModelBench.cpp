@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BudgetSamples.h"
+#include "GameBenchHost.h"
 
 #include <memory>
 #include <string>
@@ -62,15 +63,9 @@ std::shared_ptr<const CollectionData> LargestToy(World& world) {
 // model placed from the cached template, its materials, the parts shown by progress, the fly-in started,
 // and the first frame, where every raw part's paint layer starts. Budget 20 ms.
 void BM_HubModelActivation(benchmark::State& state) {
-    Log::SetConsole(false);
-    EngineHostSettings settings;
-    settings.contentDir = NF_CONTENT_DIR;
-    settings.seed = 1;
-    EngineHost host(std::move(settings));
-    if (ContentTables::LoadAll() || !Instantiate("Prefabs/Services", nullptr)) {
-        state.SkipWithError("the content tables or the services prefab cannot be loaded");
-        return;
-    }
+    const std::unique_ptr<EngineHost> game = StartGameBenchHost(state);
+    if (!game) return;
+    EngineHost& host = *game;
     World& world = host.world();
     const std::shared_ptr<const CollectionData> toy = LargestToy(world);
     if (!toy) {

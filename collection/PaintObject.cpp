@@ -29,37 +29,50 @@ void PaintObject::LateUpdate() {
 
 void PaintObject::Paint(const PaintFinger& finger) {
     Link& link = GetLink(finger);
+    m_Points.clear();
     if (dragStep > 0) {
         if (finger.wentDownThisFrame) {
             link.LastPoint = finger.screenPosition;
-            PaintAt(finger.screenPosition, false, finger.pressure);
+            m_Points.push_back(finger.screenPosition);
         }
         const int steps = CalculateSteps(finger.screenPosition - link.LastPoint);
         if (steps > 0) {
             const Vector2 from = link.LastPoint;
             for (int i = 1; i <= steps; ++i)
-                PaintAt(from + (finger.screenPosition - from) * (static_cast<float>(i) / static_cast<float>(steps)), false,
-                        finger.pressure);
+                m_Points.push_back(from + (finger.screenPosition - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             link.LastPoint = finger.screenPosition;
         }
     } else if (finger.wentDownThisFrame) {
-        PaintAt(finger.screenPosition, false, finger.pressure);
+        m_Points.push_back(finger.screenPosition);
     }
+    PaintStroke(m_Points, false, finger.pressure);
 }
 
 void PaintObject::PaintAt(const Vector2& screenPosition, bool preview, float pressure) {
+    PaintStroke({&screenPosition, 1}, preview, pressure);
+}
+
+void PaintObject::PaintStroke(std::span<const Vector2> screenPositions, bool preview, float pressure) {
     Camera* camera = PaintInput::GetCamera();
-    const Vector2 p = screenPosition + fingerPadding;
     if (!camera) return;
-    const Ray ray = camera->ScreenPointToRay(p);
-    if (const std::optional<RaycastHit> hit = Physics::Of(world()).Raycast(ray, Physics::kInfinity, layers)) {
-        if (m_Controller) m_Controller->OnPaintBegin();
-        const Vector3 normal = -ray.direction;
-        hitHandlers = gameObject().GetComponentsInChildren<IHitHandler>();
-        for (IHitHandler* handler : hitHandlers) handler->HandleHit(hit->point, normal, preview, pressure);
-        if (m_Controller) m_Controller->OnPaint({p.x, p.y, 0}, hit->point);
+    // The feedback follows every point; the paint, which nothing here reads back, waits for the last.
+    std::vector<SurfaceHit> hits = std::move(m_Hits);
+    hits.clear();
+    for (const Vector2& screenPosition : screenPositions) {
+        const Vector2 p = screenPosition + fingerPadding;
+        const Ray ray = camera->ScreenPointToRay(p);
+        if (const std::optional<RaycastHit> hit = Physics::Of(world()).Raycast(ray, Physics::kInfinity, layers)) {
+            if (m_Controller) m_Controller->OnPaintBegin();
+            hits.push_back({hit->point, -ray.direction});
+            if (m_Controller) m_Controller->OnPaint({p.x, p.y, 0}, hit->point);
+        }
+        if (m_Controller) m_Controller->OnFinger(p);
     }
-    if (m_Controller) m_Controller->OnFinger(p);
+    if (!hits.empty()) {
+        hitHandlers = gameObject().GetComponentsInChildren<IHitHandler>();
+        for (IHitHandler* handler : hitHandlers) handler->HandleStroke(hits, preview, pressure);
+    }
+    m_Hits = std::move(hits);
 }
 
 int PaintObject::CalculateSteps(const Vector2& delta) const {

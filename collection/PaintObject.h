@@ -1,22 +1,24 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/paint/IHitHandler.h"
 #include "engine/physics/Physics.h"
 
 namespace nf {
 
-class IHitHandler;
 class ShowCollectionController;
 
 // Turns finger drags into paint hits on the model of the paint phase: late in each frame it takes the
 // painting package's fingers (those that started over UI left out) and, per finger, paints at the point
 // where it went down and then every dragStep pixels along its way; a still finger paints nothing more.
-// Each hit casts a ray from the main camera through the finger plus fingerPadding against `layers`,
-// hands a hit to the hit handlers on this object and below, and drives the controller's spray feedback.
+// Each point casts a ray from the main camera through the finger plus fingerPadding against `layers`
+// and drives the controller's spray feedback; a finger's hits of the frame go to the hit handlers on
+// this object and below as one stroke.
 class PaintObject final : public Behaviour {
     NF_COMPONENT(PaintObject)
 public:
@@ -30,6 +32,8 @@ public:
 
     void Paint(const PaintFinger& finger);
     void PaintAt(const Vector2& screenPosition, bool preview, float pressure);
+    // PaintAt for each point in order, the hits handed over as one stroke.
+    void PaintStroke(std::span<const Vector2> screenPositions, bool preview, float pressure);
     int CalculateSteps(const Vector2& delta) const;
     Link& GetLink(const PaintFinger& finger);
 
@@ -44,6 +48,9 @@ public:
 
 private:
     static inline std::vector<IHitHandler*> hitHandlers;
+    // Storage kept from one frame to the next.
+    std::vector<Vector2> m_Points;
+    std::vector<SurfaceHit> m_Hits;
 };
 
 }  // namespace nf

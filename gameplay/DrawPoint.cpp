@@ -35,10 +35,12 @@ void DrawPoint::Update() {
     const float d = glm::distance(LastPoint, c);
     if (d == 0) return;
     const int steps = static_cast<int>(std::floor(d / D));
+    m_Dabs.clear();
     for (int i = 0; i <= steps; ++i) {
         const float t = std::clamp(static_cast<float>(i) * D / d, 0.0f, 1.0f);
-        Paint(LastPoint + (c - LastPoint) * t);
+        m_Dabs.push_back(LastPoint + (c - LastPoint) * t);
     }
+    hitHandlers.Stroke(m_Dabs);
     LastPoint = c;
 }
 

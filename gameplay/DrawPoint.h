@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
@@ -9,7 +11,8 @@ namespace nf {
 class Transform;
 
 // The laser trail: every frame, dabs D apart on the board (at height 0) along the straight line from
-// the point painted last to the followed object's position, through the painters gathered at start.
+// the point painted last to the followed object's position, through the painters gathered at start,
+// as one stroke a frame.
 class DrawPoint final : public Component {
     NF_COMPONENT(DrawPoint)
 public:
@@ -33,6 +36,9 @@ public:
     int layers = Physics::kDefaultRaycastLayers;
     float delay = 0.05f;
     Vector3 LastPoint{0, 0, 0};  // y is always 0
+
+private:
+    std::vector<Vector3> m_Dabs;  // the frame's dabs, kept from one frame to the next
 };
 
 }  // namespace nf

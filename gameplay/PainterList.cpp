@@ -17,10 +17,25 @@ void PainterList::Collect(const GameObject& go) {
         if (child->gameObject().activeSelf()) Collect(child->gameObject());
 }
 
+namespace {
+const Vector3 kUp(0, 1, 0);
+}
+
 void PainterList::Dab(const Vector3& position) const {
-    static const Vector3 kUp(0, 1, 0);
     for (const Entry& e : m_Painters)
         if (e.owner) e.painter->HandleHit(position, kUp, false, 0);
+}
+
+void PainterList::Stroke(std::span<const Vector3> positions) {
+    if (m_Painters.size() != 1) {
+        for (const Vector3& position : positions) Dab(position);
+        return;
+    }
+    const Entry& e = m_Painters.front();
+    if (!e.owner) return;
+    m_Hits.clear();
+    for (const Vector3& position : positions) m_Hits.push_back({position, kUp});
+    e.painter->HandleStroke(m_Hits, false, 0);
 }
 
 }  // namespace nf

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,9 @@ public:
     void Gather(const GameObject& root);
     // One dab at `position` through every painter still alive: normal up, not a preview, pressure 0.
     void Dab(const Vector3& position) const;
+    // Dab at each position in order. A single painter takes them as one stroke; several painters
+    // take them dab by dab, so their paint interleaves as it does for single dabs.
+    void Stroke(std::span<const Vector3> positions);
 
 private:
     struct Entry {
@@ -27,6 +31,7 @@ private:
     void Collect(const GameObject& go);
 
     std::vector<Entry> m_Painters;
+    std::vector<SurfaceHit> m_Hits;  // kept from one stroke to the next
 };
 
 }  // namespace nf

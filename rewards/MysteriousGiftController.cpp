@@ -52,7 +52,11 @@ void MysteriousGiftController::OnButtonOpen() {
 
 void MysteriousGiftController::WatchVideo() {
     AdsManager::Reward([screen = Ref<MysteriousGiftController>(this)](bool reward) {
-        if (reward && screen && !screen->isOpened()) screen->StartSequence(screen->CoOpenGift());
+        if (!reward || !screen || screen->isOpened()) return;
+        // The gift is taken: "no, thanks" goes, and the skip delay no longer brings it back.
+        screen->StopAllSequences();
+        if (screen->SkipButton) screen->SkipButton->SetActive(false);
+        screen->StartSequence(screen->CoOpenGift());
     });
 }
 

@@ -1,7 +1,6 @@
 #include "engine/core/AssetLoader.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/core/Resources.h"
 
 namespace nf {
 
@@ -14,12 +13,9 @@ std::optional<nlohmann::json> AssetFile::Json(std::string& error) const {
 
 std::optional<AssetFile> AssetLoader::Read(const std::filesystem::path& file, const std::string& path,
                                            std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + file.string();
-        return std::nullopt;
-    }
-    return AssetFile{file, path, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    std::optional<std::string> bytes = Resources::ReadFile(file, error);
+    if (!bytes) return std::nullopt;
+    return AssetFile{file, path, std::move(*bytes)};
 }
 
 }  // namespace nf

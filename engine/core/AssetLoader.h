@@ -22,7 +22,8 @@ struct AssetFile {
     std::optional<nlohmann::json> Json(std::string& error) const;
 };
 
-// Registers the Resources loader of an asset type: the file is read whole (a file that cannot be read
+// Registers the Resources loader of an asset type: the file is read whole through the content file
+// system (a file that cannot be read
 // fails with "cannot open <file>") and handed to `parse`, which sets `error` when it returns null.
 class AssetLoader {
 public:

@@ -1,10 +1,8 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
 #include <utility>
 
+#include "engine/core/DesktopContentFileSystem.h"
 #include "engine/core/Log.h"
 
 namespace nf {
@@ -24,6 +22,7 @@ struct ResourceState {
     std::mutex mutex;
     fs::path root;
     fs::path canonicalRoot;
+    std::shared_ptr<const ContentFileSystem> fileSystem = std::make_shared<DesktopContentFileSystem>();
     std::map<std::type_index, RegisteredLoader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::any> cache;
 
@@ -69,15 +68,6 @@ std::vector<std::string> Candidates(const std::string& normalized, const std::ve
     return candidates;
 }
 
-// Whether `file` (symlinks followed as far as it exists) stays inside `canonicalRoot`.
-bool IsInside(const fs::path& file, const fs::path& canonicalRoot) {
-    std::error_code ec;
-    const fs::path resolved = fs::weakly_canonical(file, ec);
-    if (ec) return false;
-    const fs::path relative = resolved.lexically_relative(canonicalRoot);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
 void SetError(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
 }
@@ -91,17 +81,28 @@ void LogFailure(std::string_view path, const std::string& reason) {
 // An empty root unsets it: every path then fails to resolve.
 void Resources::SetRoot(const std::filesystem::path& root) {
     ResourceState& state = ResourceState::Get();
-    fs::path canonical;
-    if (!root.empty()) {
-        std::error_code ec;
-        const fs::path absolute = fs::absolute(root, ec);
-        if (!ec) canonical = fs::weakly_canonical(absolute, ec);
-        if (ec) canonical = absolute.lexically_normal();
-    }
     std::lock_guard lock(state.mutex);
     state.root = root;
-    state.canonicalRoot = std::move(canonical);
+    state.canonicalRoot = root.empty() ? fs::path() : state.fileSystem->Root(root);
     state.cache.clear();
+}
+
+void Resources::SetFileSystem(std::shared_ptr<const ContentFileSystem> fileSystem) {
+    ResourceState& state = ResourceState::Get();
+    std::lock_guard lock(state.mutex);
+    state.fileSystem = std::move(fileSystem);
+    state.canonicalRoot = state.root.empty() ? fs::path() : state.fileSystem->Root(state.root);
+    state.cache.clear();
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file, std::string& error) {
+    std::shared_ptr<const ContentFileSystem> fileSystem;
+    {
+        ResourceState& state = ResourceState::Get();
+        std::lock_guard lock(state.mutex);
+        fileSystem = state.fileSystem;
+    }
+    return fileSystem->Read(file, error);
 }
 
 const std::filesystem::path& Resources::Root() { return ResourceState::Get().root; }
@@ -142,10 +143,12 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
         return std::nullopt;
     }
     fs::path canonicalRoot;
+    std::shared_ptr<const ContentFileSystem> fileSystem;
     {
         ResourceState& state = ResourceState::Get();
         std::lock_guard lock(state.mutex);
         canonicalRoot = state.canonicalRoot;
+        fileSystem = state.fileSystem;
     }
     if (canonicalRoot.empty()) {
         SetError(error, "no content root is set");
@@ -153,17 +156,15 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
     }
     const std::vector<std::string> candidates = Candidates(Normalize(path), extensions);
     for (const std::string& candidate : candidates) {
-        const fs::path file = canonicalRoot / candidate;
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(file, ec)) && !fs::exists(file, ec)) continue;
-        if (!IsInside(file, canonicalRoot)) {
-            SetError(error, candidate + " leads outside the content root");
-            return std::nullopt;
-        }
-        if (fs::is_regular_file(file, ec)) return file;
-        if (fs::exists(file, ec)) {
-            SetError(error, candidate + " is not a file");
-            return std::nullopt;
+        switch (fileSystem->Find(canonicalRoot, candidate)) {
+            case ContentFileSystem::Entry::Missing: continue;
+            case ContentFileSystem::Entry::File: return canonicalRoot / candidate;
+            case ContentFileSystem::Entry::Outside:
+                SetError(error, candidate + " leads outside the content root");
+                return std::nullopt;
+            case ContentFileSystem::Entry::NotAFile:
+                SetError(error, candidate + " is not a file");
+                return std::nullopt;
         }
     }
     std::string tried;
@@ -176,11 +177,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path, std::strin
     std::string reason;
     const auto file = Resolve(path, {".json", ".txt"}, &reason);
     if (file) {
-        std::ifstream in(*file, std::ios::binary);
-        std::ostringstream content;
-        if (in && content << in.rdbuf()) return std::move(content).str();
-        if (in) return std::string();  // an empty file
-        reason = "cannot read " + file->string();
+        if (auto text = ReadFile(*file, reason)) return text;
     }
     LogFailure(path, reason);
     SetError(error, std::move(reason));

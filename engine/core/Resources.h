@@ -13,6 +13,8 @@
 
 namespace nf {
 
+class ContentFileSystem;
+
 // The game's resources loaded by path relative to the content root ("Data/Collection.json",
 // "Series_Main/Collection_3/Stage 2"). A path may not leave the root: "..", absolute paths and
 // symlinks that lead outside are refused with an error. A backslash counts as a separator.
@@ -22,6 +24,10 @@ class Resources {
 public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
+    // Where the content is read from: the local file system unless another is set (the root is kept).
+    static void SetFileSystem(std::shared_ptr<const ContentFileSystem> fileSystem);
+    // The whole of a file Resolve found, through the content file system; loaders read with it.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string& error);
 
     // The file a resource path names, or nullopt with `error` set (escape, missing, bad path).
     // `extensions` are tried in order when the path has none of them (e.g. {".json"}).

@@ -2,24 +2,29 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/WideMultiply.h"
+
 namespace nf {
 
 namespace detail {
 
+// The high and low words of a × b.
+inline WideProduct MultiplyWords(uint32_t a, uint32_t b) {
+    const uint64_t product = uint64_t{a} * b;
+    return {product >> 32, product & 0xffffffffu};
+}
+inline WideProduct MultiplyWords(uint64_t a, uint64_t b) { return MultiplyWide(a, b); }
+
 // Lemire's multiply-and-reject: the high word of draw × bound, redrawing the few low words that
 // would make some results more likely than others.
-template <class Word, class Wide, class Generator>
+template <class Word, class Generator>
 Word MultiplyAndReject(Generator& generator, Word bound) {
-    Wide product = static_cast<Wide>(static_cast<Word>(generator())) * bound;
-    Word low = static_cast<Word>(product);
-    if (low < bound) {
+    WideProduct product = MultiplyWords(static_cast<Word>(generator()), bound);
+    if (static_cast<Word>(product.low) < bound) {
         const Word threshold = static_cast<Word>(Word{0} - bound) % bound;
-        while (low < threshold) {
-            product = static_cast<Wide>(static_cast<Word>(generator())) * bound;
-            low = static_cast<Word>(product);
-        }
+        while (static_cast<Word>(product.low) < threshold) product = MultiplyWords(static_cast<Word>(generator()), bound);
     }
-    return static_cast<Word>(product >> std::numeric_limits<Word>::digits);
+    return static_cast<Word>(product.high);
 }
 
 }  // namespace detail
@@ -30,13 +35,13 @@ Word MultiplyAndReject(Generator& generator, Word bound) {
 template <class Generator>
     requires(Generator::min() == 0 && Generator::max() == std::numeric_limits<uint32_t>::max())
 uint32_t UniformBelow(Generator& generator, uint32_t bound) {
-    return detail::MultiplyAndReject<uint32_t, uint64_t>(generator, bound);
+    return detail::MultiplyAndReject<uint32_t>(generator, bound);
 }
 
 template <class Generator>
     requires(Generator::min() == 0 && Generator::max() == std::numeric_limits<uint64_t>::max())
 uint64_t UniformBelow(Generator& generator, uint64_t bound) {
-    return detail::MultiplyAndReject<uint64_t, unsigned __int128>(generator, bound);
+    return detail::MultiplyAndReject<uint64_t>(generator, bound);
 }
 
 }  // namespace nf

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/LocalClock.h"
 
 namespace nf {
@@ -23,27 +24,28 @@ struct LaunchOptions {
     bool headless = false;
     bool driver = false;
     bool autoplay = false;  // the bot plays; not with --driver
-    bool help = false;
 
     struct Result;
     // Parses the arguments after the program name. Unknown options, missing or malformed values and
-    // contradictory combinations give an error naming the option.
+    // contradictory combinations give an error naming the option; -h/--help and --version give their text.
     static Result Parse(const std::vector<std::string>& args);
-    static const char* Usage();
 };
 
 struct LaunchOptions::Result {
-    std::optional<LaunchOptions> options;
-    std::string error;  // set when options is empty
+    std::optional<LaunchOptions> options;  // empty when the outcome is help, version or an error
+    CommandLine::Outcome outcome;
 };
 
 // $XDG_DATA_HOME/nimbus-fold (when absolute), else $HOME/.local/share/nimbus-fold; nullopt when neither is set.
 std::optional<std::filesystem::path> DefaultDataDir(const char* xdgDataHome, const char* home);
 
-// The content folder: the one given, else "content" next to the executable when it exists, else the
-// folder compiled into the build.
-std::filesystem::path ResolveContentDir(const std::optional<std::filesystem::path>& given,
-                                        const std::filesystem::path& executableDir,
-                                        const std::filesystem::path& builtIn);
+// Where the game's content lies, relative to the program, in the order tried: "content" beside it (a
+// portable folder), then the installed layout (bin/ beside share/nimbus-fold/content, which the build
+// tree mirrors).
+std::vector<std::filesystem::path> ContentDirCandidates(const std::filesystem::path& executableDir);
+
+// The content folder: the one given, else the first candidate that exists; nullopt when none does.
+std::optional<std::filesystem::path> ResolveContentDir(const std::optional<std::filesystem::path>& given,
+                                                       const std::filesystem::path& executableDir);
 
 }  // namespace nf

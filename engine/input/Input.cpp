@@ -30,9 +30,15 @@ void Input::InjectMouse(TouchPhase phase, Vector2 screenPosition) {
 
 void Input::InjectBackKey() { m_BackKeyQueued = true; }
 
+void Input::InjectWheel(Vector2 screenPosition, Vector2 delta) {
+    m_QueuedWheelTurns.push_back({screenPosition, delta});
+}
+
 void Input::Reset() {
     m_Fingers.clear();
     m_Queue.clear();
+    m_QueuedWheelTurns.clear();
+    m_WheelTurns.clear();
     m_BackKeyQueued = m_BackKeyDown = m_BackKeyConsumed = false;
 }
 
@@ -110,6 +116,9 @@ void Input::Poll(float realDelta) {
         }
         m_Queue = std::move(deferred);
     }
+    // The turns queued since the last poll become this frame's (the two lists trade their storage).
+    m_WheelTurns.swap(m_QueuedWheelTurns);
+    m_QueuedWheelTurns.clear();
 
     for (Finger& f : m_Fingers) {
         f.screenDelta = f.screenPosition - f.lastScreenPosition;

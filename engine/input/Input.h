@@ -52,6 +52,8 @@ public:
     void InjectTouch(int index, TouchPhase phase, Vector2 screenPosition, float pressure = 1);
     void InjectMouse(TouchPhase phase, Vector2 screenPosition);
     void InjectBackKey();
+    // A turn of the mouse wheel (notches; y > 0 away from the user) with the pointer at `screenPosition`.
+    void InjectWheel(Vector2 screenPosition, Vector2 delta);
     // Drops every finger and queued event (app sent to the background, screen tests).
     void Reset();
 
@@ -62,6 +64,13 @@ public:
     int touchCount() const;
     // The painting package's list: held touches and the mouse, leaving out fingers that started over UI.
     std::vector<PaintFinger> paintFingers() const;
+
+    // Wheel turns since the previous poll, in arrival order.
+    struct WheelTurn {
+        Vector2 screenPosition;
+        Vector2 delta;
+    };
+    const std::vector<WheelTurn>& wheelTurns() const { return m_WheelTurns; }
 
     // The system back key went down since the previous poll.
     bool backKeyDown() const { return m_BackKeyDown; }
@@ -86,6 +95,8 @@ private:
 
     std::vector<Finger> m_Fingers;
     std::deque<Event> m_Queue;
+    std::vector<WheelTurn> m_QueuedWheelTurns;
+    std::vector<WheelTurn> m_WheelTurns;
     bool m_BackKeyQueued = false;
     bool m_BackKeyDown = false;
     bool m_BackKeyConsumed = false;

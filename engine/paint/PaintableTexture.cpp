@@ -25,13 +25,14 @@ NF_REGISTER_COMPONENT(PaintableTexture)
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-void Blend(Color32& dst, const Color& color, PaintBlend blend, float strength) {
-    float a = strength * color.a;
-    if (blend == PaintBlend::LowerAlpha) {
-        const int lowered = dst.a - static_cast<int>(a * 255.0f + 0.5f);
-        dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
-        return;
-    }
+// Takes `a` (strength × colour alpha) off the texel's alpha.
+void LowerAlpha(Color32& dst, float a) {
+    const int lowered = dst.a - static_cast<int>(a * 255.0f + 0.5f);
+    dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
+}
+
+// Paints the colour over the texel by `a` (strength × colour alpha).
+void AlphaBlend(Color32& dst, const Color& color, float a) {
     dst.r = ToByte(dst.r + (color.r * 255.0f - dst.r) * a);
     dst.g = ToByte(dst.g + (color.g * 255.0f - dst.g) * a);
     dst.b = ToByte(dst.b + (color.b * 255.0f - dst.b) * a);
@@ -195,8 +196,30 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
     const int w = m_Current->width();
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
     float spread2[kTileTexels];  // squared distance the brush measures; above r2 when out of reach
+    // Lowering alpha by a and then by b, clamped at 0 each time, is lowering it by a + b once: a run of
+    // such stamps on one tile sums its amounts here and applies them together.
+    int lowering[kTileTexels];
+    uint64_t loweringTile = std::numeric_limits<uint64_t>::max();  // the tile of the pending run, if any
+    Color32* loweringPixels = nullptr;
+    const uint8_t* loweringOffsets = nullptr;
+    std::size_t loweringCount = 0;
+    auto texelOf = [w](Color32* tilePixels, const uint8_t* offsets, std::size_t k) -> Color32& {
+        return tilePixels[static_cast<std::size_t>(offsets[k] / SurfaceMap::kTileSize) * w + offsets[k] % SurfaceMap::kTileSize];
+    };
+    auto applyLowering = [&] {
+        if (loweringTile == std::numeric_limits<uint64_t>::max()) return;
+        for (std::size_t k = 0; k < loweringCount; ++k)
+            if (lowering[k]) {
+                Color32& dst = texelOf(loweringPixels, loweringOffsets, k);
+                const int lowered = dst.a - lowering[k];
+                dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
+            }
+        loweringTile = std::numeric_limits<uint64_t>::max();
+    };
     int changed = 0;
     for (const uint64_t visit : m_Visits) {
+        // A pending run is applied before another tile is built (which moves the map's texel arrays).
+        if (visit >> 32 != loweringTile) applyLowering();
         const SurfaceMap::Tile& tile = map->Built(visit >> 32);
         const Stamp& stamp = m_Stamps[visit & 0xffffffffu];
         if (!reaches(tile, stamp)) continue;
@@ -237,17 +260,50 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
             measure(std::true_type{});
         else
             measure(std::false_type{});
-        for (std::size_t k = 0; k < count; ++k) {
-            if (spread2[k] > r2) continue;
-            const uint32_t i = first + static_cast<uint32_t>(k);
-            if (decal && glm::dot(normalMatrix * map->LocalNormal(i), n) <= 0) continue;
-            const float strength = std::min(brush.opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
-            if (strength <= 0) continue;
-            Blend(px[static_cast<std::size_t>(map->TexelY(tile, i)) * w + map->TexelX(tile, i)], brush.color, brush.blend,
-                  strength);
-            ++changed;
+        // Everything the texel loops read is held in locals: their byte stores could alias any member.
+        Color32* const tilePixels = px.data() + static_cast<std::size_t>(tile.y0) * w + tile.x0;
+        const uint8_t* const offsets = map->offsets() + first;
+        const float opacity = brush.opacity, alpha = brush.color.a;
+        if (brush.blend == PaintBlend::LowerAlpha && !decal && alpha >= 0) {
+            if (loweringTile != visit >> 32) {
+                loweringTile = visit >> 32;
+                loweringPixels = tilePixels;
+                loweringOffsets = offsets;
+                loweringCount = count;
+                std::fill_n(lowering, count, 0);
+            }
+            // Branch-free, so it vectorises; a is capped at 2, as any amount of 255 or more clears a texel.
+            int reached = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                const float falloff = (1 - std::sqrt(spread2[k]) * inverseRadius) * fade;
+                const float strength = falloff < opacity ? falloff : opacity;
+                const float lowered = strength * alpha;
+                const float capped = lowered < 2.0f ? lowered : 2.0f;
+                const bool paints = (spread2[k] <= r2) & (strength > 0);
+                const float a = paints ? capped : 0.0f;
+                lowering[k] += static_cast<int>(a * 255.0f + 0.5f);
+                reached += paints;
+            }
+            changed += reached;
+            continue;
         }
+        applyLowering();
+        auto paint = [&](auto blendTexel) {
+            for (std::size_t k = 0; k < count; ++k) {
+                if (spread2[k] > r2) continue;
+                if (decal && glm::dot(normalMatrix * map->LocalNormal(first + static_cast<uint32_t>(k)), n) <= 0) continue;
+                const float strength = std::min(opacity, (1 - std::sqrt(spread2[k]) * inverseRadius) * fade);
+                if (strength <= 0) continue;
+                blendTexel(texelOf(tilePixels, offsets, k), strength);
+                ++changed;
+            }
+        };
+        if (brush.blend == PaintBlend::LowerAlpha)
+            paint([alpha](Color32& dst, float strength) { LowerAlpha(dst, strength * alpha); });
+        else
+            paint([color = brush.color](Color32& dst, float strength) { AlphaBlend(dst, color, strength * color.a); });
     }
+    applyLowering();
     if (changed) m_Current->MarkChanged();
     return changed;
 }

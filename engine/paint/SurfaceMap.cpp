@@ -1,6 +1,7 @@
 #include "engine/paint/SurfaceMap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <list>
 #include <map>
@@ -121,6 +122,17 @@ SurfaceMap::SurfaceMap(const Mesh& mesh, int width, int height)
         for (int ty = ranges[id].y0; ty <= ranges[id].y1; ++ty)
             for (int tx = ranges[id].x0; tx <= ranges[id].x1; ++tx) m_TileTriangles[fill[static_cast<std::size_t>(ty) * tilesX + tx]++] = id;
 
+    // A triangle maps the apron square's sides to two surface vectors, found once per triangle: a
+    // parallelogram's box is one corner plus the negative and the positive parts of its sides.
+    constexpr float kApron = static_cast<float>(kTileSize + 2 * kBorder);
+    std::vector<std::array<Vector3, 2>> sides;
+    sides.reserve(m_Triangles.size());
+    for (const UvTriangle& tri : m_Triangles) {
+        const Vector3 e1 = tri.pb - tri.pa, e2 = tri.pc - tri.pa;
+        const Vector3 perX = (e1 * (tri.c.y - tri.a.y) - e2 * (tri.b.y - tri.a.y)) * tri.inverseArea;
+        const Vector3 perY = (e2 * (tri.b.x - tri.a.x) - e1 * (tri.c.x - tri.a.x)) * tri.inverseArea;
+        sides.push_back({perX * kApron, perY * kApron});
+    }
     for (int ty = 0; ty < tilesY; ++ty)
         for (int tx = 0; tx < tilesX; ++tx) {
             const std::size_t cell = static_cast<std::size_t>(ty) * tilesX + tx;
@@ -133,15 +145,15 @@ SurfaceMap::SurfaceMap(const Mesh& mesh, int width, int height)
             // Every texel of the tile lies on a triangle within the tile's apron, and a triangle maps
             // that square to a parallelogram: its corners bound the tile until it is built.
             const float ax0 = static_cast<float>(tile.x0 - kBorder), ay0 = static_cast<float>(tile.y0 - kBorder);
-            const float ax1 = ax0 + kTileSize + 2 * kBorder, ay1 = ay0 + kTileSize + 2 * kBorder;
-            bool first = true;
-            for (uint32_t t = tile.triangleFirst; t < tile.triangleFirst + tile.triangleCount; ++t)
-                for (Vector2 corner : {Vector2(ax0, ay0), Vector2(ax1, ay0), Vector2(ax0, ay1), Vector2(ax1, ay1)}) {
-                    Vector3 p = m_Triangles[m_TileTriangles[t]].At(corner.x, corner.y);
-                    tile.min = first ? p : glm::min(tile.min, p);
-                    tile.max = first ? p : glm::max(tile.max, p);
-                    first = false;
-                }
+            for (uint32_t t = tile.triangleFirst; t < tile.triangleFirst + tile.triangleCount; ++t) {
+                const uint32_t id = m_TileTriangles[t];
+                const Vector3 corner = m_Triangles[id].At(ax0, ay0);
+                const Vector3 zero(0);
+                const Vector3 lo = corner + glm::min(sides[id][0], zero) + glm::min(sides[id][1], zero);
+                const Vector3 hi = corner + glm::max(sides[id][0], zero) + glm::max(sides[id][1], zero);
+                tile.min = t == tile.triangleFirst ? lo : glm::min(tile.min, lo);
+                tile.max = t == tile.triangleFirst ? hi : glm::max(tile.max, hi);
+            }
             m_Tiles.push_back(std::move(tile));
         }
     std::vector<Vector3> mins, maxs;

@@ -66,6 +66,7 @@ public:
     Vector3 LocalNormal(uint32_t i) const { return Vector3(m_Normal[i * 3], m_Normal[i * 3 + 1], m_Normal[i * 3 + 2]) / 127.0f; }
     int TexelX(const Tile& tile, uint32_t i) const { return tile.x0 + m_Offset[i] % kTileSize; }
     int TexelY(const Tile& tile, uint32_t i) const { return tile.y0 + m_Offset[i] / kTileSize; }
+    const uint8_t* offsets() const { return m_Offset.data(); }  // of TexelX and TexelY, per texel
 
 private:
     struct UvTriangle {

@@ -35,18 +35,24 @@ TileGrid::TileGrid(const std::vector<Vector3>& mins, const std::vector<Vector3>&
     for (int a = 0; a < 3; ++a) m_InverseCell[a] = extent[a] > 0 ? m_Dims[a] / extent[a] : 0;
 
     const std::size_t cells = static_cast<std::size_t>(m_Dims[0]) * m_Dims[1] * m_Dims[2];
-    m_CellStart.assign(cells + 1, 0);
-    auto forCells = [&](uint32_t box, auto&& f) {
-        std::array<int, 3> lo, hi;
+    // Each box's cell range, found once for both passes below.
+    std::vector<std::array<uint16_t, 3>> last(count);
+    for (uint32_t box : kept)
         for (int a = 0; a < 3; ++a) {
-            lo[a] = CellOf(mins[box][a], a);
-            hi[a] = CellOf(maxs[box][a], a);
+            m_FirstCell[box][a] = static_cast<uint16_t>(CellOf(mins[box][a], a));
+            last[box][a] = static_cast<uint16_t>(CellOf(maxs[box][a], a));
         }
-        m_FirstCell[box] = {static_cast<uint16_t>(lo[0]), static_cast<uint16_t>(lo[1]), static_cast<uint16_t>(lo[2])};
-        for (int z = lo[2]; z <= hi[2]; ++z)
-            for (int y = lo[1]; y <= hi[1]; ++y)
-                for (int x = lo[0]; x <= hi[0]; ++x) f((static_cast<std::size_t>(z) * m_Dims[1] + y) * m_Dims[0] + x);
+    const std::size_t rowStride = m_Dims[0], layerStride = rowStride * m_Dims[1];
+    auto forCells = [&](uint32_t box, auto&& f) {
+        const auto& lo = m_FirstCell[box];
+        const auto& hi = last[box];
+        for (std::size_t z = lo[2]; z <= hi[2]; ++z)
+            for (std::size_t y = lo[1]; y <= hi[1]; ++y) {
+                const std::size_t row = z * layerStride + y * rowStride;
+                for (std::size_t cell = row + lo[0]; cell <= row + hi[0]; ++cell) f(cell);
+            }
     };
+    m_CellStart.assign(cells + 1, 0);
     for (uint32_t box : kept) forCells(box, [&](std::size_t cell) { ++m_CellStart[cell + 1]; });
     for (std::size_t c = 1; c <= cells; ++c) m_CellStart[c] += m_CellStart[c - 1];
     m_CellBoxes.resize(m_CellStart.back());

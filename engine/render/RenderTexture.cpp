@@ -18,9 +18,15 @@ std::vector<std::shared_ptr<RenderTexture>>& Pool() {
 
 RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
 
+RenderTexture::RenderTexture(int width, int height, WithoutPixels) : Texture(width, height, WithoutPixels{}) {}
+
+std::shared_ptr<RenderTexture> RenderTexture::CameraTarget(int width, int height) {
+    return std::shared_ptr<RenderTexture>(new RenderTexture(width, height, WithoutPixels{}));
+}
+
 std::shared_ptr<Texture2D> RenderTexture::ReadBack() const {
     auto copy = std::make_shared<Texture2D>(width(), height());
-    copy->pixelData() = pixels();
+    if (!pixels().empty()) copy->pixelData() = pixels();  // a camera target reads back blank
     copy->filterMode = filterMode;
     copy->wrapMode = wrapMode;
     copy->MarkChanged();

@@ -25,6 +25,9 @@ Color Color32::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a /
 
 Texture::Texture(int width, int height) : m_Width(0), m_Height(0), m_Id(NextTextureId()) { Reallocate(width, height); }
 
+Texture::Texture(int width, int height, WithoutPixels)
+    : m_Width(std::max(0, width)), m_Height(std::max(0, height)), m_Id(NextTextureId()) {}
+
 Texture::Texture(const Texture& other)
     : name(other.name),
       filterMode(other.filterMode),

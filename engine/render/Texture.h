@@ -46,6 +46,9 @@ public:
     void MarkChanged() { ++m_Version; }
 
 protected:
+    // A texture of that size without a pixel store (pixels() is empty): one only a renderer draws into.
+    struct WithoutPixels {};
+    Texture(int width, int height, WithoutPixels);
     // Resizes the pixel store, clearing it to transparent black.
     void Reallocate(int width, int height);
 

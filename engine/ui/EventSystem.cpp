@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DragHandler.h"
+#include "engine/ui/ScrollHandler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
@@ -88,7 +89,18 @@ void EventSystem::Step(FramePhase phase) {
     if (phase != FramePhase::Contacts) return;
     InstallQuery();
     EnsureFresh();
-    if (const Input* input = m_World.GetSystem<Input>()) ProcessFingers(*input);
+    if (const Input* input = m_World.GetSystem<Input>()) {
+        ProcessFingers(*input);
+        ProcessWheel(*input);
+    }
+}
+
+void EventSystem::ProcessWheel(const Input& input) {
+    for (const Input::WheelTurn& turn : input.wheelTurns()) {
+        const UiElement* hit = snapshot().Raycast(turn.screenPosition);
+        GameObject* target = hit ? FindHandlerObject<ScrollHandler>(hit->node.object) : nullptr;
+        Dispatch<ScrollHandler>(target, [&](ScrollHandler& h) { h.OnScroll(turn.screenPosition, turn.delta); });
+    }
 }
 
 Graphic* EventSystem::Raycast(const Vector2& screen) {

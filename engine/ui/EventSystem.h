@@ -27,7 +27,8 @@ struct Finger;
 //   move  — past pixelDragThreshold the drag begins (OnBeginDrag, then OnDrag on each move); a press on
 //           another object than the drag's is let go then (OnPointerUp, and no click);
 //   up    — OnPointerUp, then OnPointerClick when the finger lifts over the object it went down on,
-//           then OnEndDrag.
+//           then OnEndDrag;
+// and each wheel turn of Input to the nearest object with a scroll handler above the graphic under it.
 // Handlers are the enabled components of that object implementing PointerHandler or DragHandler.
 //
 // The layout of every canvas is brought up to date once a frame, at the first query (Input's poll) or
@@ -70,6 +71,7 @@ private:
     void Press(const Finger& f, PointerState& s);
     void Move(const Finger& f, PointerState& s);
     void Release(const Finger& f, PointerState& s);
+    void ProcessWheel(const Input& input);
     void Cancel(PointerState& s, const PointerEventData& e);
     static PointerEventData EventFor(const Finger& f, const PointerState& s);
 

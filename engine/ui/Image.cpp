@@ -20,11 +20,7 @@ UiVertex At(const Rect& r, const Rect& uv, const Vector2& p) {
     return {p, uv.min() + t * uv.size()};
 }
 
-void Quad(const Rect& r, const Rect& uv, UiMesh& out) {
-    if (r.width <= 0 || r.height <= 0) return;
-    out.AddQuad({r.min(), uv.min()}, {Vector2(r.x, r.yMax()), Vector2(uv.x, uv.yMax())}, {r.max(), uv.max()},
-                {Vector2(r.xMax(), r.y), Vector2(uv.xMax(), uv.y)});
-}
+void Quad(const Rect& r, const Rect& uv, UiMesh& out) { out.AddRect(r, uv); }
 
 // Direction angle (degrees) at which a fill starting from `origin` begins: bottom, right, top, left.
 float RadialStartAngle(int origin) {

@@ -53,6 +53,7 @@ void ScrollRect::Fields(FieldVisitor& v) {
     v.Field("elasticity", elasticity);
     v.Field("inertia", inertia);
     v.Field("decelerationRate", decelerationRate);
+    v.Field("scrollSensitivity", scrollSensitivity);
 }
 
 RectTransform* ScrollRect::viewRect() const {
@@ -177,6 +178,20 @@ void ScrollRect::OnDrag(const PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { m_Dragging = false; }
+
+void ScrollRect::OnScroll(const Vector2&, const Vector2& delta) {
+    Bounds b;
+    if (!isActiveAndEnabled() || m_Dragging || !ComputeBounds(b)) return;
+    StopMovement();
+    // Turning the wheel up brings the top into view: the content moves down. Content that fits does
+    // not move.
+    Vector2 move(0);
+    for (int a = 0; a < 2; ++a)
+        if (AxisEnabled(a) && b.content.size()[a] > b.view.size()[a] + kFitEpsilon)
+            move[a] = -delta[a] * scrollSensitivity;
+    if (movementType != MovementType::Unrestricted) move += CalculateOffset(b, move);
+    MoveContent(move);
+}
 
 void ScrollRect::LateUpdate() {
     float dt = world().time().unscaledDeltaTime;

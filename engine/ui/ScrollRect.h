@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollHandler.h"
 #include "engine/ui/UiEvent.h"
 
 namespace nf {
@@ -23,7 +24,10 @@ enum class MovementType {
 // (horizontal), and setting it changes nothing. Reading or setting it first brings the canvas layout up
 // to date, so content filled in the same frame counts. onValueChanged reports the normalized position
 // whenever the content moves.
-class ScrollRect final : public Behaviour, public DragHandler {
+//
+// The mouse wheel moves the content too: scrollSensitivity viewport units per notch, held inside the
+// viewport's edges, stopping any glide.
+class ScrollRect final : public Behaviour, public DragHandler, public ScrollHandler {
     NF_COMPONENT(ScrollRect)
 public:
     void Fields(FieldVisitor& v) override;
@@ -38,6 +42,7 @@ public:
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float scrollSensitivity = 90;
     UiEvent<Vector2> onValueChanged;
 
     Vector2 normalizedPosition() const;
@@ -58,6 +63,7 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
+    void OnScroll(const Vector2& screenPosition, const Vector2& delta) override;
 
 private:
     // The viewport's rect and the content's bounds, both in the viewport's space.

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSnapshot.h"
@@ -17,11 +19,17 @@ Color WithAlpha(Color c, float alpha) {
     return c;
 }
 
-void FillImage(const Image& image, const Affine2D& screenFromLocal, UiDrawItem& item) {
+// An image's or raw image's quads in screen pixels, with its material.
+template <class G>
+void FillMesh(const G& graphic, const Affine2D& screenFromLocal, UiDrawItem& item) {
     item.kind = UiDrawKind::Mesh;
-    image.BuildMesh(item.mesh);
+    graphic.BuildMesh(item.mesh);
     for (UiVertex& v : item.mesh.vertices) v.position = Apply(screenFromLocal, v.position);
-    item.material = image.material();
+    item.material = graphic.material();
+}
+
+void FillImage(const Image& image, const Affine2D& screenFromLocal, UiDrawItem& item) {
+    FillMesh(image, screenFromLocal, item);
     item.imageType = image.type;
     item.fillMethod = image.fillMethod;
     item.fillAmount = image.fillAmount;
@@ -30,6 +38,12 @@ void FillImage(const Image& image, const Affine2D& screenFromLocal, UiDrawItem& 
         item.uvRect = sprite->uvRect();
         item.border = sprite->border;
     }
+}
+
+void FillRawImage(const RawImage& image, const Affine2D& screenFromLocal, UiDrawItem& item) {
+    FillMesh(image, screenFromLocal, item);
+    item.texture = image.texture;
+    item.uvRect = image.uvRect;
 }
 
 void FillText(const Text& text, const Affine2D& screenFromLocal, float alpha, UiDrawItem& item) {
@@ -82,6 +96,9 @@ std::vector<UiCanvasDraw> UiDrawList::Build(const UiSnapshot& snapshot) {
             if (!item.screenRect.Overlaps(draw.pixelRect)) continue;
             if (const auto* image = dynamic_cast<const Image*>(e.graphic)) {
                 FillImage(*image, screenFromLocal, item);
+                if (item.mesh.indices.empty()) continue;
+            } else if (const auto* raw = dynamic_cast<const RawImage*>(e.graphic)) {
+                FillRawImage(*raw, screenFromLocal, item);
                 if (item.mesh.indices.empty()) continue;
             } else if (const auto* text = dynamic_cast<const Text*>(e.graphic)) {
                 FillText(*text, screenFromLocal, e.node.alpha, item);

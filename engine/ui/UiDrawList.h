@@ -14,7 +14,7 @@ class Camera;
 class Canvas;
 class GameObject;
 class Material;
-class Texture2D;
+class Texture;
 class UiSnapshot;
 class World;
 
@@ -24,7 +24,8 @@ class World;
 //   then overlays by sorting order; draw a camera canvas after that camera's scene, overlays last):
 //     for each UiDrawItem in order (painter's order, no depth test, no face culling — triangles come
 //     in either winding), scissored to clipRect when `clipped`:
-//       Mesh: mesh.vertices (pixels, uv) × `color`, sampling `texture` (null: plain white) through
+//       Mesh: mesh.vertices (pixels, uv) × `color`, sampling `texture` (null: plain white; a RenderTexture
+//             a camera draws into: the picture the renderer keeps of it) through
 //             `material` (null: the default UI material; a material's grayscale flag desaturates);
 //       Text: each piece rasterised in `font` at fontSizePixels, in its colour, into its quad
 //             (corners: bottom-left, top-left, top-right, bottom-right; the quad is the piece's
@@ -52,9 +53,9 @@ struct UiDrawItem {
     bool clipped = false;
     Rect clipRect;
 
-    // Mesh (Image).
+    // Mesh (Image, RawImage).
     UiMesh mesh;
-    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<Texture> texture;  // sprite's texture or a raw image's
     std::shared_ptr<Material> material;
     ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

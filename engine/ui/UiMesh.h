@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
 
 namespace nf {
 
@@ -20,6 +21,12 @@ struct UiMesh {
         auto base = static_cast<uint32_t>(vertices.size());
         vertices.insert(vertices.end(), {bl, tl, tr, br});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    // An axis-aligned rectangle `r` showing the texture part `uv`; nothing for an empty rect.
+    void AddRect(const Rect& r, const Rect& uv) {
+        if (r.width <= 0 || r.height <= 0) return;
+        AddQuad({r.min(), uv.min()}, {Vector2(r.x, r.yMax()), Vector2(uv.x, uv.yMax())}, {r.max(), uv.max()},
+                {Vector2(r.xMax(), r.y), Vector2(uv.xMax(), uv.y)});
     }
     void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
         auto base = static_cast<uint32_t>(vertices.size());

@@ -184,6 +184,34 @@ TEST_F(DesktopSmoke, WindowDriverWritesScreenshotsAndRefusesUnwritablePaths) {
     EXPECT_EQ(game->Wait(60), 0) << StdErr();
 }
 
+// The collection browser's cards show their toys: each open card's studio camera draws into the card's
+// render texture, which the card's picture shows inside the scroll view; a locked card shows its lock.
+TEST_F(DesktopSmoke, BrowserCardsShowTheirToysDrawnIntoTheirPictures) {
+    const nlohmann::json rocket = {{"collection_id", 1}, {"series_type", 1}, {"is_paint_complete", true},
+                                   {"obtained_parts", {1, 2, 3}}};
+    const nlohmann::json user = {{"available_daily_collection", 1},
+                                 {"main_series_progress",
+                                  {{"type", 1}, {"current_collection_id", 2}, {"collection_progress", {{"1", rocket}}}}}};
+    fs::create_directories(m_Dir / "data");
+    std::ofstream(m_Dir / "data" / "preferences.json")
+        << nlohmann::json{{"values", {{"CLEARED_DATA", {{"int", 2}}}, {"USER_DATA", {{"text", user.dump()}}}}}, {"version", 1}}
+               .dump();
+    const fs::path shot = m_Dir / "browser.png";
+    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                            {"--content", NF_CONTENT_DIR, "--data-dir", (m_Dir / "data").string(), "--seed", "7",
+                             "--scene", "Collection", "--screenshot", shot.string(), "--frames", "10"},
+                            m_Dir / "stderr.txt");
+    ASSERT_EQ(game.Wait(60), 0) << StdErr();
+    const Picture p = Load(shot);
+    ASSERT_TRUE(p.texture);
+    // The rocket's red nose in the first card's picture (the top-left card); none in the locked second.
+    auto red = [](Color32 c) { return c.r > 170 && c.g < 100 && c.b < 100; };
+    EXPECT_GT(p.Count(27, 176, 170, 320, red), 150);
+    EXPECT_EQ(p.Count(199, 176, 342, 320, red), 0);
+    const std::string log = ReadFile(m_Dir / "data" / EngineHost::kLogFile);
+    EXPECT_EQ(log.find("framebuffer"), std::string::npos) << log;
+}
+
 TEST_F(DesktopSmoke, TheNoSoundWarningAndTheFramesRunReachTheLogFile) {
     EXPECT_EQ(Launch({"--frames", "3"}, {{"SDL_AUDIODRIVER", "nf-no-such-driver"}})->Wait(60), 0) << StdErr();
     const std::string log = ReadFile(m_Dir / "data" / EngineHost::kLogFile);

@@ -140,9 +140,9 @@ TEST_F(DriverProcess, CommandLineMistakesStopBeforeStarting) {
         std::string stderrMentions;
     };
     const std::vector<Case> cases = {
-        {{"--bogus"}, 2, "unknown option --bogus"},
+        {{"--bogus"}, 2, "not expected: --bogus"},
         {{"--headless", "--autoplay"}, 1, "--headless needs --driver or --frames N"},
-        {{"--autoplay", "--driver"}, 2, "--autoplay cannot be combined with --driver"},
+        {{"--autoplay", "--driver"}, 2, "--driver excludes --autoplay"},
         {{"--headless"}, 1, "--headless needs --driver or --frames N"},
         {{"--headless", "--frames", "2", "--content", "/no/such/folder"}, 1, "/no/such/folder"},
     };

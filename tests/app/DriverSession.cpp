@@ -130,4 +130,25 @@ json DriverSession::WinLevelByDrags() {
     return game;
 }
 
+json DriverSession::SprayToCompletion(const std::function<void(const json&)>& onState) {
+    json section = State()["collection"];
+    for (int sweep = 0; sweep < 60 && section.value("isPaint", false); ++sweep) {
+        const json& rect = section["rect"];
+        const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+        const float row = y + h * (0.15f + 0.7f * static_cast<float>(sweep % 6) / 5.0f) - 100;
+        Finger("down", x + w * 0.1f, row);
+        for (int step = 1; step <= 12; ++step) {
+            Step(2);
+            Finger("move", x + w * (0.1f + 0.8f * static_cast<float>(step) / 12.0f), row);
+        }
+        Step(1);
+        Finger("up", x + w * 0.9f, row);
+        Step(1);
+        const json state = State();
+        if (onState) onState(state);
+        section = state["collection"];
+    }
+    return section;
+}
+
 }  // namespace nf::test

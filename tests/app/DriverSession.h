@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     // Plays the level on screen in drag control (the game must already be in drag control) until it is
     // won; returns the last "game" section.
     json WinLevelByDrags();
+    // Sweeps the finger across the toy on the hub, the paint landing 100 pixels above it, until the paint
+    // phase ends; `onState` sees every state read meanwhile. Returns the last "collection" section.
+    json SprayToCompletion(const std::function<void(const json&)>& onState = {});
 
 private:
     std::filesystem::path m_StdErr;

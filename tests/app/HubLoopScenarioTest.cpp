@@ -64,29 +64,6 @@ protected:
         }
         return m_Game->WinLevelByDrags();
     }
-    // Sweeps the finger across the toy's rectangle, the paint landing 100 pixels above it, until the
-    // phase completes; the last "collection" section.
-    json SprayToCompletion() {
-        json section = m_Game->State()["collection"];
-        for (int sweep = 0; sweep < 60 && section["isPaint"].get<bool>(); ++sweep) {
-            const json& rect = section["rect"];
-            const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
-            const float row = y + h * (0.15f + 0.7f * static_cast<float>(sweep % 6) / 5.0f) - 100;
-            m_Game->Finger("down", x + w * 0.1f, row);
-            for (int step = 1; step <= 12; ++step) {
-                m_Game->Step(2);
-                m_Game->Finger("move", x + w * (0.1f + 0.8f * static_cast<float>(step) / 12.0f), row);
-            }
-            m_Game->Step(1);
-            m_Game->Finger("up", x + w * 0.9f, row);
-            m_Game->Step(1);
-            const json state = m_Game->State();
-            Collect(state);
-            section = state["collection"];
-        }
-        return section;
-    }
-
     fs::path m_Dir;
     std::unique_ptr<test::DriverSession> m_Game;
     std::vector<std::string> m_Sounds;
@@ -138,7 +115,7 @@ TEST_F(HubLoopScenario, CollectionOneIsWonPaintedAndLeadsToCollectionTwo) {
     EXPECT_EQ(state["collection"]["process"], 0);
     const int gemsBefore = state["user"]["gems"];
 
-    hub = SprayToCompletion();
+    hub = m_Game->SprayToCompletion([this](const json& st) { Collect(st); });
     ASSERT_EQ(hub["isPaint"], false) << hub.dump();
     EXPECT_EQ(hub["process"], 1);
     EXPECT_EQ(hub["textProcess"], "100");

@@ -25,7 +25,12 @@ public:
         hits.push_back(position);
         EXPECT_FALSE(preview);
     }
+    void HandleStroke(std::span<const SurfaceHit> stroke, bool preview, float pressure) override {
+        strokes.push_back(stroke.size());
+        IHitHandler::HandleStroke(stroke, preview, pressure);
+    }
     std::vector<Vector3> hits;
+    std::vector<std::size_t> strokes;  // hits per stroke
 };
 const bool kRegistered = ComponentRegistry::Register<RecordingHitHandler>();
 
@@ -86,6 +91,7 @@ TEST_F(PaintObjectTest, ADragPaintsEveryDragStepAndSmallMovesAddUp) {
     Frames(1);
     const std::vector<float> xs = HitXs();
     ASSERT_EQ(xs.size(), 4u) << "23 pixels with a step of 5";
+    EXPECT_EQ(handler->strokes.back(), 4u) << "the frame's hits go as one stroke";
     for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 100 + 5.75f * static_cast<float>(i + 1), 0.01f);
     ASSERT_EQ(paint->links.size(), 1u);
     EXPECT_EQ(paint->links[0].LastPoint, Vector2(123, 500));

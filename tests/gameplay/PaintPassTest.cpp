@@ -75,6 +75,7 @@ TEST_F(PaintPassTest, TheTrailDabsEveryFourHundredthsAlongTheHeadsMove) {
     followed->transform().SetPosition(Vector3(1.1f, 0.5f, 2));
     Frames(1);
     ExpectPoints(Dabs(), {{1, 0, 2}, {1.04f, 0, 2}, {1.08f, 0, 2}});
+    EXPECT_EQ(recorder->strokes, std::vector<std::size_t>{3}) << "a frame's dabs go as one stroke";
     recorder->hits.clear();
     followed->transform().SetPosition(Vector3(1.1f, 0.5f, 2.1f));
     Frames(1);
@@ -83,6 +84,24 @@ TEST_F(PaintPassTest, TheTrailDabsEveryFourHundredthsAlongTheHeadsMove) {
     Frames(3);
     EXPECT_TRUE(recorder->hits.empty());
     EXPECT_TRUE(hidden->hits.empty());
+}
+
+TEST_F(PaintPassTest, TwoTrailPaintersTakeTheFramesDabsInTurn) {
+    MakeLevel(TestStage({{1, 2}, {2, 2}}, {{0, 1}}), false);
+    GameObject* followed = world().CreateGameObject("Followed");
+    followed->transform().SetPosition(Vector3(1, 0, 2));
+    DrawPoint* trail = MakePass<DrawPoint>("Trail");
+    RecordingPainter* second = world().CreateGameObject("Second", &trail->transform())->AddComponent<RecordingPainter>();
+    trail->LazeDraw.Reset(&followed->transform());
+    std::vector<const RecordingPainter*> order;
+    recorder->order = second->order = &order;
+    Frames(1);
+    followed->transform().SetPosition(Vector3(1.1f, 0, 2));
+    Frames(1);
+    // Dab by dab, as their paint would interleave on a shared texture.
+    EXPECT_EQ(order, (std::vector<const RecordingPainter*>{recorder, second, recorder, second, recorder, second}));
+    EXPECT_TRUE(recorder->strokes.empty());
+    ExpectPoints(Dabs(), {{1, 0, 2}, {1.04f, 0, 2}, {1.08f, 0, 2}});
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tools/content/generator/ContentGenerator.h"
 #include "tools/content/validator/ContentValidator.h"
 #include "tools/content/validator/StagePlaythrough.h"
+#include "tests/tools/GeneratedFileComparison.h"
 
 namespace nf::content {
 namespace {
@@ -50,17 +51,21 @@ TEST(ContentValidationTest, EveryStageOfBothSeriesIsWonInBothControlModes) {
     EXPECT_EQ(report.toysSprayed, report.toys);
 }
 
-// The committed content is what the generator makes from the committed tables, byte for byte (a change
-// to the generator that was not run, or a run that is not repeatable, shows here).
+// The committed content is what the generator makes from the committed tables: byte for byte, pictures
+// by their pixels and sounds by their samples (a change to the generator that was not run, or a run
+// that is not repeatable, shows here).
 TEST(ContentValidationTest, CommittedContentMatchesTheGenerator) {
     const std::filesystem::path out = std::filesystem::temp_directory_path() / ("nf-content-generator-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(out);
     const ContentGenerator::Result result = ContentGenerator::Run(NF_CONTENT_DIR, out);
     ASSERT_FALSE(result.error) << *result.error;
     ASSERT_GT(result.stages, 0);
-    for (const std::string& path : result.written)
-        EXPECT_EQ(ReadFile(out / path), ReadFile(std::filesystem::path(NF_CONTENT_DIR) / path))
-            << path << " differs from the generator's output: run nf-content-generate";
+    for (const std::string& path : result.written) {
+        const auto difference =
+            GeneratedFileDifference(path, ReadFile(out / path), ReadFile(std::filesystem::path(NF_CONTENT_DIR) / path));
+        EXPECT_FALSE(difference) << path << " differs from the generator's output (" << *difference
+                                 << "): run nf-content-generate";
+    }
     std::filesystem::remove_all(out);
 }
 

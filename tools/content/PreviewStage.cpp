@@ -2,46 +2,37 @@
 // opens the Game screen in a window, lets the drag bot (or the held finger) cut the stage until P
 // percent of its edges are cut (default 50; 100 waits for the win and one second more), and saves
 // the picture. Needs a display (xvfb-run works).
-#include <cstdio>
-#include <cstring>
 #include <iostream>
+#include <limits>
 #include <string>
 
+#include "engine/core/CommandLine.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/PlayerController.h"
 #include "tools/content/PreviewWindow.h"
 #include "tools/content/validator/StagePlaythrough.h"
 
-namespace {
-
-int Usage() {
-    std::cerr << "usage: nf-content-preview Main|Daily COLLECTION PART OUT.png [--mode drag|easy] [--percent P] "
-                 "[--size WxH]\n";
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using nf::content::StagePlaythrough;
-    if (argc < 5) return Usage();
-    const std::string series = argv[1];
-    if (series != "Main" && series != "Daily") return Usage();
-    const int collection = std::atoi(argv[2]);
-    const int part = std::atoi(argv[3]);
-    const std::string out = argv[4];
-    StagePlaythrough::Mode mode = StagePlaythrough::Mode::Drag;
-    int percent = 50;
+    std::string series, out, modeName = "drag";
+    std::optional<int> collection, part, percentGiven, width, height;
+    nf::CommandLine line("nf-content-preview", "Cuts a stage on the Game screen in a window and saves the picture.");
+    CLI::App& app = line.app();
+    app.add_option("SERIES", series, "Main or Daily")->required()->check(CLI::IsMember({"Main", "Daily"}));
+    line.AddNumber<int>("COLLECTION", collection, "collection number", 1, std::numeric_limits<int>::max())->required();
+    line.AddNumber<int>("PART", part, "part number", 1, std::numeric_limits<int>::max())->required();
+    app.add_option("OUT", out, "the PNG to write")->required();
+    app.add_option("--mode", modeName, "drag (finger drags) or easy (the finger held)")
+        ->check(CLI::IsMember({"drag", "easy"}));
+    line.AddNumber<int>("--percent", percentGiven, "cut until P percent of the edges (100: the win and a second more)",
+                        0, 100);
+    line.AddSizeOption(width, height);
+    if (const auto exit = nf::CommandLine::Finish(line.Parse(argc, argv))) return *exit;
+    const StagePlaythrough::Mode mode = modeName == "easy" ? StagePlaythrough::Mode::Easy : StagePlaythrough::Mode::Drag;
+    const int percent = percentGiven.value_or(50);
     nf::DesktopFrontEnd::Settings window;
-    for (int i = 5; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--mode") == 0 && i + 1 < argc)
-            mode = std::strcmp(argv[++i], "easy") == 0 ? StagePlaythrough::Mode::Easy : StagePlaythrough::Mode::Drag;
-        else if (std::strcmp(argv[i], "--percent") == 0 && i + 1 < argc) percent = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &window.width, &window.height) != 2) return Usage();
-        } else
-            return Usage();
-    }
+    window.width = width.value_or(window.width);
+    window.height = height.value_or(window.height);
 
     const std::unique_ptr<nf::content::PreviewWindow> preview = nf::content::PreviewWindow::Open(window, "nf-content-preview");
     if (!preview) return 1;
@@ -50,7 +41,7 @@ int main(int argc, char** argv) {
     nf::Instantiate("Prefabs/ReferenceManager", nullptr);
 
     StagePlaythrough play(host, [&desktop] { desktop->Frame(); });
-    if (!play.Start(series == "Main" ? nf::SeriesType::Main : nf::SeriesType::Daily, collection, part, mode)) {
+    if (!play.Start(series == "Main" ? nf::SeriesType::Main : nf::SeriesType::Daily, *collection, *part, mode)) {
         for (const std::string& p : play.Finish().problems) std::cerr << "nf-content-preview: " << p << "\n";
         return 1;
     }

@@ -7,9 +7,8 @@
 //   paint     the paint phase's look: finished look under the spray layer, the left half sprayed
 //   finale    the finished view's finale, S seconds in (default 1.5)
 // Needs a display (xvfb-run works).
-#include <cstdio>
-#include <cstring>
 #include <iostream>
+#include <limits>
 #include <string>
 
 #include "collection/Collection.h"
@@ -23,6 +22,7 @@
 #include "data/SeriesProgress.h"
 #include "data/User.h"
 #include "data/UserData.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/paint/PaintableTexture.h"
@@ -35,12 +35,6 @@
 #include "ui/AutoRotate.h"
 
 namespace {
-
-int Usage() {
-    std::cerr << "usage: nf-toy-preview Main|Daily COLLECTION OUT.png [--view progress|fly|finished|paint|finale] "
-                 "[--parts K] [--seconds S] [--turn DEGREES] [--size WxH]\n";
-    return 2;
-}
 
 void Frames(nf::DesktopFrontEnd& desktop, float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) desktop.Frame();
@@ -63,26 +57,27 @@ void SprayLeftHalf(nf::World& world, nf::Collection& toy) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return Usage();
-    const std::string seriesName = argv[1];
-    if (seriesName != "Main" && seriesName != "Daily") return Usage();
+    std::string seriesName, out, view = "progress";
+    std::optional<int> id, partsGiven, width, height;
+    std::optional<float> secondsGiven, turnGiven;
+    nf::CommandLine line("nf-toy-preview", "Shows one toy in a window through the model host and saves the picture.");
+    CLI::App& app = line.app();
+    app.add_option("SERIES", seriesName, "Main or Daily")->required()->check(CLI::IsMember({"Main", "Daily"}));
+    line.AddNumber<int>("COLLECTION", id, "collection number", 1, std::numeric_limits<int>::max())->required();
+    app.add_option("OUT", out, "the PNG to write")->required();
+    app.add_option("--view", view, "progress, fly, finished, paint or finale")
+        ->check(CLI::IsMember({"progress", "fly", "finished", "paint", "finale"}));
+    line.AddNumber<int>("--parts", partsGiven, "parts 1..K obtained (default: all but the last, or all)", 0,
+                        std::numeric_limits<int>::max());
+    line.AddDecimal("--seconds", secondsGiven, "seconds into the flight or the finale", 0, 600);
+    line.AddDecimal("--turn", turnGiven, "the turntable's angle in degrees (default 20)", -360, 360);
+    line.AddSizeOption(width, height);
+    if (const auto exit = nf::CommandLine::Finish(line.Parse(argc, argv))) return *exit;
     const nf::SeriesType series = seriesName == "Main" ? nf::SeriesType::Main : nf::SeriesType::Daily;
-    const int id = std::atoi(argv[2]);
-    const std::string out = argv[3];
-    std::string view = "progress";
-    int parts = -1;
-    float seconds = -1, turn = 20;
+    const float seconds = secondsGiven.value_or(-1), turn = turnGiven.value_or(20);
     nf::DesktopFrontEnd::Settings window;
-    for (int i = 4; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--view") == 0 && i + 1 < argc) view = argv[++i];
-        else if (std::strcmp(argv[i], "--parts") == 0 && i + 1 < argc) parts = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = static_cast<float>(std::atof(argv[++i]));
-        else if (std::strcmp(argv[i], "--turn") == 0 && i + 1 < argc) turn = static_cast<float>(std::atof(argv[++i]));
-        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &window.width, &window.height) != 2) return Usage();
-        } else
-            return Usage();
-    }
+    window.width = width.value_or(window.width);
+    window.height = height.value_or(window.height);
 
     const std::unique_ptr<nf::content::PreviewWindow> preview = nf::content::PreviewWindow::Open(window, "nf-toy-preview");
     if (!preview) return 1;
@@ -93,9 +88,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     nf::Instantiate("Prefabs/Services", nullptr);
-    const std::shared_ptr<const nf::CollectionData> data = nf::Collections::GetData(id, series);
+    const std::shared_ptr<const nf::CollectionData> data = nf::Collections::GetData(*id, series);
+    if (!data) {
+        std::cerr << "nf-toy-preview: no collection " << *id << " in the " << seriesName << " series\n";
+        return 1;
+    }
     const int count = static_cast<int>(data->parts_id.size());
-    if (parts < 0) parts = view == "progress" || view == "fly" ? count - 1 : count;
+    const int parts = partsGiven.value_or(view == "progress" || view == "fly" ? count - 1 : count);
     const auto progress = nf::User::data().GetSeries(series).GetCollection(data->id);
     for (int p = 1; p <= std::min(parts, count); ++p) progress->AddCollectionPart(p);
 
@@ -143,8 +142,6 @@ int main(int argc, char** argv) {
         Frames(*desktop, 0.1f);
         SprayLeftHalf(world, toy);
         Frames(*desktop, 0.1f);
-    } else {
-        return Usage();
     }
     return desktop->Run(1, std::filesystem::path(out));
 }

@@ -2,23 +2,23 @@
 // content rules and view, and wins it headless in drag control and easy control; loads every toy, checks
 // its rules and plays its finale to its end. Exit code 1 when anything fails.
 #include <chrono>
-#include <cstring>
 #include <iostream>
 
+#include "engine/core/CommandLine.h"
 #include "tools/content/validator/ContentValidator.h"
 
 int main(int argc, char** argv) {
     nf::content::ContentValidator::Options options;
-    options.contentDir = NF_CONTENT_DIR;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) options.contentDir = argv[++i];
-        else if (std::strcmp(argv[i], "--no-play") == 0) options.play = false;
-        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) options.only = argv[++i];
-        else {
-            std::cerr << "usage: nf-content-validate [--content DIR] [--no-play] [--only PREFIX]\n";
-            return 2;
-        }
-    }
+    std::optional<std::filesystem::path> content;
+    bool noPlay = false;
+    nf::CommandLine line("nf-content-validate",
+                         "Checks every stage and toy of the content and plays each through headless.");
+    line.AddContentOption(content);
+    line.app().add_flag("--no-play", noPlay, "check the rules only, play nothing");
+    line.app().add_option("--only", options.only, "only the stages and toys whose name starts with PREFIX")->type_name("PREFIX");
+    if (const auto exit = nf::CommandLine::Finish(line.Parse(argc, argv))) return *exit;
+    options.contentDir = content.value_or(NF_CONTENT_DIR);
+    options.play = !noPlay;
     const auto start = std::chrono::steady_clock::now();
     const nf::content::ContentValidator::Report report = nf::content::ContentValidator::Run(options);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -8,12 +8,13 @@
 //       (default "WayPoints"), the picked corners first in the order given.
 // MESH, STAGE and TEMPLATE are resource paths under the content folder (--content DIR, default the
 // game's content); PATH is an object path from the stage root.
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "engine/core/CommandLine.h"
 #include "engine/host/EngineHost.h"
 #include "engine/template/TemplateWriter.h"
 #include "gameplay/CreateNodesAtVertices.h"
@@ -23,24 +24,16 @@ namespace {
 
 using nf::content::WaypointAuthoring;
 
-int Usage() {
-    std::cerr << "usage: nf-waypoints corners (MESH | --stage STAGE --object PATH) [--min-distance D] "
-                 "[--through-child] [--guide] [--content DIR]\n"
-                 "       nf-waypoints write --stage STAGE --object PATH --out FILE [--parent PATH] "
-                 "[--prefab TEMPLATE] [--order I,J,...] [--min-distance D] [--through-child] [--content DIR]\n";
-    return 2;
-}
-
-bool ParseOrder(const std::string& text, std::vector<int>& order) {
+// "I,J,..." of corner numbers into `order`.
+void ParseOrder(const std::string& text, std::vector<int>& order) {
     std::stringstream list(text);
     std::string item;
     while (std::getline(list, item, ',')) {
-        char* end = nullptr;
-        const long index = std::strtol(item.c_str(), &end, 10);
-        if (item.empty() || *end != '\0') return false;
-        order.push_back(static_cast<int>(index));
+        const std::optional<int> index = nf::ParseWholeNumber<int>(item);
+        if (!index || *index < 0)
+            throw CLI::ValidationError("--order", "'" + text + "' is not corner numbers separated by commas");
+        order.push_back(*index);
     }
-    return true;
 }
 
 void PrintPoint(const char* label, std::size_t index, const nf::Vector3& p) {
@@ -50,45 +43,57 @@ void PrintPoint(const char* label, std::size_t index, const nf::Vector3& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    const std::string command = argv[1];
-    if (command != "corners" && command != "write") return Usage();
     WaypointAuthoring::Source source;
     WaypointAuthoring::NewWaypoints added;
     added.parent = "WayPoints";
-    std::string out, content = NF_CONTENT_DIR;
+    std::string out;
+    std::optional<std::filesystem::path> content;
+    std::optional<float> minDistance;
     bool guide = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--stage" && hasValue) source.stage = argv[++i];
-        else if (arg == "--object" && hasValue) source.object = argv[++i];
-        else if (arg == "--out" && hasValue) out = argv[++i];
-        else if (arg == "--parent" && hasValue) added.parent = argv[++i];
-        else if (arg == "--prefab" && hasValue) added.prefab = argv[++i];
-        else if (arg == "--content" && hasValue) content = argv[++i];
-        else if (arg == "--order" && hasValue) {
-            if (!ParseOrder(argv[++i], added.order)) {
-                std::cerr << "nf-waypoints: --order: expected corner numbers separated by commas\n";
-                return 2;
-            }
-        } else if (arg == "--min-distance" && hasValue) {
-            char* end = nullptr;
-            source.minDistance = std::strtof(argv[++i], &end);
-            if (*end != '\0' || !(source.minDistance >= 0)) {
-                std::cerr << "nf-waypoints: --min-distance: expected a distance of 0 or more\n";
-                return 2;
-            }
-        } else if (arg == "--through-child") source.throughChild = true;
-        else if (arg == "--guide") guide = true;
-        else if (arg.rfind("--", 0) != 0 && source.mesh.empty()) source.mesh = arg;
-        else return Usage();
+    nf::CommandLine line("nf-waypoints", "The waypoint authoring tool for stage templates.");
+    CLI::App& app = line.app();
+    line.AddContentOption(content);
+    app.require_subcommand(1);
+    CLI::App* cornersCommand = app.add_subcommand("corners", "print the mesh's distinct corners");
+    CLI::App* writeCommand = app.add_subcommand("write", "write the stage template with a waypoint at every corner");
+    for (CLI::App* command : {cornersCommand, writeCommand}) {
+        CLI::Option* stage = command->add_option("--stage", source.stage, "the stage template")->type_name("STAGE");
+        command->add_option("--object", source.object, "the object in the stage whose mesh is used")
+            ->type_name("PATH")
+            ->needs(stage);
+        command->add_option_function<std::string>(
+                   "--min-distance",
+                   [&minDistance](const std::string& text) {
+                       minDistance = nf::ParseDecimalNumber(text);
+                       if (!minDistance || !(*minDistance >= 0))
+                           throw CLI::ValidationError("--min-distance", "'" + text + "' is not a distance of 0 or more");
+                   },
+                   "corners nearer than D count as one (default 0.04)")
+            ->type_name("D");
+        command->add_flag("--through-child", source.throughChild, "positions through the object's first child");
     }
-    if (source.mesh.empty() == source.stage.empty()) return Usage();
-    if (command == "write" && (source.stage.empty() || out.empty())) return Usage();
+    CLI::Option* mesh = cornersCommand->add_option("MESH", source.mesh, "a mesh resource, in its own space");
+    mesh->excludes(cornersCommand->get_option("--stage"));
+    cornersCommand->add_flag("--guide", guide, "also the guide line through every vertex in mesh order");
+    writeCommand->get_option("--stage")->required();
+    writeCommand->get_option("--object")->required();
+    writeCommand->add_option("--out", out, "the stage template to write")->type_name("FILE")->required();
+    writeCommand->add_option("--parent", added.parent, "the waypoints' parent (default WayPoints)")->type_name("PATH");
+    writeCommand->add_option("--prefab", added.prefab, "the template of each waypoint")->type_name("TEMPLATE");
+    writeCommand->add_option_function<std::string>(
+             "--order", [&added](const std::string& text) { ParseOrder(text, added.order); },
+             "the picked corners first, in this order")
+        ->type_name("I,J,...");
+    if (const auto exit = nf::CommandLine::Finish(line.Parse(argc, argv))) return *exit;
+    if (source.mesh.empty() == source.stage.empty()) {
+        std::cerr << "nf-waypoints: give MESH or --stage STAGE --object PATH\n";
+        return 2;
+    }
+    if (minDistance) source.minDistance = *minDistance;
+    const std::string command = writeCommand->parsed() ? "write" : "corners";
 
     nf::EngineHostSettings settings;
-    settings.contentDir = content;
+    settings.contentDir = content.value_or(NF_CONTENT_DIR);
     settings.seed = 1;
     nf::Log::SetConsole(false);
     nf::EngineHost host(std::move(settings));

@@ -12,7 +12,9 @@
 #include "engine/backend/sdl_gl/TtfFontCache.h"
 #include "engine/backend/sdl_gl/TtfFontMetrics.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 
 namespace nf {
 
@@ -50,6 +52,9 @@ void DesktopFrontEnd::DrawableSize(int& width, int& height) const { m_Window->Dr
 void DesktopFrontEnd::Attach(EngineHost& host) {
     m_Host = &host;
     m_Events = std::make_unique<SdlEventPump>(SdlEventPump::SizesOf(*m_Window), host.world(), host.input());
+    std::string error;
+    if (const auto icon = Resources::LoadQuiet<Texture2D>(kIconPath, &error)) m_Window->SetIcon(*icon);
+    else Log::Warning("window: no icon (" + error + ")");
 }
 
 bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {

@@ -18,6 +18,9 @@ class TtfFontCache;
 // is measured with the fonts it draws with.
 class DesktopFrontEnd {
 public:
+    // The window's icon under the content root, written by the content generator.
+    static constexpr const char* kIconPath = "Textures/AppIcon.png";
+
     struct Settings {
         int width = 540;
         int height = 960;

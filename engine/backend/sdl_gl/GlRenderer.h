@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/backend/sdl_gl/GlMeshCache.h"
+#include "engine/backend/sdl_gl/GlRenderTargets.h"
 #include "engine/backend/sdl_gl/GlSceneRenderer.h"
 #include "engine/backend/sdl_gl/GlStreamBuffer.h"
 #include "engine/backend/sdl_gl/GlSurfaceProgram.h"
@@ -13,13 +13,15 @@
 
 namespace nf {
 
+class Camera;
+class RenderScene;
 class TtfFontCache;
 class World;
 
 // The desktop picture of a world, in the current GL context: every enabled camera by increasing depth
 // (its viewport rect, clear flags, 3D content), each followed by the canvases it draws, then the overlay
-// canvases. Cameras that draw into a render texture are not drawn (the game reads paint textures on the
-// CPU side only).
+// canvases. Cameras that draw into a render texture draw first, into that texture's GPU picture
+// (GlRenderTargets), which every later draw sampling the texture then shows.
 class GlRenderer {
 public:
     // Null with `error` set when the GL programs cannot be built.
@@ -28,7 +30,8 @@ public:
     void Render(World& world, int width, int height);
 
     struct Stats {
-        int cameras = 0;
+        int cameras = 0;         // every camera drawn, those into textures included
+        int textureCameras = 0;  // cameras drawn into render textures
         int canvases = 0;
         int meshDraws = 0;
         int lineRenderers = 0;
@@ -41,15 +44,17 @@ public:
 
 private:
     GlRenderer(std::unique_ptr<GlSurfaceProgram> program, std::shared_ptr<TtfFontCache> fonts);
+    void DrawIntoTexture(const Camera& camera, const RenderScene& scene);
+    void CountSceneDraw();
 
     std::unique_ptr<GlSurfaceProgram> m_Program;
     GlTextureCache m_Textures;
+    GlRenderTargets m_Targets;
     GlMeshCache m_Meshes;
     GlStreamBuffer m_Stream;
     TextRasterizer m_Text;
     GlSceneRenderer m_Scene;
     GlUiRenderer m_Ui;
-    std::set<uint64_t> m_ReportedTargetCameras;
     Stats m_Stats;
 };
 

@@ -173,7 +173,8 @@ void GlSceneRenderer::Draw(const Camera& camera, const RenderScene& scene) {
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor: {
             const Color& bg = camera.backgroundColor;
-            glClearColor(bg.r, bg.g, bg.b, 1.0f);
+            // A render texture keeps the background's alpha, so a picture may be laid over others.
+            glClearColor(bg.r, bg.g, bg.b, camera.targetTexture ? bg.a : 1.0f);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;

@@ -1,11 +1,13 @@
 #include "engine/backend/sdl_gl/GlSurfaceProgram.h"
 
+#include <epoxy/gl.h>
+
 namespace nf {
 
 namespace {
 
-const char* kVertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+// The bodies; the first lines, by dialect, come from Header.
+const char* kVertexBody = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -26,8 +28,7 @@ void main() {
 }
 )";
 
-const char* kFragmentSource = R"(#version 330 core
-in vec3 vNormal;
+const char* kFragmentBody = R"(in vec3 vNormal;
 in vec2 vUv;
 in vec2 vShapeUv;
 in vec4 vColor;
@@ -61,10 +62,21 @@ void main() {
 }
 )";
 
+std::string Header(GlSurfaceProgram::Dialect dialect) {
+    if (dialect == GlSurfaceProgram::Dialect::Gl33Core) return "#version 330 core\n";
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+}
+
 }  // namespace
 
+std::string GlSurfaceProgram::VertexSource(Dialect dialect) { return Header(dialect) + kVertexBody; }
+
+std::string GlSurfaceProgram::FragmentSource(Dialect dialect) { return Header(dialect) + kFragmentBody; }
+
 std::unique_ptr<GlSurfaceProgram> GlSurfaceProgram::Create(std::string& error) {
-    auto program = std::make_unique<GlShaderProgram>("surface", kVertexSource, kFragmentSource, error);
+    const Dialect dialect = epoxy_is_desktop_gl() ? Dialect::Gl33Core : Dialect::Gles30;
+    const std::string vertex = VertexSource(dialect), fragment = FragmentSource(dialect);
+    auto program = std::make_unique<GlShaderProgram>("surface", vertex.c_str(), fragment.c_str(), error);
     if (!program->valid()) return nullptr;
     return std::unique_ptr<GlSurfaceProgram>(new GlSurfaceProgram(std::move(program)));
 }

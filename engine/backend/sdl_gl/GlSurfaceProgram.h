@@ -11,7 +11,11 @@ namespace nf {
 // in window pixels (UI masks).
 class GlSurfaceProgram {
 public:
-    // Null with `error` set when it does not compile.
+    // The same program as GLSL 3.30 core (desktop OpenGL 3.3) or GLSL ES 3.00 (OpenGL ES 3.0, Android).
+    enum class Dialect { Gl33Core, Gles30 };
+    static std::string VertexSource(Dialect dialect);
+    static std::string FragmentSource(Dialect dialect);
+    // In the current context's dialect; null with `error` set when it does not compile.
     static std::unique_ptr<GlSurfaceProgram> Create(std::string& error);
 
     GlShaderProgram& program() { return *m_Program; }

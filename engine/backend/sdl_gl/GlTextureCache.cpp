@@ -35,6 +35,7 @@ void GlTextureCache::Upload(GLuint name, int width, int height, const void* rgba
 }
 
 GLuint GlTextureCache::Get(const Texture& texture) {
+    if (const auto drawn = m_Drawn.find(texture.id()); drawn != m_Drawn.end()) return drawn->second;
     Entry& e = m_Entries[texture.id()];
     e.lastUsedFrame = m_Frame;
     if (e.name && e.version == texture.version() && e.filter == texture.filterMode && e.wrap == texture.wrapMode)

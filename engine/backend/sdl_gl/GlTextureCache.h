@@ -18,7 +18,13 @@ public:
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
+    // The GL texture of `texture`: the picture a camera drew into it when there is one
+    // (SetDrawnTexture), else its CPU pixels, uploaded as needed.
     GLuint Get(const Texture& texture);
+    // What cameras drew into a render texture (GlRenderTargets), used in place of its CPU pixels; the
+    // GL name stays owned by the caller.
+    void SetDrawnTexture(uint64_t id, GLuint name) { m_Drawn[id] = name; }
+    void ForgetDrawnTexture(uint64_t id) { m_Drawn.erase(id); }
     // 1×1 opaque white, for untextured draws.
     GLuint White();
     // Call once per rendered frame.
@@ -41,6 +47,7 @@ private:
         uint64_t lastUsedFrame = 0;
     };
     std::unordered_map<uint64_t, Entry> m_Entries;
+    std::unordered_map<uint64_t, GLuint> m_Drawn;
     GLuint m_White = 0;
     uint64_t m_Frame = 0;
     uint64_t m_Uploads = 0;

@@ -100,6 +100,14 @@ void SdlEventPump::Handle(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID || !m_MouseDown) break;
             m_Input.InjectMouse(TouchPhase::Moved, MousePoint(event.motion.x, event.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            m_Input.InjectWheel(MousePoint(x, y), Vector2(event.wheel.x, event.wheel.y) * flip);
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !m_MouseDown)
                 break;

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/render/Texture2D.h"
+
 namespace nf {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, bool vsync,
@@ -48,5 +50,18 @@ void SdlWindow::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawable
 void SdlWindow::WindowSize(int& width, int& height) const { SDL_GetWindowSize(m_Window, &width, &height); }
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(m_Window); }
+
+void SdlWindow::SetIcon(const Texture2D& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    // Texture rows run bottom-up, a surface's top-down.
+    auto* rows = static_cast<unsigned char*>(surface->pixels);
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* row = reinterpret_cast<Color32*>(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < icon.width(); ++x) row[x] = icon.GetPixel32(x, icon.height() - 1 - y);
+    }
+    SDL_SetWindowIcon(m_Window, surface);
+    SDL_FreeSurface(surface);
+}
 
 }  // namespace nf

@@ -7,6 +7,8 @@ typedef void* SDL_GLContext;
 
 namespace nf {
 
+class Texture2D;
+
 // The game window: resizable, with an OpenGL 3.3 core context (through libepoxy) made current.
 class SdlWindow {
 public:
@@ -22,6 +24,8 @@ public:
     // Size of the window in the units of mouse events.
     void WindowSize(int& width, int& height) const;
     void Swap();
+    // The picture the desktop shows for the window (title bar, task switcher).
+    void SetIcon(const Texture2D& icon);
     SDL_Window* handle() const { return m_Window; }
 
 private:

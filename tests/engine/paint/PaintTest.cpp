@@ -275,19 +275,24 @@ TEST(SurfaceMap, MeshWithoutUvsHasNoTexels) {
 namespace nf {
 namespace {
 
+// A soft brush just off a unit sphere, facing out along `n` (normalised here).
+PaintBrush BrushOver(const Vector3& n, float lift, float radius) {
+    PaintBrush b;
+    b.normal = glm::normalize(n);
+    b.position = b.normal * lift;
+    b.radius = b.depth = radius;
+    b.hardness = 0.3f;
+    return b;
+}
+
 // Brushes of different colours, shapes and softness crossing each other, so that the order in which a
 // texel sees them shows in its value.
 std::vector<PaintBrush> CrossingBrushes() {
     std::vector<PaintBrush> brushes;
     const Color colours[] = {Color(1, 0, 0, 0.6f), Color(0, 1, 0, 0.5f), Color(0, 0, 1, 0.7f), Color(1, 1, 0, 0.4f)};
     for (int i = 0; i < 12; ++i) {
-        PaintBrush b;
         const float a = i * 0.5f;
-        const Vector3 n = glm::normalize(Vector3(std::cos(a), 0.4f * std::sin(i * 1.7f), std::sin(a)));
-        b.position = n * 1.02f;
-        b.normal = n;
-        b.radius = b.depth = 0.45f;
-        b.hardness = 0.3f;
+        PaintBrush b = BrushOver(Vector3(std::cos(a), 0.4f * std::sin(i * 1.7f), std::sin(a)), 1.02f, 0.45f);
         b.opacity = 0.8f;
         b.color = colours[i % 4];
         b.shape = i % 3 == 2 ? PaintBrush::Shape::Decal : PaintBrush::Shape::Sphere;
@@ -297,24 +302,40 @@ std::vector<PaintBrush> CrossingBrushes() {
     return brushes;
 }
 
-TEST_F(PaintFixture, AStrokePaintsTheSamePixelsAsItsDabsOneByOne) {
-    const auto brushes = CrossingBrushes();
-    for (const bool rotated : {false, true}) {
-        PaintableTexture* byDab = Paintable("ByDab", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
-        PaintableTexture* byStroke = Paintable("ByStroke", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
-        for (PaintableTexture* p : {byDab, byStroke})
-            if (rotated) {
-                p->transform().SetEulerAngles({10, 40, 0});
-                p->transform().SetLocalScale({1, 0.8f, 1.2f});  // not a similarity: no ball test
-            }
-        int changedByDab = 0;
-        for (const PaintBrush& b : brushes) changedByDab += byDab->Paint(b);
-        EXPECT_EQ(byStroke->PaintStroke(brushes), changedByDab);
-        EXPECT_GT(changedByDab, 5000);
-        ASSERT_EQ(byStroke->current()->pixels(), byDab->current()->pixels()) << "rotated " << rotated;
-        world.DestroyImmediate(&byDab->gameObject());
-        world.DestroyImmediate(&byStroke->gameObject());
+// Runs of overlapping erasers, strong enough to clear texels (one far past full strength), broken by
+// a paint dab and a decal eraser, so that summed lowering shows wherever it differs from dab by dab.
+std::vector<PaintBrush> ErasingBrushes() {
+    std::vector<PaintBrush> brushes;
+    for (int i = 0; i < 14; ++i) {
+        const float a = i * 0.12f;
+        PaintBrush b = BrushOver(Vector3(std::cos(a), 0.3f * std::sin(i * 0.9f), std::sin(a)), 1.01f, 0.35f);
+        b.opacity = i == 3 ? 40.0f : 0.45f;
+        b.color = Color(0.2f, 0.4f, 0.9f, 0.9f);
+        b.blend = i == 6 ? PaintBlend::AlphaBlend : PaintBlend::LowerAlpha;
+        b.shape = i == 10 ? PaintBrush::Shape::Decal : PaintBrush::Shape::Sphere;
+        brushes.push_back(b);
     }
+    return brushes;
+}
+
+TEST_F(PaintFixture, AStrokePaintsTheSamePixelsAsItsDabsOneByOne) {
+    for (const auto& brushes : {CrossingBrushes(), ErasingBrushes()})
+        for (const bool rotated : {false, true}) {
+            PaintableTexture* byDab = Paintable("ByDab", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
+            PaintableTexture* byStroke = Paintable("ByStroke", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
+            for (PaintableTexture* p : {byDab, byStroke})
+                if (rotated) {
+                    p->transform().SetEulerAngles({10, 40, 0});
+                    p->transform().SetLocalScale({1, 0.8f, 1.2f});  // not a similarity: no ball test
+                }
+            int changedByDab = 0;
+            for (const PaintBrush& b : brushes) changedByDab += byDab->Paint(b);
+            EXPECT_EQ(byStroke->PaintStroke(brushes), changedByDab);
+            EXPECT_GT(changedByDab, 5000);
+            ASSERT_EQ(byStroke->current()->pixels(), byDab->current()->pixels()) << "rotated " << rotated;
+            world.DestroyImmediate(&byDab->gameObject());
+            world.DestroyImmediate(&byStroke->gameObject());
+        }
 }
 
 TEST_F(PaintFixture, AStrokeThroughAPainterNotifiesEachTextureOnceAndPaintsAsItsHits) {

@@ -127,3 +127,49 @@ TEST_F(ScrollRectTest, DraggingFromAButtonScrollsWithoutClicking) {
 
 }  // namespace
 }  // namespace nf::test
+
+namespace nf::test {
+namespace {
+
+// The wheel over the view moves the content by scrollSensitivity per notch, up showing what is above,
+// held at the ends; over no graphic of the view, or on content that fits, it does nothing.
+TEST_F(ScrollRectTest, TheMouseWheelMovesTheContentWithinItsEnds) {
+    scroll->scrollSensitivity = 100;
+    scroll->SetVerticalNormalizedPosition(0.5f);  // content y 600
+    const Vector2 overView(540, 960);
+    struct Case {
+        Vector2 notches;
+        float contentY;
+    };
+    for (const Case& c : {Case{{0, -2}, 800}, Case{{0, 3}, 500}, Case{{0, 50}, 0}, Case{{0, -50}, 1200}, Case{{4, 0}, 1200}}) {
+        SCOPED_TRACE(c.notches.y);
+        input->InjectWheel(overView, c.notches);
+        Frame();
+        EXPECT_NEAR(contentY(), c.contentY, 0.01f);
+    }
+    Frame(60);
+    EXPECT_NEAR(contentY(), 1200, 0.01f) << "no glide after a wheel turn";
+
+    input->InjectWheel(Vector2(100, 100), {0, 5});
+    Frame();
+    EXPECT_NEAR(contentY(), 1200, 0.01f) << "outside the view";
+
+    content->SetSizeDelta(Vector2(0, 300));
+    Frame();
+    input->InjectWheel(overView, {0, -5});
+    Frame();
+    EXPECT_EQ(scroll->verticalNormalizedPosition(), 1) << "content that fits stays at the top";
+}
+
+TEST_F(ScrollRectTest, AWheelTurnIsSeenForOneFrame) {
+    input->InjectWheel(Vector2(540, 960), {0, 1});
+    EXPECT_TRUE(input->wheelTurns().empty()) << "it waits for the poll";
+    Frame();
+    ASSERT_EQ(input->wheelTurns().size(), 1u);
+    EXPECT_EQ(input->wheelTurns()[0].delta, Vector2(0, 1));
+    Frame();
+    EXPECT_TRUE(input->wheelTurns().empty());
+}
+
+}  // namespace
+}  // namespace nf::test

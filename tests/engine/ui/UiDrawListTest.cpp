@@ -1,6 +1,9 @@
 #include "UiFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiDrawList.h"
@@ -96,6 +99,48 @@ TEST_F(UiDrawListTest, CanvasesInDrawOrderWithTheirCamera) {
     EXPECT_EQ(draws[0].camera, cam);
     EXPECT_EQ(draws[1].canvas, canvas);
     EXPECT_EQ(draws[1].camera, nullptr);
+}
+
+}  // namespace
+}  // namespace nf::test
+
+namespace nf::test {
+namespace {
+
+// A raw image draws its texture (a camera's target here) over its rect, showing the part uvRect names,
+// and is clipped by a mask like any graphic.
+TEST_F(UiDrawListTest, ARawImageDrawsItsTextureAndIsClippedByMasks) {
+    Image* view = MakeImage("View", *canvas, Vector2(0), Vector2(400, 400));
+    view->gameObject().AddComponent<RectMask2D>();
+    auto* picture = MakeRect("Picture", *view, Vector2(0), Vector2(200, 200))->gameObject().AddComponent<RawImage>();
+    picture->texture = RenderTexture::CameraTarget(64, 64);
+    picture->uvRect = Rect(0.25f, 0, 0.5f, 1);
+    auto* hidden = MakeRect("Hidden", *view, Vector2(0, 900), Vector2(200, 200))->gameObject().AddComponent<RawImage>();
+    hidden->texture = picture->texture;
+
+    const std::vector<UiCanvasDraw> draws = UiDrawList::Build(*world);
+    const UiDrawItem* item = Find(draws, "Picture");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->kind, UiDrawKind::Mesh);
+    EXPECT_EQ(item->texture, picture->texture);
+    ASSERT_EQ(item->mesh.vertices.size(), 4u);
+    EXPECT_EQ(item->mesh.vertices[0].position, Vector2(220, 430));  // pixels, bottom-left corner
+    EXPECT_EQ(item->mesh.vertices[0].uv, Vector2(0.25f, 0));
+    EXPECT_EQ(item->mesh.vertices[2].uv, Vector2(0.75f, 1));
+    EXPECT_FALSE(Find(draws, "Hidden")) << "outside its mask";
+}
+
+TEST(CameraTargetTest, KeepsNoPixelsAndReadsBackBlank) {
+    const auto target = RenderTexture::CameraTarget(32, 16);
+    EXPECT_EQ(target->width(), 32);
+    EXPECT_EQ(target->height(), 16);
+    EXPECT_TRUE(target->pixels().empty());
+    EXPECT_EQ(target->drawCount(), 0u);
+    target->MarkDrawn();
+    EXPECT_EQ(target->drawCount(), 1u);
+    const auto copy = target->ReadBack();
+    ASSERT_EQ(copy->pixels().size(), 32u * 16u);
+    EXPECT_EQ(copy->Texel(31, 15), Color32{});
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/content/generator/AppIcon.h"
 #include "tools/content/generator/CharacterBuilder.h"
 #include "tools/content/generator/CollectionModelBuilder.h"
+#include "tools/content/generator/CollectionSceneBuilder.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/DeterministicRandom.h"
 #include "tools/content/generator/BackgroundArt.h"
@@ -159,10 +161,12 @@ ContentGenerator::Result ContentGenerator::Run(const std::filesystem::path& data
     TextureArt::Write(out);
     BackgroundArt::Write(out);
     UiSprites::Write(out);
+    AppIcon::Write(out);
     StageBuilder::WriteSharedPieces(out);
     GameSceneBuilder::Write(out);
     RewardScenesBuilder::Write(out);
     ShowCollectionSceneBuilder::Write(out);
+    CollectionSceneBuilder::Write(out);
     CharacterBuilder::Write(out, *characters);
     ServicePrefabs::Write(out, *characters);
     ServiceOverlayBuilder::Write(out);

@@ -203,29 +203,6 @@ void WriteAssets(ContentWriter& out) {
 
 // ---- 3D scene ----
 
-NodeBuilder Camera() {
-    NodeBuilder camera("Main Camera");
-    camera.Tag("MainCamera")
-        .Position(ShowCollectionSceneBuilder::kCameraPosition)
-        .Rotation(ShowCollectionSceneBuilder::kCameraRotation)
-        .Component("Camera", {{"fieldOfView", ShowCollectionSceneBuilder::kCameraFieldOfView},
-                              {"nearClipPlane", 0.3},
-                              {"farClipPlane", 60},
-                              {"backgroundColor", JsonNumbers::Rgba(kSky)}})
-        .Component("CameraScript");
-    return camera;
-}
-
-NodeBuilder Light() {
-    NodeBuilder light("Directional Light");
-    light.Rotation({40, -30, 0})
-        .Component("Light", {{"type", 0},
-                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.92f, 1})},
-                             {"intensity", 0.9},
-                             {"ambient", JsonNumbers::Rgba({0.52f, 0.55f, 0.62f, 1})}});
-    return light;
-}
-
 TemplateJson Burst(int count, const Color& colour, const Vector2& speed, const Vector2& size, float gravity,
                    float radius, const char* material) {
     return {{"duration", 2.0},
@@ -494,6 +471,29 @@ NodeBuilder Canvas() {
 }
 
 }  // namespace
+
+NodeBuilder ShowCollectionSceneBuilder::Camera() {
+    NodeBuilder camera("Main Camera");
+    camera.Tag("MainCamera")
+        .Position(ShowCollectionSceneBuilder::kCameraPosition)
+        .Rotation(ShowCollectionSceneBuilder::kCameraRotation)
+        .Component("Camera", {{"fieldOfView", ShowCollectionSceneBuilder::kCameraFieldOfView},
+                              {"nearClipPlane", 0.3},
+                              {"farClipPlane", 60},
+                              {"backgroundColor", JsonNumbers::Rgba(kSky)}})
+        .Component("CameraScript");
+    return camera;
+}
+
+NodeBuilder ShowCollectionSceneBuilder::Light() {
+    NodeBuilder light("Directional Light");
+    light.Rotation({40, -30, 0})
+        .Component("Light", {{"type", 0},
+                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.92f, 1})},
+                             {"intensity", 0.9},
+                             {"ambient", JsonNumbers::Rgba({0.52f, 0.55f, 0.62f, 1})}});
+    return light;
+}
 
 void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
     WriteAssets(out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "tools/content/generator/NodeBuilder.h"
 
 namespace nf::content {
 
@@ -21,6 +22,10 @@ public:
     static constexpr const char* kCanShakeSound = "Sounds/Sfx/spray_shake.wav";
 
     static void Write(ContentWriter& out);
+    // The hub's camera (tagged MainCamera, with the camera shake) and its directional light, which the
+    // other screens showing a toy share.
+    static NodeBuilder Camera();
+    static NodeBuilder Light();
 };
 
 }  // namespace nf::content
