@@ -32,7 +32,7 @@ struct UiWorld {
     Canvas* canvas = nullptr;
 
     UiWorld() {
-        Screen::SetSize(1080, 1920);
+        Screen::Of(*world).SetSize(1080, 1920);
         world->AddSystem<Input>();
         events = &world->AddSystem<EventSystem>(*world);
         GameObject* go = world->CreateGameObject("Canvas");

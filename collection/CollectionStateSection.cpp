@@ -40,7 +40,7 @@ nlohmann::json Parts(const Collection& collection) {
 }  // namespace
 
 std::optional<Rect> CollectionStateSection::ToyScreenRect(const Collection& collection) {
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(collection.world());
     if (!camera) return std::nullopt;
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;

@@ -30,7 +30,7 @@ void PaintController::Fields(FieldVisitor& v) {
 
 void PaintController::Start() {
     const std::string path = kModelPath + std::to_string(kModelId);
-    GameObject* model = Instantiate(path, nullptr);
+    GameObject* model = Instantiate(path, nullptr, world());
     if (!model) {
         Log::Error("PaintController: the model " + path + " could not be placed");
         return;

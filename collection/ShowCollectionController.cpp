@@ -395,10 +395,11 @@ Vector3 ShowCollectionController::SprayCanLocalPoint(const Vector3& screenPos, f
 void ShowCollectionController::OnPaint(const Vector3& screenPos, const Vector3& hitPos) {
     if (!paintCan) return;
     Transform* mover = paintCan->parent() ? paintCan->parent() : paintCan.Get();
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(world());
     if (!camera) return;
-    const Vector3 local = SprayCanLocalPoint(screenPos, static_cast<float>(Screen::width()),
-                                             static_cast<float>(Screen::height()), sprayCanMoveRange, sprayCanDistance);
+    const Vector3 local = SprayCanLocalPoint(screenPos, static_cast<float>(Screen::Of(world()).width()),
+                                             static_cast<float>(Screen::Of(world()).height()), sprayCanMoveRange,
+                                             sprayCanDistance);
     const Vector3 w = camera->transform().TransformPoint(local);
     TransformTweens::Move(*mover, w, kCanTweenSeconds);
     const Vector3 look = hitPos - w;

@@ -16,14 +16,16 @@ void BackGroundPlane::Start() {
 }
 
 void BackGroundPlane::Update() {
-    if (Screen::width() != m_ScreenWidth || Screen::height() != m_ScreenHeight) ScaleBackground();
+    const Screen& screen = Screen::Of(world());
+    if (screen.width() != m_ScreenWidth || screen.height() != m_ScreenHeight) ScaleBackground();
 }
 
 void BackGroundPlane::ScaleBackground() {
-    m_ScreenWidth = Screen::width();
-    m_ScreenHeight = Screen::height();
+    const Screen& screen = Screen::Of(world());
+    m_ScreenWidth = screen.width();
+    m_ScreenHeight = screen.height();
     // A reference without width would divide by zero: the plane keeps its own width then.
-    scale = referenceScale.x > 0 ? referenceScale.y * (Screen::aspect() / referenceScale.x) : 1.0f;
+    scale = referenceScale.x > 0 ? referenceScale.y * (screen.aspect() / referenceScale.x) : 1.0f;
     transform().SetLocalScale(Vector3(scale * defaultScale.x, defaultScale.y, defaultScale.z));
 }
 

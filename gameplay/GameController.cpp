@@ -244,7 +244,7 @@ void GameController::OnCollectKey(GameObject& keyObj) {
     UserData& user = User::data();
     user.AddKey(m_StageId);
 
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(world());
     Canvas* canvas = ScreenCanvas();
     const std::shared_ptr<Template> iconPrefab = keyUiPrefab.empty() ? nullptr : Resources::Load<Template>(keyUiPrefab.path);
     if (camera && canvas && iconPrefab) {

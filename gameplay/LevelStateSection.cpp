@@ -50,7 +50,7 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
                                   : nlohmann::json(nullptr);
     if (level.textLevel) state["textLevel"] = level.textLevel->text;
 
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(level.world());
     const PlayerController* player = PlayerController::instance.Get();
     if (player) {
         state["process"] = player->process;

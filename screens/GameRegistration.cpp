@@ -35,7 +35,7 @@ void RegisterGame() {
         User::ClearDataOnce();
         // The persistent managers (audio, content lookup, analytics, social, attribution, time) live on
         // one root kept across every screen change.
-        if (!Instantiate(kServicesTemplate, nullptr)) Log::Error("The game's services could not be placed");
+        if (!Instantiate(kServicesTemplate, nullptr, host.world())) Log::Error("The game's services could not be placed");
         return true;
     });
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.

@@ -85,7 +85,7 @@ std::function<void()> AdsManager::OnMainThread(void (AdsManager::*work)()) {
 }
 
 void AdsManager::SetLoading(bool on) {
-    if (ScreenNavigator* navigator = ScreenNavigator::Instance()) navigator->ShowLoading(on);
+    ScreenNavigator::Of(world()).ShowLoading(on);
 }
 
 // --- Static operations -------------------------------------------------------------------------------
@@ -209,8 +209,7 @@ void AdsManager::HandleVideoLoaded() {
 void AdsManager::HandleVideoFailedToLoad() {
     UnsubscribeVideoLoad();
     SetLoading(false);
-    if (ScreenNavigator* navigator = ScreenNavigator::Instance())
-        navigator->Add(PopupController::POPUP_SCENE_NAME, PopupData(kNoVideoText, PopupType::OK, nullptr, nullptr));
+    ScreenNavigator::Of(world()).Add(PopupController::POPUP_SCENE_NAME, PopupData(kNoVideoText, PopupType::OK, nullptr, nullptr));
 }
 
 void AdsManager::HandleVideoClosed() {

@@ -52,7 +52,8 @@ Autoplay::Autoplay(EngineHost& host)
       m_Input(host.input()),
       m_Events(host.events()),
       m_Navigator(host.navigator()),
-      m_ScreenSize(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+      m_ScreenSize(static_cast<float>(Screen::Of(host.world()).width()),
+                   static_cast<float>(Screen::Of(host.world()).height())),
       m_Random(host.seed() + kSeedOffset),
       m_NextLogLine(host.firstLogIndex()) {}
 

@@ -91,11 +91,11 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     } else {
         LocalClock::Install(nullptr);
     }
-    Screen::SetSize(settings.screenWidth, settings.screenHeight);
 
     // Systems in frame order; within a phase they run in the order added.
     m_World = std::make_unique<World>(settings.frameClock ? std::move(settings.frameClock)
                                                           : std::make_unique<FixedStepClock>());
+    Screen::Of(*m_World).SetSize(settings.screenWidth, settings.screenHeight);
     m_Input = &m_World->AddSystem<Input>();
     m_World->AddSystem<MainThreadDispatcher>();
     m_Events = &m_World->AddSystem<EventSystem>(*m_World);

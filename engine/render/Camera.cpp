@@ -42,12 +42,12 @@ Matrix4 CameraToWorld(const Transform& t) {
 }  // namespace
 
 float Camera::pixelWidth() const {
-    float full = targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::width());
+    float full = targetTexture ? static_cast<float>(targetTexture->width()) : static_cast<float>(Screen::Of(world()).width());
     return std::max(1.0f, full * rect.z);
 }
 
 float Camera::pixelHeight() const {
-    float full = targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::height());
+    float full = targetTexture ? static_cast<float>(targetTexture->height()) : static_cast<float>(Screen::Of(world()).height());
     return std::max(1.0f, full * rect.w);
 }
 
@@ -112,20 +112,26 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
     return ViewportPointToRay({v.x, v.y});
 }
 
-Camera* Camera::main() {
-    World* w = World::current();
-    if (!w) return nullptr;
-    for (Camera* c : RenderScene::Of(*w).cameras.items())
+Camera* Camera::main(World& world) {
+    for (Camera* c : RenderScene::Of(world).cameras.items())
         if (c->gameObject().CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    World* w = World::current();
-    if (!w) return {};
-    std::vector<Camera*> out = RenderScene::Of(*w).cameras.items();
+std::vector<Camera*> Camera::allCameras(World& world) {
+    std::vector<Camera*> out = RenderScene::Of(world).cameras.items();
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
+}
+
+Camera* Camera::main() {
+    World* w = World::current();
+    return w ? main(*w) : nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    World* w = World::current();
+    return w ? allCameras(*w) : std::vector<Camera*>{};
 }
 
 }  // namespace nf

@@ -62,9 +62,12 @@ public:
 
     bool Sees(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
 
-    // The first enabled camera tagged "MainCamera" of the current world (null when there is none).
+    // The first enabled camera tagged "MainCamera" of `world` (null when there is none).
+    static Camera* main(World& world);
+    // Enabled cameras of `world`, by increasing depth.
+    static std::vector<Camera*> allCameras(World& world);
+    // The same for World::current(), for callers that hold no world.
     static Camera* main();
-    // Enabled cameras of the current world, by increasing depth.
     static std::vector<Camera*> allCameras();
 };
 

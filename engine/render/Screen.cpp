@@ -4,9 +4,14 @@
 
 namespace nf {
 
+Screen& Screen::Of(World& world) {
+    if (auto* screen = world.GetSystem<Screen>()) return *screen;
+    return world.AddSystem<Screen>();
+}
+
 void Screen::SetSize(int width, int height) {
-    s_Width = std::max(1, width);
-    s_Height = std::max(1, height);
+    m_Width = std::max(1, width);
+    m_Height = std::max(1, height);
 }
 
 }  // namespace nf

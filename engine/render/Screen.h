@@ -1,19 +1,23 @@
 #pragma once
+#include "engine/core/World.h"
 
 namespace nf {
 
-// The size of the game's drawable area in pixels, set by the front end (window size, or --size headless).
-class Screen {
+// The size of a world's drawable area in pixels, set by the front end (window size, or --size headless).
+class Screen final : public WorldSystem {
 public:
-    static int width() { return s_Width; }
-    static int height() { return s_Height; }
-    static float aspect() { return s_Height > 0 ? static_cast<float>(s_Width) / static_cast<float>(s_Height) : 1.0f; }
+    // The world's screen, added on first use at 540×960.
+    static Screen& Of(World& world);
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+    float aspect() const { return static_cast<float>(m_Width) / static_cast<float>(m_Height); }
     // Sizes below one pixel are raised to one.
-    static void SetSize(int width, int height);
+    void SetSize(int width, int height);
 
 private:
-    static inline int s_Width = 540;
-    static inline int s_Height = 960;
+    int m_Width = 540;
+    int m_Height = 960;
 };
 
 }  // namespace nf

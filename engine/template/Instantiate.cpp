@@ -79,14 +79,25 @@ GameObject* Instantiate(const Template& tmpl, Transform* parent) {
     return Instantiate(tmpl, parent, *world);
 }
 
-GameObject* Instantiate(std::string_view templatePath, Transform* parent) {
+namespace {
+
+std::shared_ptr<Template> LoadTemplate(std::string_view templatePath) {
     std::string error;
     auto tmpl = Resources::Load<Template>(templatePath, &error);
-    if (!tmpl) {
-        Log::Error("Instantiate: " + std::string(templatePath) + ": " + error);
-        return nullptr;
-    }
-    return Instantiate(*tmpl, parent);
+    if (!tmpl) Log::Error("Instantiate: " + std::string(templatePath) + ": " + error);
+    return tmpl;
+}
+
+}  // namespace
+
+GameObject* Instantiate(std::string_view templatePath, Transform* parent, World& world) {
+    const auto tmpl = LoadTemplate(templatePath);
+    return tmpl ? Instantiate(*tmpl, parent, world) : nullptr;
+}
+
+GameObject* Instantiate(std::string_view templatePath, Transform* parent) {
+    const auto tmpl = LoadTemplate(templatePath);
+    return tmpl ? Instantiate(*tmpl, parent) : nullptr;
 }
 
 GameObject* Clone(GameObject& original, Transform* parent) {

@@ -14,6 +14,7 @@ GameObject* Instantiate(const Template& tmpl, Transform* parent, World& world);
 // In the world of `parent`, or World::current() without one.
 GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
 // Loads the template through Resources first ("Prefabs/Key").
+GameObject* Instantiate(std::string_view templatePath, Transform* parent, World& world);
 GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
 
 // A copy of a live object and its tree under `parent`, with the original's local transform values.

@@ -58,10 +58,12 @@ Camera* Canvas::renderCamera() const {
 }
 
 Rect Canvas::pixelRect() const {
+    const Screen& screen = Screen::Of(world());
+    const float width = static_cast<float>(screen.width());
+    const float height = static_cast<float>(screen.height());
     if (const Camera* cam = renderCamera())
-        return Rect(cam->rect.x * static_cast<float>(Screen::width()), cam->rect.y * static_cast<float>(Screen::height()),
-                    cam->pixelWidth(), cam->pixelHeight());
-    return Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        return Rect(cam->rect.x * width, cam->rect.y * height, cam->pixelWidth(), cam->pixelHeight());
+    return Rect(0, 0, width, height);
 }
 
 const CanvasScaler* Canvas::Scaler() const {

@@ -43,7 +43,7 @@ TEST_F(BackgroundTest, ThePlaneWidensWithTheScreensAspectAndFollowsAResize) {
         float scale;
     };
     for (const Case c : {Case{1080, 1920, 1}, {1536, 2048, 4.0f / 3.0f}, {540, 960, 1}, {1920, 1080, 256.0f / 81.0f}}) {
-        Screen::SetSize(c.width, c.height);
+        Screen::Of(world()).SetSize(c.width, c.height);
         GameObject* plane = world().CreateGameObject("Plane");
         plane->transform().SetLocalScale({2, 0.5f, 3});
         auto* background = plane->AddComponent<BackGroundPlane>();
@@ -54,11 +54,11 @@ TEST_F(BackgroundTest, ThePlaneWidensWithTheScreensAspectAndFollowsAResize) {
         EXPECT_EQ(plane->transform().localScale().z, 3);
         world().Destroy(plane);
     }
-    Screen::SetSize(1080, 1920);
+    Screen::Of(world()).SetSize(1080, 1920);
     GameObject* plane = world().CreateGameObject("Plane");
     plane->AddComponent<BackGroundPlane>();
     Frames(1);
-    Screen::SetSize(1536, 2048);  // the window is resized
+    Screen::Of(world()).SetSize(1536, 2048);  // the window is resized
     Frames(1);
     EXPECT_NEAR(plane->transform().localScale().x, 4.0f / 3.0f, 1e-5f);
 }

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (!preview) return 1;
     nf::EngineHost& host = preview->host();
     nf::DesktopFrontEnd* desktop = &preview->desktop();
-    nf::Instantiate("Prefabs/ReferenceManager", nullptr);
+    nf::Instantiate("Prefabs/ReferenceManager", nullptr, host.world());
 
     StagePlaythrough play(host, [&desktop] { desktop->Frame(); });
     if (!play.Start(series == "Main" ? nf::SeriesType::Main : nf::SeriesType::Daily, *collection, *part, mode)) {

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         std::cerr << "nf-toy-preview: " << *failure << "\n";
         return 1;
     }
-    nf::Instantiate("Prefabs/Services", nullptr);
+    nf::Instantiate("Prefabs/Services", nullptr, host.world());
     const std::shared_ptr<const nf::CollectionData> data = nf::Collections::GetData(*id, series);
     if (!data) {
         std::cerr << "nf-toy-preview: no collection " << *id << " in the " << seriesName << " series\n";

@@ -26,9 +26,6 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const Settings& settings,
     desktop->m_Renderer = GlRenderer::Create(desktop->m_Fonts, error);
     if (!desktop->m_Renderer) return nullptr;
     FontMetrics::Install(std::make_shared<TtfFontMetrics>(desktop->m_Fonts));
-    int w = 0, h = 0;
-    desktop->DrawableSize(w, h);
-    Screen::SetSize(w, h);
     return desktop;
 }
 
@@ -60,7 +57,8 @@ void DesktopFrontEnd::Attach(EngineHost& host) {
 bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {
     if (!m_Events->Pump()) return false;
     m_Host->Frame();
-    m_Renderer->Render(m_Host->world(), Screen::width(), Screen::height());
+    const Screen& screen = Screen::Of(m_Host->world());
+    m_Renderer->Render(m_Host->world(), screen.width(), screen.height());
     if (beforeSwap) beforeSwap();
     m_Window->Swap();
     return true;
@@ -76,7 +74,8 @@ bool DesktopFrontEnd::FrameWithScreenshot(const std::filesystem::path& file, std
 bool DesktopFrontEnd::CaptureFrame(const std::filesystem::path& file, std::string& error) {
     bool written = false;
     const bool open = RunFrame([&] {
-        written = Screenshot::Capture(Screen::width(), Screen::height()).WritePng(file, error);
+        const Screen& screen = Screen::Of(m_Host->world());
+        written = Screenshot::Capture(screen.width(), screen.height()).WritePng(file, error);
     });
     if (!open) error = "screenshot " + file.string() + ": the window was closed";
     if (written) Log::Info("Screenshot written to " + file.string());

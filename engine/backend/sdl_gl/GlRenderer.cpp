@@ -63,9 +63,9 @@ void GlRenderer::Render(World& world, int width, int height) {
     const std::vector<UiCanvasDraw> canvases = UiDrawList::Build(world);
     // Cameras drawing into render textures first, so the screen's draws of those textures see this
     // frame's picture.
-    for (Camera* camera : Camera::allCameras())
+    for (Camera* camera : Camera::allCameras(world))
         if (camera->targetTexture) DrawIntoTexture(*camera, scene);
-    for (Camera* camera : Camera::allCameras()) {
+    for (Camera* camera : Camera::allCameras(world)) {
         if (camera->targetTexture) continue;
         const Vector4 r = camera->rect;
         const int x = static_cast<int>(std::lround(r.x * width)), y = static_cast<int>(std::lround(r.y * height));

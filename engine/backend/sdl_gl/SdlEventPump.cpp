@@ -42,7 +42,7 @@ Vector2 SdlEventPump::MousePoint(int x, int y) const {
 
 void SdlEventPump::UpdateScreenSize() {
     const Sizes s = m_Sizes();
-    Screen::SetSize(s.drawableWidth, s.drawableHeight);
+    Screen::Of(m_World).SetSize(s.drawableWidth, s.drawableHeight);
 }
 
 void SdlEventPump::SetPaused(bool paused) {

@@ -16,7 +16,6 @@ protected:
     SdlEventPumpTest()
         : m_Input(m_World.AddSystem<Input>()),
           m_Pump([this] { return m_Sizes; }, m_World, m_Input) {}
-    ~SdlEventPumpTest() override { Screen::SetSize(540, 960); }
 
     void Send(SDL_Event e) {
         m_Pump.Handle(e);
@@ -153,8 +152,8 @@ TEST_F(SdlEventPumpTest, FocusPausesResizeSetsTheScreenAndCloseQuits) {
 
     m_Sizes = {600, 800, 600, 800};
     Window(SDL_WINDOWEVENT_SIZE_CHANGED);
-    EXPECT_EQ(Screen::width(), 600);
-    EXPECT_EQ(Screen::height(), 800);
+    EXPECT_EQ(Screen::Of(m_World).width(), 600);
+    EXPECT_EQ(Screen::Of(m_World).height(), 800);
 
     EXPECT_FALSE(m_Pump.quitRequested());
     SDL_Event quit{};

@@ -85,7 +85,7 @@ class ScreenNavigatorTest : public ::testing::Test {
 protected:
     ScreenNavigatorTest() {
         Resources::SetRoot(NF_SOURCE_DIR "/tests/engine/navigation/scenes");
-        Screen::SetSize(540, 960);
+        Screen::Of(world).SetSize(540, 960);
         Calls().clear();
         TestScreen::hook = nullptr;
         input = &world.AddSystem<Input>();

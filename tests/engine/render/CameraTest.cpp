@@ -24,7 +24,7 @@ struct CameraCase {
 
 class CameraRoundTrip : public ::testing::TestWithParam<CameraCase> {
 protected:
-    void SetUp() override { Screen::SetSize(1080, 1920); }
+    void SetUp() override { Screen::Of(world).SetSize(1080, 1920); }
     World world;
 };
 
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Camera, TopDownBoardCameraShowsXRightAndZUp) {
-    Screen::SetSize(1080, 1920);
     World world;
+    Screen::Of(world).SetSize(1080, 1920);
     GameObject* go = world.CreateGameObject("Camera");
     go->transform().SetPosition({0, 10, 0});
     go->transform().SetEulerAngles({90, 0, 0});
@@ -80,8 +80,8 @@ TEST(Camera, TopDownBoardCameraShowsXRightAndZUp) {
 }
 
 TEST(Camera, OrthographicSizeIsHalfTheViewHeight) {
-    Screen::SetSize(1000, 2000);
     World world;
+    Screen::Of(world).SetSize(1000, 2000);
     GameObject* go = world.CreateGameObject("Camera");
     Camera* cam = go->AddComponent<Camera>();
     cam->projection = CameraProjection::Orthographic;
@@ -94,8 +94,8 @@ TEST(Camera, OrthographicSizeIsHalfTheViewHeight) {
 }
 
 TEST(Camera, TargetTextureSetsThePixelSize) {
-    Screen::SetSize(1080, 1920);
     World world;
+    Screen::Of(world).SetSize(1080, 1920);
     Camera* cam = world.CreateGameObject("Camera")->AddComponent<Camera>();
     cam->targetTexture = std::make_shared<RenderTexture>(256, 128);
     EXPECT_FLOAT_EQ(cam->pixelWidth(), 256);
@@ -106,7 +106,7 @@ TEST(Camera, TargetTextureSetsThePixelSize) {
 TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     World world;
     world.Frame();  // makes this the current world
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(world), nullptr);
     GameObject* ui = world.CreateGameObject("UICamera");
     ui->AddComponent<Camera>()->depth = 5;
     GameObject* a = world.CreateGameObject("A");
@@ -115,19 +115,43 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     GameObject* b = world.CreateGameObject("B");
     b->tag = "MainCamera";
     Camera* second = b->AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::main(world), first);
     first->SetEnabled(false);
-    EXPECT_EQ(Camera::main(), second);
+    EXPECT_EQ(Camera::main(world), second);
     b->SetActive(false);
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(world), nullptr);
     first->SetEnabled(true);
-    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::main(world), first);
     world.Destroy(a);
     world.Frame();
-    EXPECT_EQ(Camera::main(), nullptr);
-    auto all = Camera::allCameras();
+    EXPECT_EQ(Camera::main(world), nullptr);
+    auto all = Camera::allCameras(world);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0]->gameObject().name, "UICamera");
+}
+
+// Two worlds keep their own screen and their own main camera; the world-less form reads the current one.
+TEST(Camera, EachWorldHasItsOwnScreenAndMainCamera) {
+    World small;
+    World large;
+    Screen::Of(small).SetSize(540, 960);
+    Screen::Of(large).SetSize(1080, 1920);
+    auto mainCamera = [](World& world) {
+        GameObject* go = world.CreateGameObject("Main");
+        go->tag = "MainCamera";
+        return go->AddComponent<Camera>();
+    };
+    Camera* inSmall = mainCamera(small);
+    Camera* inLarge = mainCamera(large);
+    EXPECT_FLOAT_EQ(inSmall->pixelWidth(), 540);
+    EXPECT_FLOAT_EQ(inLarge->pixelWidth(), 1080);
+    EXPECT_EQ(Camera::main(small), inSmall);
+    EXPECT_EQ(Camera::main(large), inLarge);
+    small.Frame();
+    EXPECT_EQ(Camera::main(), inSmall);
+    large.Frame();
+    EXPECT_EQ(Camera::main(), inLarge);
+    EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{inLarge});
 }
 
 }  // namespace
@@ -137,8 +161,8 @@ namespace nf {
 namespace {
 
 TEST(Camera, FieldOfViewIsVertical) {
-    Screen::SetSize(1000, 2000);
     World world;
+    Screen::Of(world).SetSize(1000, 2000);
     Camera* cam = world.CreateGameObject("Camera")->AddComponent<Camera>();
     cam->fieldOfView = 90;  // the top edge at depth d is d up
     Vector3 top = cam->WorldToScreenPoint({0, 3, 3});

@@ -54,7 +54,7 @@ class CanvasTest : public UiFixture {};
 
 TEST_F(CanvasTest, OverlayCoversTheScreenInReferenceUnits) {
     Canvas* canvas = MakeCanvas();
-    Screen::SetSize(540, 960);
+    Screen::Of(*world).SetSize(540, 960);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
     EXPECT_EQ(canvas->GetComponent<RectTransform>()->size(), Vector2(1080, 1920));
     RectTransform* topRight = MakeRect("TopRight", *canvas, Vector2(0), Vector2(100, 100), Vector2(1), Vector2(1), Vector2(1));

@@ -84,7 +84,7 @@ TEST_F(RectTransformTest, LayoutPassesCatchUpWithChangesMadeBetweenThem) {
     panel->transform().SetLocalPosition(Vector3(0, -100, 0));  // a move of the parent's Transform
     Frame();
     ExpectRectNear(screenOf(), {150, 1710, 100, 50});
-    Screen::SetSize(540, 960);  // the canvas itself shrinks: the same rect at half the pixels
+    Screen::Of(*world).SetSize(540, 960);  // the canvas itself shrinks: the same rect at half the pixels
     Frame();
     ExpectRectNear(screenOf(), {75, 855, 50, 25});
 }

@@ -15,7 +15,7 @@ class UiDrawListTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        Screen::SetSize(540, 960);  // canvas scale 0.5
+        Screen::Of(*world).SetSize(540, 960);  // canvas scale 0.5
         canvas = MakeCanvas();
     }
     const UiDrawItem* Find(const std::vector<UiCanvasDraw>& draws, const std::string& name) {

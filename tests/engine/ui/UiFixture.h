@@ -23,8 +23,8 @@ namespace nf::test {
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::SetSize(1080, 1920);
         world = std::make_unique<World>();
+        Screen::Of(*world).SetSize(1080, 1920);
         input = &world->AddSystem<Input>();
         events = &world->AddSystem<EventSystem>(*world);
     }

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kReferenceManagerPrefab = "Prefabs/ReferenceManager";
 
 void CheckView(const Stage& stage, std::vector<std::string>& problems) {
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(stage.world());
     if (!camera) {
         problems.push_back("the Game screen has no main camera");
         return;
@@ -144,7 +144,7 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
         report.failures.push_back(*error);
         return report;
     }
-    if (options.play && !Instantiate(kReferenceManagerPrefab, nullptr)) {
+    if (options.play && !Instantiate(kReferenceManagerPrefab, nullptr, host.world())) {
         report.failures.push_back(std::string(kReferenceManagerPrefab) + ": does not load");
         return report;
     }

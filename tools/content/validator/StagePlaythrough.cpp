@@ -97,7 +97,8 @@ bool StagePlaythrough::Start(SeriesType series, int collectionId, int part, Mode
     const float factor = mode == Mode::Drag ? kDragLengthFactor : kEasyLengthFactor;
     m_Result.frameBound = kFixedFrames + static_cast<int>(seconds * factor / kFrameSeconds);
 
-    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    const Screen& size = Screen::Of(m_Host.world());
+    const Vector2 screen(static_cast<float>(size.width()), static_cast<float>(size.height()));
     if (mode == Mode::Drag) m_Bot = std::make_unique<DragSteeringBot>(screen);
     else m_Bot = std::make_unique<HoldFingerBot>(screen);
     m_Bot->AfterFrame(m_Host.input(), player);
