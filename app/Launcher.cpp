@@ -51,6 +51,13 @@ void ReportAutoplay(const Autoplay* bot) {
     if (bot) Log::Info(bot->Summary());
 }
 
+// A soak run fails on any error line logged while the bot played: 1, with the first line quoted.
+int SoakExitCode(const Autoplay* bot) {
+    if (!bot || bot->errorsLogged() == 0) return 0;
+    return Fail("autoplay saw " + std::to_string(bot->errorsLogged()) + " error line(s); the first: \"" +
+                bot->firstError() + "\"");
+}
+
 }  // namespace
 
 std::filesystem::path Launcher::ExecutableDir() const {
@@ -124,10 +131,11 @@ int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings setti
     if (!started) return 1;
     const Autoplay* bot = StartAutoplay(options, host);
     FrameRateReport report;
-    for (int i = 0; i < *options.frames; ++i) host.Frame();
+    // The run ends early once the bot has nothing left to play.
+    for (int i = 0; i < *options.frames && !(bot && bot->finished()); ++i) host.Frame();
     report.Log(host.world().time().frameCount);
     ReportAutoplay(bot);
-    return 0;
+    return SoakExitCode(bot);
 }
 
 int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settings) {

@@ -33,6 +33,20 @@ std::string NumberText(const Preferences::Value& value) {
     return Json(std::get<float>(value)).dump();
 }
 
+// "User data: saved (P parts, C painted, G gems, K characters)", from the document just stored.
+std::string SavedProgressLine(const Json& document) {
+    int parts = 0;
+    int painted = 0;
+    for (const char* series : {"main_series_progress", "daily_series_progress"})
+        for (const auto& [id, collection] : document[series]["collection_progress"].items()) {
+            parts += static_cast<int>(collection["obtained_parts"].size());
+            if (collection["is_paint_complete"].get<bool>()) ++painted;
+        }
+    return "User data: saved (" + std::to_string(parts) + " parts, " + std::to_string(painted) + " painted, " +
+           std::to_string(document["gems"].get<int>()) + " gems, " +
+           std::to_string(document["unlocked_characters"].size()) + " characters)";
+}
+
 }  // namespace
 
 UserData& User::data() {
@@ -42,8 +56,13 @@ UserData& User::data() {
 
 bool User::Save() {
     Preferences& preferences = Preferences::Instance();
-    preferences.SetString(USER_DATA, JsonFieldWriter::Write(data()).dump());
-    return preferences.Save();
+    const Json document = JsonFieldWriter::Write(data());
+    std::string text = document.dump();
+    const bool changed = preferences.GetString(USER_DATA, "") != text;
+    preferences.SetString(USER_DATA, std::move(text));
+    if (!preferences.Save()) return false;
+    if (changed) Log::Info(SavedProgressLine(document));
+    return true;
 }
 
 void User::ClearDataOnce() {

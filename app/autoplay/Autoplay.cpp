@@ -60,12 +60,16 @@ Autoplay::Autoplay(EngineHost& host)
 Autoplay::~Autoplay() = default;
 
 std::string Autoplay::Summary() const {
-    char text[256];
+    const UserData& user = User::data();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Started).count();
+    char text[320];
     std::snprintf(text, sizeof text,
-                  "Autoplay: %d levels won, %d frames (%.1f s of game time), %d toys painted, %d restarts, %d errors "
-                  "logged (%d missing screens)",
-                  m_LevelsWon, m_World.time().frameCount, static_cast<double>(m_World.time().time), m_ToysPainted,
-                  m_Restarts, m_Errors, m_MissingScenes);
+                  "Autoplay: %d levels won, %d collections painted, %d chests opened, %d roulettes, %d gifts, %d "
+                  "bonuses, %zu characters, %d gems, %d error lines, %d restarts, %d frames (%.1f s of game time, "
+                  "%.1f s)",
+                  m_LevelsWon, m_ToysPainted, m_ChestsOpened, m_Roulettes, m_Gifts, m_Bonuses,
+                  user.unlocked_characters.size(), user.gems, m_Errors, m_Restarts, m_World.time().frameCount,
+                  static_cast<double>(m_World.time().time), wallSeconds);
     return text;
 }
 
@@ -112,7 +116,7 @@ void Autoplay::ReadLog() {
     for (const LogLine& line : Log::LinesSince(m_NextLogLine)) {
         m_NextLogLine = line.index + 1;
         if (line.level != LogLevel::Error) continue;
-        ++m_Errors;
+        if (m_Errors++ == 0) m_FirstError = line.text;
         if (line.text.starts_with(kMissingSceneLog)) {
             ++m_MissingScenes;
             m_MissingSceneSeen = true;
@@ -205,17 +209,19 @@ void Autoplay::AnswerPopup() {
 bool Autoplay::CloseFullScreenAd() {
     // A rewarded video is watched to its end (the offline network's videos last 5 s by default), an
     // interstitial closed once its close button works.
-    if (m_Events.FindTapTarget(kRewardedClose)) {
+    const bool rewarded = m_Events.FindTapTarget(kRewardedClose).has_value();
+    if (!rewarded && !m_Events.FindTapTarget(kInterstitialClose)) return false;
+    // The ad took the screen under a level's finger: the level goes on with a fresh touch.
+    m_Bot.reset();
+    LiftFinger();
+    if (rewarded) {
         PlanPause(kWatchVideoSeconds);
         PlanTap(kRewardedClose);
         return true;
     }
-    if (m_Events.FindTapTarget(kInterstitialClose)) {
-        PlanPause(kInterstitialSeconds);
-        PlanTap(kInterstitialClose);
-        return true;
-    }
-    return false;
+    PlanPause(kInterstitialSeconds);
+    PlanTap(kInterstitialClose);
+    return true;
 }
 
 void Autoplay::PlayRewardScreen(const std::string& scene) {
@@ -227,7 +233,7 @@ void Autoplay::PlayRewardScreen(const std::string& scene) {
          {{"Next"},
           {"GetKeys", "Skip"},
           {"Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8", "Chest9"}}},
-        {"CharacterSelect", {{"Unlock", "WatchVideo", "Back"}}},
+        {"CharacterSelect", {{"Unlock"}, {"WatchVideo", "Back"}}},
         {"MysteriousGift", {{"Open", "Skip"}}},
         {"Bonus", {{"Yes", "Skip"}}}};
     const auto screen = kButtons.find(scene);
@@ -235,7 +241,7 @@ void Autoplay::PlayRewardScreen(const std::string& scene) {
     for (const std::vector<std::string>& group : screen->second) {
         std::vector<std::string> tappable;
         for (const std::string& name : group)
-            if (m_Events.FindTapTarget(name)) tappable.push_back(name);
+            if (m_Events.FindTapTarget(name) && (name != "Unlock" || CanBuyCharacter())) tappable.push_back(name);
         if (tappable.empty()) continue;
         PlanPause(Uniform(0.2f, kMaxLookSeconds));
         PlanTap(tappable[static_cast<std::size_t>(m_Random() % tappable.size())]);
@@ -261,8 +267,28 @@ void Autoplay::UseHub() {
     }
     if (!hub->bottomGroupShown() || m_HubNextPlanned) return;
     m_HubNextPlanned = true;
+    if (hub->isPopUpNextLevelComingSoon && m_ComingSoonSeen) {
+        Log::Info("Autoplay: the game is at its coming-soon state; nothing is left to play, the bot stops");
+        m_Stopped = true;
+        return;
+    }
     PlanPause(Uniform(0.2f, kMaxLookSeconds));
-    PlanTap("Next");
+    if (hub->isPopUpNextLevelComingSoon) {
+        m_ComingSoonSeen = true;  // next shows the coming-soon message once
+        PlanTap("Next");
+    } else if (CanBuyCharacter()) {
+        PlanTap("Characters");  // the roulette, whenever the gems allow
+    } else if (Chance(kHubSettingsChance)) {
+        PlanTap("Settings");
+    } else {
+        PlanTap("Next");
+    }
+}
+
+bool Autoplay::CanBuyCharacter() const {
+    const UserData& user = User::data();
+    const int price = user.GetNextCharacterPrice();
+    return price != -1 && user.gems >= price;
 }
 
 void Autoplay::Restart() {
@@ -303,6 +329,14 @@ void Autoplay::Press(const std::string& element) {
     m_Input.InjectTouch(kFinger, TouchPhase::Began, centre);
     m_Pressed = centre;
     Log::Info("Autoplay: tap \"" + element + "\" on \"" + m_Scene + "\"");
+    CountRewardTap(element);
+}
+
+void Autoplay::CountRewardTap(const std::string& element) {
+    if (m_Scene == "OpenChest" && element.starts_with("Chest")) ++m_ChestsOpened;
+    else if (m_Scene == "CharacterSelect" && element == "Unlock") ++m_Roulettes;
+    else if (m_Scene == "MysteriousGift" && element == "Open") ++m_Gifts;
+    else if (m_Scene == "Bonus" && element == "Yes") ++m_Bonuses;
 }
 
 void Autoplay::Release() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -31,7 +32,10 @@ class ScreenNavigator;
 // - Popup: taps one of its buttons (OK, yes or no), so offers are sometimes taken and sometimes skipped.
 // - A full-screen ad: taps its close button once it can be tapped.
 // - ShowCollection: sprays the toy with the spray bot while the paint phase runs; once the bottom group
-//   shows, looks for a moment and taps next.
+//   shows, looks for a moment and opens the character roulette when the gems pay for it, now and then
+//   Settings, else taps next. Once next has shown the coming-soon message, the bot stops there.
+// - The reward screens: chests, the roulette (whenever the gems allow), the gift and the bonus through
+//   their buttons; an ad taking the screen mid-level makes the level go on with a fresh touch.
 // - A screen that cannot be loaded (the navigator logs "Scene not found: ..."), or a screen with no win in
 //   kStuckSeconds, makes it start again from "Main", as a relaunch of the app would (a pending paint phase
 //   included). Once every main collection is complete, the bot stops.
@@ -42,6 +46,7 @@ class Autoplay final : public WorldSystem {
 public:
     static constexpr float kModeSwitchChance = 0.35f;  // per level: tap the mode switch first
     static constexpr float kSettingsChance = 0.25f;    // per level: open Settings once while playing
+    static constexpr float kHubSettingsChance = 0.1f;  // per visit of the hub: open Settings from it
     static constexpr float kBackKeyChance = 0.5f;      // Settings closes with the back key, else its button
     static constexpr float kStuckSeconds = 90;         // real seconds on one screen without a win
     static constexpr float kMaxSettingsDelaySeconds = 2.5f;  // into the level; levels take a few seconds
@@ -61,10 +66,15 @@ public:
     int levelsWon() const { return m_LevelsWon; }
     int restarts() const { return m_Restarts; }
     int toysPainted() const { return m_ToysPainted; }
+    int chestsOpened() const { return m_ChestsOpened; }
     int errorsLogged() const { return m_Errors; }
     int missingScenes() const { return m_MissingScenes; }
-    // "Autoplay: N levels won, F frames (S s of game time), P toys painted, R restarts, E errors logged
-    // (M missing screens)".
+    // The text of the first error line logged while playing; empty without one.
+    const std::string& firstError() const { return m_FirstError; }
+    // Nothing is left to play.
+    bool finished() const { return m_Stopped; }
+    // "Autoplay: N levels won, P collections painted, C chests opened, U roulettes, G gifts, B bonuses,
+    // K characters, J gems, E error lines, R restarts, F frames (S s of game time, W s)".
     std::string Summary() const;
 
 private:
@@ -82,12 +92,16 @@ private:
     // The chest room, the character screen, the gift and the bonus, through their buttons.
     void PlayRewardScreen(const std::string& scene);
     void UseHub();
+    // The gems pay for the next character of the roulette.
+    bool CanBuyCharacter() const;
     void Restart();
 
     // Plans run one action per frame, so a lift, a press and its release reach separate polls.
     void Plan(std::initializer_list<Action> actions);
     void PlanTap(const std::string& element);
     void Press(const std::string& element);
+    // Counts a tap that opens a chest, spins the roulette, opens the gift or takes the bonus.
+    void CountRewardTap(const std::string& element);
     void Release();
     void BackKey();
     void LiftFinger();
@@ -113,6 +127,7 @@ private:
     std::unique_ptr<PlayBot> m_Bot;
     std::optional<SprayBot> m_Spray;  // the hub's paint phase being sprayed
     bool m_HubNextPlanned = false;
+    bool m_ComingSoonSeen = false;  // the hub's next showed the coming-soon message
     bool m_BotEasy = false;
     bool m_ModeChecked = false;
     std::optional<float> m_SettingsAt;  // seconds into the level at which Settings opens
@@ -124,7 +139,13 @@ private:
     int m_LevelsWon = 0;
     int m_Restarts = 0;
     int m_ToysPainted = 0;
+    int m_ChestsOpened = 0;
+    int m_Roulettes = 0;
+    int m_Gifts = 0;
+    int m_Bonuses = 0;
     int m_Errors = 0;
+    std::string m_FirstError;
+    std::chrono::steady_clock::time_point m_Started = std::chrono::steady_clock::now();
     int m_MissingScenes = 0;
 };
 

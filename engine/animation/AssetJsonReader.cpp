@@ -8,7 +8,7 @@ std::optional<TemplateJson> AssetJsonReader::ParseDocument(const std::string& te
                                                            std::string& error) {
     try {
         return TemplateJson::parse(text);
-    } catch (const TemplateJson::parse_error& e) {
+    } catch (const TemplateJson::exception& e) {  // malformed text, or a number too large to hold
         error = file + ": not valid JSON: " + e.what();
         return std::nullopt;
     }

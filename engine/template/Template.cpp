@@ -44,7 +44,7 @@ TemplateResult<std::shared_ptr<Template>> Template::ParseText(std::string_view t
     TemplateJson document;
     try {
         document = TemplateJson::parse(text);
-    } catch (const TemplateJson::parse_error& e) {
+    } catch (const TemplateJson::exception& e) {  // malformed text, or a number too large to hold
         return TemplateError{file + ": invalid JSON: " + e.what()};
     }
     return Parse(document, file);

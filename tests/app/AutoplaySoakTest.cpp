@@ -1,5 +1,5 @@
-// The real game binary as a soak run: the bot plays headless from a fresh install, level after level,
-// and what it reports matches the progress the game stored.
+// The real game binary as a soak run: the bot plays headless from a fresh install through levels, the
+// hub and the reward screens, and what it reports matches the progress the game stored.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -28,6 +27,7 @@ protected:
         fs::create_directories(m_Dir / "data");
     }
     void TearDown() override { fs::remove_all(m_Dir); }
+    int RunSoak(int frames);
 
     std::string ReadFile(const fs::path& file) const {
         std::ifstream f(file);
@@ -46,26 +46,42 @@ int ObtainedParts(const json& user) {
     return parts;
 }
 
-TEST_F(AutoplaySoak, PlaysLevelAfterLevelFromAFreshInstall) {
+// The game headless with the bot from the data folder as it is; the exit code.
+int AutoplaySoak::RunSoak(int frames) {
     test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
-                            {"--headless", "--autoplay", "--frames", "6000", "--seed", "3", "--content", NF_CONTENT_DIR,
-                             "--data-dir", (m_Dir / "data").string(), "--clock", "2026-03-10T15:00:00"},
+                            {"--headless", "--autoplay", "--frames", std::to_string(frames), "--seed", "3", "--content",
+                             NF_CONTENT_DIR, "--data-dir", (m_Dir / "data").string(), "--clock", "2026-03-10T15:00:00"},
                             m_Dir / "stderr.txt");
-    ASSERT_TRUE(game.started());
-    while (game.ReadLine(60)) {
+    if (!game.started()) return -1;
+    while (game.ReadLine(120)) {
     }
-    ASSERT_EQ(game.Wait(60), 0) << ReadFile(m_Dir / "stderr.txt");
+    return game.Wait(120);
+}
+
+// The shortened whole-game soak: from a fresh install through the first three main collections, each
+// won part by part, sprayed on the hub, its chest room opened and its gift taken, with the roulette
+// spun on the way, and not one error line.
+TEST_F(AutoplaySoak, PlaysTheFirstCollectionsThroughHubChestsAndRoulette) {
+    ASSERT_EQ(RunSoak(15000), 0) << ReadFile(m_Dir / "stderr.txt");
 
     const std::string log = ReadFile(m_Dir / "data" / EngineHost::kLogFile);
     std::smatch summary;
-    ASSERT_TRUE(std::regex_search(
-        log, summary, std::regex(R"(Autoplay: (\d+) levels won, 6000 frames \([0-9.]+ s of game time\), (\d+) toys painted)")))
+    ASSERT_TRUE(std::regex_search(log, summary,
+                                  std::regex(R"(Autoplay: (\d+) levels won, (\d+) collections painted, (\d+) chests opened, )"
+                                             R"((\d+) roulettes, (\d+) gifts, (\d+) bonuses, (\d+) characters, (\d+) gems, )"
+                                             R"((\d+) error lines, (\d+) restarts, 15000 frames \([0-9.]+ s of game time, [0-9.]+ s\))")))
         << log;
     const int won = std::stoi(summary[1]);
-    EXPECT_GE(won, 4) << "several levels, past the end of the first collection";
-    EXPECT_GE(std::stoi(summary[2]), 1) << "the first collection's toy is sprayed on the hub";
+    EXPECT_GE(std::stoi(summary[2]), 3) << "collections 1 to 3 sprayed on the hub";
+    EXPECT_GE(std::stoi(summary[3]), 1) << "a chest room";
+    EXPECT_GE(std::stoi(summary[4]), 1) << "a roulette";
+    EXPECT_GE(std::stoi(summary[5]), 1) << "a mysterious gift";
+    EXPECT_GE(std::stoi(summary[7]), 2) << "a character won";
+    EXPECT_EQ(std::stoi(summary[9]), 0);
+    EXPECT_EQ(std::stoi(summary[10]), 0) << "the bot never had to start again";
 
-    // Every win was saved before the way to the hub, so the stored parts are the wins.
+    // Every win was saved before the way to the hub, so the stored parts are the wins; the summary's
+    // characters and gems are the stored ones.
     const json prefs = json::parse(ReadFile(m_Dir / "data" / EngineHost::kPreferencesFile), nullptr, false);
     ASSERT_TRUE(prefs.is_object()) << "the preferences file is JSON";
     const json& stored = prefs["values"]["USER_DATA"];
@@ -73,17 +89,22 @@ TEST_F(AutoplaySoak, PlaysLevelAfterLevelFromAFreshInstall) {
     const json user = json::parse(stored["text"].get<std::string>(), nullptr, false);
     ASSERT_TRUE(user.is_object()) << stored.dump();
     EXPECT_EQ(ObtainedParts(user), won) << user.dump();
+    EXPECT_EQ(user["unlocked_characters"].size(), std::stoul(summary[7])) << user.dump();
+    EXPECT_EQ(user["gems"].get<int>(), std::stoi(summary[8])) << user.dump();
+    for (const char* id : {"1", "2", "3"})
+        EXPECT_TRUE(user["main_series_progress"]["collection_progress"][id]["is_paint_complete"]) << id << user.dump();
+}
 
-    EXPECT_TRUE(user["main_series_progress"]["collection_progress"]["1"]["is_paint_complete"]) << user.dump();
-
-    // The only errors are the reward screens that do not exist yet (the mysterious gift after a painted
-    // toy, the chest room); a failed level set-up, a lost key or a broken hub would show here.
-    std::istringstream lines(log);
-    const std::regex missingRewardScreen(R"(Scenes/(MysteriousGift|OpenChest)\b)");
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("[error]") == std::string::npos) continue;
-        EXPECT_TRUE(std::regex_search(line, missingRewardScreen)) << line;
-    }
+// Any error line while the bot plays fails the soak: exit code 1, the line quoted.
+TEST_F(AutoplaySoak, AnErrorLineFailsTheSoak) {
+    std::ofstream(m_Dir / "data" / EngineHost::kPreferencesFile)
+        << R"({"version":1,"values":{"CLEARED_DATA":{"int":2},"USER_DATA":{"text":"[]"}}})";
+    EXPECT_EQ(RunSoak(300), 1);
+    const std::string stderrText = ReadFile(m_Dir / "stderr.txt");
+    EXPECT_NE(stderrText.find(" error line(s); the first: \"User data: the stored progress under \"USER_DATA\" is not "
+                              "a JSON object"),
+              std::string::npos)
+        << stderrText;
 }
 
 }  // namespace

@@ -118,6 +118,22 @@ int ChildProcess::Wait(double timeoutSeconds) {
     return *m_ExitCode;
 }
 
+bool ChildProcess::Running() {
+    if (m_ExitCode || m_Pid <= 0) return false;
+    int status = 0;
+    if (waitpid(m_Pid, &status, WNOHANG) == 0) return true;
+    m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+}
+
+void ChildProcess::Kill() {
+    if (m_ExitCode || m_Pid <= 0) return;
+    kill(m_Pid, SIGKILL);
+    int status = 0;
+    waitpid(m_Pid, &status, 0);
+    m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::filesystem::path ChildProcess::BuiltProgram(const std::string& relative) {
     // Test binaries live in <build>/tests.
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / relative;

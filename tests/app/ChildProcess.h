@@ -29,6 +29,10 @@ public:
     // Waits for the exit (killing the program after `timeoutSeconds`); the exit code, or -1 when it
     // did not exit normally.
     int Wait(double timeoutSeconds = 30);
+    // Whether the program is still running (false once it exited or was reaped).
+    bool Running();
+    // SIGKILL, at once, and reaps the program.
+    void Kill();
 
     // The path of a program built next to the test binary: <build>/app/nimbus-fold.
     static std::filesystem::path BuiltProgram(const std::string& relative);

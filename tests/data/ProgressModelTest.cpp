@@ -73,6 +73,7 @@ TEST_F(ProgressModelTest, GetCollectionClampsDownAndSharesOneEntryPerId) {
 
 TEST_F(ProgressModelTest, PartsAreCountedAgainstTheCollectionContent) {
     auto prog = data().main_series_progress.GetCollection(1);  // 3 parts
+    MarkLog();  // after the new record's first save
     prog->AddCollectionPart(1);
     prog->AddCollectionPart(9);  // not a part of this collection
     prog->AddCollectionPart(1);

@@ -95,6 +95,22 @@ TEST_F(UserSaveLoadTest, FirstRunStoresTheNewRecordDocumentByteForByte) {
     EXPECT_EQ(prefs().GetString(User::USER_DATA), kNewRecordDocument);
 }
 
+// A save that changed the stored record says what it stored, so a reader of the log (the kill test)
+// knows what must survive; a save with nothing new says nothing.
+TEST_F(UserSaveLoadTest, ASaveThatStoresNewProgressAnnouncesIt) {
+    UserData& user = User::data();
+    MarkLog();
+    user.gems = 25;
+    user.main_series_progress.GetCollection(1)->AddCollectionPart(1);
+    user.main_series_progress.GetCollection(2)->SetPaintComplete();
+    ASSERT_TRUE(User::Save());
+    EXPECT_EQ(Logged(LogLevel::Info),
+              std::vector<std::string>{"User data: saved (1 parts, 1 painted, 25 gems, 1 characters)"});
+    MarkLog();
+    ASSERT_TRUE(User::Save());
+    EXPECT_TRUE(Logged(LogLevel::Info).empty());
+}
+
 TEST_F(UserSaveLoadTest, SaveThenLoadKeepsEveryFieldThroughTheStoreFile) {
     const auto dir = std::filesystem::temp_directory_path() / "nf-data-user-roundtrip";
     std::filesystem::remove_all(dir);

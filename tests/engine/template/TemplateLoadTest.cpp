@@ -132,9 +132,12 @@ TEST(TemplateLoadTest, NestingIsBoundedWithTheFileAndThePathOfTheFirstValueTooDe
 }
 
 TEST(TemplateLoadTest, InvalidJsonNamesTheFile) {
-    auto result = Template::ParseText(R"({"name": "R",)", "Scenes/Game.json");
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error().message.rfind("Scenes/Game.json: invalid JSON: ", 0), 0u) << result.error().message;
+    // Cut short, and a number beyond a double (which the JSON reader raises as out of range).
+    for (const char* text : {R"({"name": "R",)", R"({"name": 1e309})"}) {
+        auto result = Template::ParseText(text, "Scenes/Game.json");
+        ASSERT_FALSE(result.ok()) << text;
+        EXPECT_EQ(result.error().message.rfind("Scenes/Game.json: invalid JSON: ", 0), 0u) << result.error().message;
+    }
 }
 
 class TemplateValueTest : public ::testing::Test {

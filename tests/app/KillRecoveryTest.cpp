@@ -1,0 +1,200 @@
+// The real game killed with SIGKILL at random moments while the bot plays, many times during a save,
+// and started again on the same data folder: after every kill the store is one whole, readable document
+// and the player's progress never goes back past what the game had announced as saved.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <regex>
+#include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include "ChildProcess.h"
+#include "engine/host/EngineHost.h"
+
+namespace nf {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDefaultRounds = 100;
+constexpr const char* kSaveInProgress = "preferences.json.tmp";
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream f(file);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// What a kill must never take away.
+struct Progress {
+    int parts = 0;
+    int painted = 0;
+    int gems = 0;
+    int characters = 0;
+
+    std::string Text() const {
+        return std::to_string(parts) + " parts, " + std::to_string(painted) + " painted, " + std::to_string(gems) +
+               " gems, " + std::to_string(characters) + " characters";
+    }
+};
+
+// Whether `now` keeps all of `before`: parts, painted collections and characters only grow, and gems
+// only go down when a character was bought with them.
+bool Keeps(const Progress& now, const Progress& before) {
+    if (now.parts < before.parts || now.painted < before.painted || now.characters < before.characters) return false;
+    return now.gems >= before.gems || now.characters > before.characters;
+}
+
+// The progress in the stored record, or a reason it is not one whole valid document.
+std::optional<Progress> StoredProgress(const fs::path& store, std::string& problem) {
+    const json prefs = json::parse(ReadFile(store), nullptr, false);
+    if (!prefs.is_object() || prefs.value("version", 0) != 1 || !prefs["values"].is_object()) {
+        problem = store.string() + " is not a whole preferences document";
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : prefs["values"].items())
+        if (key.starts_with("USER_DATA_CORRUPT_")) {
+            problem = "the game set a stored record aside as unreadable: " + key;
+            return std::nullopt;
+        }
+    const json& values = prefs["values"];
+    if (!values.contains("USER_DATA")) return Progress{};  // killed before the first record was stored
+    const json& stored = values["USER_DATA"];
+    const json user = stored.is_object() && stored.contains("text") && stored["text"].is_string()
+                          ? json::parse(stored["text"].get<std::string>(), nullptr, false)
+                          : json();
+    if (!user.is_object()) {
+        problem = "USER_DATA is not a JSON object";
+        return std::nullopt;
+    }
+    Progress progress;
+    for (const char* series : {"main_series_progress", "daily_series_progress"})
+        for (const auto& [id, collection] : user[series]["collection_progress"].items()) {
+            progress.parts += static_cast<int>(collection["obtained_parts"].size());
+            if (collection["is_paint_complete"].get<bool>()) ++progress.painted;
+        }
+    progress.gems = user["gems"].get<int>();
+    progress.characters = static_cast<int>(user["unlocked_characters"].size());
+    return progress;
+}
+
+// The last "User data: saved (...)" line of a run's log: the progress the game said was on the disk.
+std::optional<Progress> LastAnnouncedSave(const std::string& log) {
+    static const std::regex saved(R"(User data: saved \((\d+) parts, (\d+) painted, (-?\d+) gems, (\d+) characters\))");
+    std::optional<Progress> last;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), saved); it != std::sregex_iterator(); ++it)
+        last = Progress{std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])};
+    return last;
+}
+
+// Watches the data folder for the store's temporary file, created when a save begins.
+class SaveWatch {
+public:
+    explicit SaveWatch(const fs::path& folder) : m_Fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (m_Fd >= 0) inotify_add_watch(m_Fd, folder.c_str(), IN_CREATE);
+    }
+    ~SaveWatch() {
+        if (m_Fd >= 0) close(m_Fd);
+    }
+    bool ok() const { return m_Fd >= 0; }
+
+    // Waits for the `count`-th save to begin; false at the deadline.
+    bool WaitForSaves(int count, Clock::time_point deadline) {
+        while (count > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd p{m_Fd, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = read(m_Fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && std::string(event->name) == kSaveInProgress) --count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return true;
+    }
+
+private:
+    int m_Fd;
+};
+
+int Rounds() {
+    const char* rounds = std::getenv("NF_KILL_ROUNDS");
+    return rounds ? std::max(1, std::atoi(rounds)) : kDefaultRounds;
+}
+
+TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
+    const fs::path dir = fs::temp_directory_path() / ("nf-kill-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    const fs::path store = data / EngineHost::kPreferencesFile;
+    SaveWatch watch(data);
+    ASSERT_TRUE(watch.ok()) << "inotify";
+
+    std::mt19937 random(19);
+    Progress kept;  // the most the game had announced or the test had found stored
+    int duringSave = 0;
+    int announcedSaves = 0;
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const fs::path stderrFile = dir / "stderr.txt";
+        test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                                {"--headless", "--autoplay", "--frames", "100000000", "--seed", std::to_string(round),
+                                 "--content", NF_CONTENT_DIR, "--data-dir", data.string(), "--clock",
+                                 "2026-03-10T15:00:00"},
+                                stderrFile);
+        ASSERT_TRUE(game.started());
+        // Two rounds in three wait for a save to begin and kill while it is being written (or after a
+        // few seconds without one); the others kill at any moment, start-up and level set-up included.
+        const auto deadline = Clock::now() + std::chrono::seconds(3);
+        if (round % 3 != 2) {
+            std::uniform_int_distribution<int> saves(1, 3);
+            watch.WaitForSaves(saves(random), deadline);
+        } else {
+            std::uniform_int_distribution<int> ms(20, 1500);
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms(random)));
+        }
+        ASSERT_TRUE(game.Running()) << "the game exited on its own: " << ReadFile(stderrFile);
+        game.Kill();
+        if (fs::exists(data / kSaveInProgress)) ++duringSave;
+
+        const std::string log = ReadFile(stderrFile);
+        if (!fs::exists(store)) {
+            ASSERT_EQ(kept.parts + kept.characters, 0) << "the store vanished after progress was saved";
+            continue;
+        }
+        std::string problem;
+        const std::optional<Progress> stored = StoredProgress(store, problem);
+        ASSERT_TRUE(stored) << problem << "\n" << ReadFile(store);
+        if (const std::optional<Progress> announced = LastAnnouncedSave(log)) {
+            ++announcedSaves;
+            EXPECT_TRUE(Keeps(*stored, *announced))
+                << "stored " << stored->Text() << "; announced as saved " << announced->Text();
+            if (Keeps(*announced, kept)) kept = *announced;
+        }
+        EXPECT_TRUE(Keeps(*stored, kept)) << "stored " << stored->Text() << "; earlier " << kept.Text();
+        kept = *stored;
+    }
+    std::cout << "[ kill ] " << rounds << " rounds, " << duringSave << " kills during a save, " << announcedSaves
+              << " rounds with an announced save; progress at the end: " << kept.Text() << "\n";
+    EXPECT_GT(kept.parts, 0) << "the bot won levels between the kills";
+    EXPECT_GT(duringSave, rounds / 10) << "kills landed while a save was being written";
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace nf
