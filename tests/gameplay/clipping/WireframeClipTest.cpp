@@ -12,7 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "gameplay/clipping/Interspect.h"
+#include "gameplay/clipping/ClipPlaneMover.h"
 #include "gameplay/clipping/MakePointIntersect.h"
 #include "gameplay/clipping/WireFrameClipRenderer.h"
 #include "tests/gameplay/GameplayFixture.h"

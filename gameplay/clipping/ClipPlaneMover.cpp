@@ -1,4 +1,4 @@
-#include "gameplay/clipping/Interspect.h"
+#include "gameplay/clipping/ClipPlaneMover.h"
 
 #include <cmath>
 
