@@ -35,7 +35,7 @@ public:
         char text[128];
         std::snprintf(text, sizeof text, "%d frames in %.3f s (%.1f frames per second)", frames, seconds,
                       seconds > 0 ? frames / seconds : 0.0);
-        Log::Info(text);
+        Log::Info("{}", text);
     }
 
 private:
@@ -48,7 +48,7 @@ Autoplay* StartAutoplay(const LaunchOptions& options, EngineHost& host) {
 }
 
 void ReportAutoplay(const Autoplay* bot) {
-    if (bot) Log::Info(bot->Summary());
+    if (bot) Log::Info("{}", bot->Summary());
 }
 
 // A soak run fails on any error line logged while the bot played: 1, with the first line quoted.
@@ -155,7 +155,7 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     std::string error;
     desktop = DesktopFrontEnd::Open(window, error);
     if (!desktop) {
-        Log::Error(error);
+        Log::Error("{}", error);
         return 1;
     }
     desktop->Attach(host);
@@ -176,10 +176,9 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     if (options.frames) {
         report.Log(host.world().time().frameCount);
         const GlRenderer::Stats& s = desktop->renderer().stats();
-        Log::Info("Last frame: " + std::to_string(s.cameras) + " cameras, " + std::to_string(s.meshDraws) +
-                  " mesh draws, " + std::to_string(s.lineRenderers) + " lines, " + std::to_string(s.particles) +
-                  " particles, " + std::to_string(s.canvases) + " canvases, " + std::to_string(s.images) +
-                  " images, " + std::to_string(s.textPieces) + " text pieces");
+        Log::Info("Last frame: {} cameras, {} mesh draws, {} lines, {} particles, {} canvases, {} images, "
+                  "{} text pieces",
+                  s.cameras, s.meshDraws, s.lineRenderers, s.particles, s.canvases, s.images, s.textPieces);
     }
     return code;
 }

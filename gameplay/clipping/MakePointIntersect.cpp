@@ -17,7 +17,7 @@ void MakePointIntersect::OnCollisionEnter(const Collision& collision) {
         const Vector3& p = m_Contacts[static_cast<std::size_t>(i)].point;
         std::ostringstream line;
         line << "(" << p.x << ", " << p.y << ", " << p.z << ")";
-        Log::Info(line.str());
+        Log::Info("{}", line.str());
     }
 }
 
