@@ -1,7 +1,6 @@
 #include "app/Launcher.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
@@ -32,10 +31,8 @@ public:
     FrameRateReport() : m_Start(std::chrono::steady_clock::now()) {}
     void Log(int frames) const {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
-        char text[128];
-        std::snprintf(text, sizeof text, "%d frames in %.3f s (%.1f frames per second)", frames, seconds,
-                      seconds > 0 ? frames / seconds : 0.0);
-        Log::Info("{}", text);
+        Log::Info("{} frames in {:.3f} s ({:.1f} frames per second)", frames, seconds,
+                  seconds > 0 ? frames / seconds : 0.0);
     }
 
 private:
