@@ -129,7 +129,7 @@ void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) 
     try {
         text = fmt::vformat(format, args);
     } catch (const fmt::format_error& e) {
-        // Only what the compile-time check cannot see (a dynamic width out of range) gets here.
+        // Only what the compile-time check cannot see gets here: a null text pointer, a bad dynamic width.
         text = fmt::format("Log: cannot format \"{}\": {}", std::string_view(format.data(), format.size()), e.what());
         level = LogLevel::Error;
     }
@@ -139,6 +139,7 @@ void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) 
 void Log::SetFile(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keptFiles) {
     LogState::Get().SetFile(file, maxBytes, keptFiles);
 }
+
 void Log::SetConsole(bool enabled) { LogState::Get().SetConsole(enabled); }
 uint64_t Log::NextIndex() { return LogState::Get().NextIndex(); }
 std::vector<LogLine> Log::LinesSince(uint64_t index) { return LogState::Get().LinesSince(index); }

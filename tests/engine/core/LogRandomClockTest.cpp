@@ -93,6 +93,16 @@ TEST(Log, ArgumentsAreFormattedAndRuntimeTextIsKeptAsIs) {
     EXPECT_EQ(lines[2].text, "true 42 a/b c");
 }
 
+TEST(Log, ArgumentThatCannotBeFormattedIsReportedNotThrown) {
+    const uint64_t start = Log::NextIndex();
+    const char* missing = nullptr;
+    EXPECT_NO_THROW(Log::Info("name {}", missing));
+    const auto lines = Log::LinesSince(start);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(lines[0].text, "Log: cannot format \"name {}\": string pointer is null");
+}
+
 TEST(Log, MemoryIsBoundedAndIndicesKeepRunningAfterClear) {
     Log::SetConsole(false);
     const uint64_t start = Log::NextIndex();
