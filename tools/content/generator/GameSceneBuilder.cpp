@@ -1,7 +1,6 @@
 #include "tools/content/generator/GameSceneBuilder.h"
 
 #include "engine/animation/WrapMode.h"
-#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,6 +12,7 @@
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/SceneNodes.h"
 #include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/SoundBank.h"
 #include "tools/content/generator/UiNode.h"
@@ -43,29 +43,6 @@ struct SceneRefs {
     TemplateJson modeSwitch;
     TemplateJson loadShield;
 };
-
-NodeBuilder Camera() {
-    NodeBuilder camera("Main Camera");
-    camera.Tag("MainCamera")
-        .Position(GameSceneBuilder::kCameraPosition)
-        .Rotation(GameSceneBuilder::kCameraRotation)
-        .Component("Camera", {{"fieldOfView", GameSceneBuilder::kCameraFieldOfView},
-                              {"nearClipPlane", 0.5},
-                              {"farClipPlane", 60},
-                              {"backgroundColor", JsonNumbers::Rgba(kSkyTop)}})
-        .Component("CameraScript");
-    return camera;
-}
-
-NodeBuilder Light() {
-    NodeBuilder light("Directional Light");
-    light.Rotation({58, -35, 0})
-        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
-                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.9f, 1})},
-                             {"intensity", 1.0},
-                             {"ambient", JsonNumbers::Rgba({0.5f, 0.52f, 0.58f, 1})}});
-    return light;
-}
 
 // The plane under the board: widened to the screen's aspect, the playing collection's picture, tiled
 // so the picture keeps its proportions when the plane is wider than the reference screen.
@@ -329,8 +306,9 @@ void GameSceneBuilder::Write(ContentWriter& out) {
                                       {"gold", ContentPaths::SawRaw(2)},
                                       {"woodTexture", ContentPaths::SawTexture(0)},
                                       {"settingsButton", refs.settings}})
-        .Child(Camera())
-        .Child(Light())
+        .Child(SceneNodes::MainCamera({GameSceneBuilder::kCameraPosition, GameSceneBuilder::kCameraRotation,
+                                       GameSceneBuilder::kCameraFieldOfView, 0.5, kSkyTop}))
+        .Child(SceneNodes::DirectionalLight({{58, -35, 0}, {1.0f, 0.97f, 0.9f, 1}, 1.0, {0.5f, 0.52f, 0.58f, 1}}))
         .Child(Background())
         .Child(player)
         .Child(explosion)

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,8 +11,10 @@
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/GemCounterBuilder.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/SceneNodes.h"
 #include "tools/content/generator/UiNode.h"
 #include "ui/RotationSpace.h"
 
@@ -44,7 +45,6 @@ constexpr const char* kTopPrizeGemPrefab = "Prefabs/Rewards/TopPrizeGem";
 constexpr const char* kCardPrefab = "Prefabs/Rewards/CharacterCard";
 constexpr const char* kOpenGemClip = "Animations/Rewards/ChestOpenGem";
 constexpr const char* kOpenCharacterClip = "Animations/Rewards/ChestOpenCharacter";
-constexpr const char* kGemPulseClip = "Animations/Rewards/GemPulse";
 constexpr const char* kCardUnlockedSprite = kCardBackSprite;
 constexpr const char* kCardLockedSprite = ContentPaths::kPanelSprite;
 constexpr const char* kChestBodyMesh = "Meshes/Rewards/ChestBody";
@@ -127,13 +127,7 @@ NodeBuilder Backdrop(const TemplateJson& camera) {
 }
 
 NodeBuilder Light() {
-    NodeBuilder light("Directional Light");
-    light.Rotation({40, -30, 0})
-        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
-                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.9f, 1})},
-                             {"intensity", 1.1},
-                             {"ambient", JsonNumbers::Rgba({0.55f, 0.55f, 0.62f, 1})}});
-    return light;
+    return SceneNodes::DirectionalLight({{40, -30, 0}, {1.0f, 0.97f, 0.9f, 1}, 1.1, {0.55f, 0.55f, 0.62f, 1}});
 }
 
 NodeBuilder ScreenCanvas() {
@@ -145,17 +139,7 @@ NodeBuilder ScreenCanvas() {
     return canvas;
 }
 
-// The gem counter at the top right.
-NodeBuilder GemCounter() {
-    NodeBuilder board = Image("GemBoard", UiNode::At({1, 1}, {-40, -46}, {300, 104}), ContentPaths::kPillSprite,
-                              {0.1f, 0.08f, 0.25f, 0.55f}, true);
-    NodeBuilder value = Label("Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-110, 0}}, "0", 54, Color::White(), TextAnchor::MiddleRight);
-    board.Component("GemBoard", {{"m_GemText", value.Ref()}, {"m_GemAnimation", board.Ref()}})
-        .Component("Animation", {{"clip", kGemPulseClip}, {"playAutomatically", false}})
-        .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {54, 0}, {92, 92}}, ContentPaths::kGemSprite, Color::White()))
-        .Child(value);
-    return board;
-}
+NodeBuilder GemCounter() { return GemCounterBuilder::Make("GemBoard", GemCounterBuilder::kOnDark); }
 
 NodeBuilder Title(const std::string& text, float y) {
     return Label("Title", UiNode::At({0.5f, 1}, {0, y}, {1000, 120}), text, 80, Color::White());
@@ -211,16 +195,6 @@ void WriteAssets(ContentWriter& out) {
     out.Json(std::string(kSafeMaterial) + ".json", Lit({0.62f, 0.68f, 0.8f, 1}));
     out.Json(std::string(kSafeDarkMaterial) + ".json", Lit({0.24f, 0.26f, 0.34f, 1}));
     out.Json(std::string(kPodiumMaterial) + ".json", Lit({0.92f, 0.9f, 1.0f, 1}));
-
-    TemplateJson pulse = {{"wrapMode", "Once"},
-                          {"curves",
-                           {{{"path", ""},
-                             {"property", "scale"},
-                             {"keys",
-                              {{{"time", 0}, {"value", {1, 1, 1}}},
-                               {{"time", 0.08}, {"value", {1.12f, 1.12f, 1}}},
-                               {{"time", 0.2}, {"value", {1, 1, 1}}}}}}}}};
-    out.Json(std::string(kGemPulseClip) + ".json", pulse);
 
     // Opening: the chest shakes, hops, throws its lid open and the prize pops out with the reveal at
     // 1.0 s, the moment the prize is paid. The character chest shakes harder.
