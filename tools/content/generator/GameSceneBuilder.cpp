@@ -2,8 +2,6 @@
 
 #include "engine/animation/WrapMode.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/BackgroundArt.h"
@@ -248,13 +246,8 @@ NodeBuilder Canvas(SceneRefs& refs) {
     NodeBuilder shield = UiNode::Make("LoadShield", UiNode::Fill());
     shield.Component("Image", UiNode::ImageFields("", kSkyTop, true, false));
     refs.loadShield = shield.Ref();
-    NodeBuilder canvas("Canvas");
-    canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
-        .Component("CanvasScaler", {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-                                    {"referenceResolution", {1080, 1920}},
-                                    {"matchWidthOrHeight", 0.5}})
-        .Child(TopBar(refs))
+    NodeBuilder canvas = UiNode::ScreenCanvas();
+    canvas.Child(TopBar(refs))
         .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 240}}).Child(ModeSwitch(refs)))
         .Child(Tutorial(refs))
         .Child(shield);

@@ -5,7 +5,6 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -107,19 +106,12 @@ NodeBuilder Camera() {
     return camera;
 }
 
-// A scaler for the 1080 × 1920 reference screen.
-TemplateJson ScalerFields() {
-    return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-            {"referenceResolution", {1080, 1920}},
-            {"matchWidthOrHeight", 0.5}};
-}
-
 NodeBuilder Backdrop(const TemplateJson& camera) {
     NodeBuilder canvas("Backdrop");
     canvas.Component("RectTransform")
         .Component("Canvas",
                    {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceCamera)}, {"worldCamera", camera}, {"planeDistance", 20}})
-        .Component("CanvasScaler", ScalerFields())
+        .Component("CanvasScaler", UiNode::ScalerFields())
         .Component("DontChangeCanvasCamera")
         .Child(Image("Gradient", UiNode::Fill(), kBackdropSprite, Color::White()))
         .Child(Image("Glow", UiNode::At({0.5f, 0.62f}, {0, 0}, {1500, 1500}), ContentPaths::kCircleSprite, {1, 1, 1, 0.07f}));
@@ -128,15 +120,6 @@ NodeBuilder Backdrop(const TemplateJson& camera) {
 
 NodeBuilder Light() {
     return SceneNodes::DirectionalLight({{40, -30, 0}, {1.0f, 0.97f, 0.9f, 1}, 1.1, {0.55f, 0.55f, 0.62f, 1}});
-}
-
-NodeBuilder ScreenCanvas() {
-    NodeBuilder canvas("Canvas");
-    canvas.Layer(kUiLayer)
-        .Component("RectTransform")
-        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
-        .Component("CanvasScaler", ScalerFields());
-    return canvas;
 }
 
 NodeBuilder GemCounter() { return GemCounterBuilder::Make("GemBoard", GemCounterBuilder::kOnDark); }
@@ -366,7 +349,7 @@ void WriteOpenChest(ContentWriter& out) {
     NodeBuilder keyBoard = KeyBoard(keyRefs);
     NodeBuilder title = Title("OPEN 3 CHESTS", -130);
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(title)
         .Child(keyBoard)
         .Child(gemBoard)
@@ -473,7 +456,7 @@ void WriteCharacterSelect(ContentWriter& out) {
 
     CharacterStageRefs display;
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Component("CanvasGroup")
         .Child(Title("CHARACTERS", -180))
         .Child(back)
@@ -537,7 +520,7 @@ void WriteMysteriousGift(ContentWriter& out) {
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
     NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
     NodeBuilder preventClick = Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(Title("MYSTERIOUS GIFT", -150))
         .Child(Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
         .Child(gemBoard)
@@ -576,7 +559,7 @@ void WriteBonus(ContentWriter& out) {
         .Child(Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
         .Child(yes.Child(Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
         .Child(skip.Active(false));
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(card);
     NodeBuilder screen("Bonus");
     screen.Component("BonusController", {{"SkipButton", skip.Ref()}, {"YesButton", yes.Ref()}}).Child(ui);

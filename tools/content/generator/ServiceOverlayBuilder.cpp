@@ -2,7 +2,6 @@
 
 #include "engine/animation/WrapMode.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/ContentPaths.h"
@@ -26,9 +25,7 @@ NodeBuilder OverlayCanvas(const std::string& name, int sortingOrder) {
     NodeBuilder canvas(name);
     canvas.Component("RectTransform")
         .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}, {"sortingOrder", sortingOrder}})
-        .Component("CanvasScaler", {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-                                    {"referenceResolution", {1080, 1920}},
-                                    {"matchWidthOrHeight", 0.5}});
+        .Component("CanvasScaler", UiNode::ScalerFields());
     return canvas;
 }
 

@@ -5,14 +5,13 @@
 #include "engine/animation/WrapMode.h"
 #include "engine/paint/PaintBrush.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Selectable.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/GemCounterBuilder.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/ModelHostBuilder.h"
 #include "tools/content/generator/PixelImage.h"
 #include "tools/content/generator/PulseClip.h"
 #include "tools/content/generator/SceneNodes.h"
@@ -30,11 +29,9 @@ constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kNextGreen{0.30f, 0.80f, 0.46f, 1};
 constexpr Color kBadgeRed{0.95f, 0.26f, 0.28f, 1};
 
-constexpr const char* kPedestalMesh = "Meshes/Hub/Pedestal";
 constexpr const char* kCanBodyMesh = "Meshes/Hub/SprayCanBody";
 constexpr const char* kCanCapMesh = "Meshes/Hub/SprayCanCap";
 constexpr const char* kCanNozzleMesh = "Meshes/Hub/SprayCanNozzle";
-constexpr const char* kPedestalMaterial = "Materials/Hub/Pedestal";
 constexpr const char* kCanBodyMaterial = "Materials/Hub/SprayCanBody";
 constexpr const char* kCanCapMaterial = "Materials/Hub/SprayCanCap";
 constexpr const char* kFoamMaterial = "Materials/Fx/Foam";
@@ -154,11 +151,10 @@ PixelImage Arrow() {
 // ---- Meshes and animations ----
 
 void WriteAssets(ContentWriter& out) {
-    out.Json(std::string(kPedestalMesh) + ".json", MeshShapes::Cylinder(2.5f, 2.65f, -0.32f, 0.3f, 48).ToJson(), true);
     out.Json(std::string(kCanBodyMesh) + ".json", MeshShapes::Cylinder(0.32f, 0.32f, -0.6f, 1.1f, 24).ToJson(), true);
     out.Json(std::string(kCanCapMesh) + ".json", MeshShapes::Cylinder(0.3f, 0.2f, 0.5f, 0.22f, 24).ToJson(), true);
     out.Json(std::string(kCanNozzleMesh) + ".json", MeshShapes::Box({0, 0.78f, 0.12f}, {0.12f, 0.1f, 0.2f}).ToJson(), true);
-    out.Json(std::string(kPedestalMaterial) + ".json", Material("Lit", {0.96f, 0.97f, 1.0f, 1}, "", false));
+    ModelHostBuilder::WriteAssets(out);
     out.Json(std::string(kCanBodyMaterial) + ".json", Material("Lit", {0.92f, 0.27f, 0.33f, 1}, "", false));
     out.Json(std::string(kCanCapMaterial) + ".json", Material("Lit", {0.95f, 0.95f, 0.97f, 1}, "", false));
     out.Json(std::string(kFoamMaterial) + ".json", Material("Particle", {1, 1, 1, 0.8f}, "Textures/Fx/Spark.png", true));
@@ -240,24 +236,14 @@ TemplateJson Burst(int count, const Color& colour, const Vector2& speed, const V
 
 // The toy's host on the pedestal with its effects; it shows the replay hint (refs.replay) after a finale.
 NodeBuilder ModelHost(HubRefs& refs) {
-    NodeBuilder host("CollectionHost");
-    NodeBuilder turntable("Turntable");
     NodeBuilder landing("PartLanding");
     NodeBuilder glow("Glow");
     NodeBuilder confetti("Confetti");
-    refs.modelHost = host.Ref();
     refs.confetti = confetti.Ref();
-    host.Component("ShowCollectionModel", {{"placeAnchor", turntable.Ref()},
-                                           {"m_AutoRotate", turntable.Ref()},
-                                           {"effectOnPartFly", landing.Ref()},
-                                           {"confettiEffect", confetti.Ref()},
-                                           {"lightEffect", glow.Ref()},
-                                           {"TapReplay", refs.replay}})
-        .Child(NodeBuilder("Pedestal")
-                   .Component("MeshFilter", {{"mesh", kPedestalMesh}})
-                   .Component("MeshRenderer", {{"materials", {kPedestalMaterial}}, {"castShadows", false}}))
-        .Child(turntable.Component("AutoRotate", {{"rotateSpeed", 0.5}, {"axisRotate", {0, 1, 0}}}))
-        .Child(landing.Active(false)
+    NodeBuilder host = ModelHostBuilder::Make("CollectionHost", ModelHostBuilder::Turntable(0.5),
+                                              {landing.Ref(), confetti.Ref(), glow.Ref()}, refs.replay);
+    refs.modelHost = host.Ref();
+    host.Child(landing.Active(false)
                    .Position({0, 1.2f, 0})
                    .Component("ParticleSystem", Burst(40, {1, 1, 0.8f, 1}, {1.5f, 4}, {0.15f, 0.35f}, 0.2f, 0.8f,
                                                       ContentPaths::kSparkMaterial)))
@@ -441,17 +427,6 @@ NodeBuilder PaintProgressBar(PaintBarRefs& refs) {
     return bar;
 }
 
-// A screen's canvas drawn over everything, scaled for the 1080 × 1920 reference screen.
-NodeBuilder ScreenCanvas() {
-    NodeBuilder canvas("Canvas");
-    canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
-        .Component("CanvasScaler", {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-                                    {"referenceResolution", {1080, 1920}},
-                                    {"matchWidthOrHeight", 0.5}});
-    return canvas;
-}
-
 NodeBuilder PaintOverlay(HubRefs& hub, PaintBarRefs& bar) {
     NodeBuilder progress = PaintProgressBar(bar);
     NodeBuilder title = UiNode::Make("PaintTitle", UiNode::At({0.5f, 1}, {0, -130}, {900, 110}));
@@ -500,7 +475,7 @@ NodeBuilder Canvas(HubRefs& hub, PaintBarRefs& bar) {
     NodeBuilder spawn = UiNode::Make("GemSpawn", UiNode::At({0.5f, 0.5f}, {0, 0}, {10, 10}));
     hub.gemBoard = gems.Ref();
     hub.gemSpawn = spawn.Ref();
-    NodeBuilder canvas = ScreenCanvas();
+    NodeBuilder canvas = UiNode::ScreenCanvas();
     hub.canvas = canvas.Ref();
     canvas.Child(Texts(hub))
         .Child(ReplayHint(hub))
@@ -588,7 +563,7 @@ void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
                                         {"woodFade", ContentPaths::SawFade(0)}})
         .Child(camera)
         .Child(Light())
-        .Child(ScreenCanvas().Child(progress));
+        .Child(UiNode::ScreenCanvas().Child(progress));
     out.Template("Scenes/Paint.json", paint.json());
 }
 

@@ -1,5 +1,7 @@
 #include "tools/content/generator/UiNode.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/JsonNumbers.h"
@@ -32,6 +34,21 @@ TemplateJson UiNode::ImageFields(const std::string& sprite, const Color& colour,
 TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment) {
     return {{"color", JsonNumbers::Rgba(colour)}, {"raycastTarget", false}, {"text", text},
             {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
+}
+
+TemplateJson UiNode::ScalerFields() {
+    return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
+            {"referenceResolution", {1080, 1920}},
+            {"matchWidthOrHeight", 0.5}};
+}
+
+NodeBuilder UiNode::ScreenCanvas(int layer) {
+    NodeBuilder canvas("Canvas");
+    if (layer != 0) canvas.Layer(layer);
+    canvas.Component("RectTransform")
+        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
+        .Component("CanvasScaler", ScalerFields());
+    return canvas;
 }
 
 }  // namespace nf::content

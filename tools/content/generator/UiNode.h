@@ -24,6 +24,12 @@ public:
     static NodeBuilder Make(const std::string& name, const Rect& rect);
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
     static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
+
+    // A CanvasScaler's fields for the 1080 × 1920 reference screen.
+    static TemplateJson ScalerFields();
+    // "Canvas": a screen's canvas drawn over everything, scaled for the reference screen; on `layer`
+    // when it is not the default one.
+    static NodeBuilder ScreenCanvas(int layer = 0);
 };
 
 }  // namespace nf::content
