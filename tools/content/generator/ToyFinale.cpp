@@ -9,6 +9,7 @@
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/ToySounds.h"
+#include "ui/SMB_ForceAnimationEvent.h"
 
 namespace nf::content {
 
@@ -401,11 +402,12 @@ TemplateJson StateEvent(const Event& e, float length) {
                          {"m_FunctionName", e.function},
                          {"m_ForceCallOnExit", e.forceOnExit},
                          {"m_repeatOnLoop", false}};
+    using ArgumentType = SMB_ForceAnimationEvent::StateEvent::ArgumentType;
     if (e.argument >= 0) {
-        json["m_parameterType"] = 3;
+        json["m_parameterType"] = static_cast<int>(ArgumentType::intType);
         json["m_intParameter"] = e.argument;
     } else {
-        json["m_parameterType"] = 0;
+        json["m_parameterType"] = static_cast<int>(ArgumentType::none);
     }
     return json;
 }
