@@ -2,7 +2,6 @@
 
 #include "engine/animation/WrapMode.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/BackgroundArt.h"
 #include "tools/content/generator/BoardLayout.h"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
-constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Vector2 kBackgroundSize{11, 13.5f};
 // The bottom controls stay above the ad banner.
 constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
@@ -171,8 +169,6 @@ NodeBuilder SettingsButton(SceneRefs& refs) {
 }
 
 NodeBuilder ProgressBar(SceneRefs& refs) {
-    NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
     NodeBuilder value = UiNode::Make("Value", {{0, 0}, {0.68f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     value.Component("Text", UiNode::TextFields("0", 42, kInk, TextAnchor::MiddleRight));
     refs.progressValue = value.Ref();
@@ -181,18 +177,9 @@ NodeBuilder ProgressBar(SceneRefs& refs) {
         .Child(value)
         .Child(UiNode::Make("Percent", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
                    .Component("Text", UiNode::TextFields("%", 30, kInk, TextAnchor::MiddleLeft)));
-    NodeBuilder bar = UiNode::Make("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}));
+    NodeBuilder bar = UiNode::ProgressBar("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}), 3);
     refs.progress = bar.Ref();
-    bar.Component("Slider", {{"interactable", false},
-                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
-                             {"fillRect", fill.Ref()},
-                             {"minValue", 0},
-                             {"maxValue", 1},
-                             {"value", 0}})
-        .Child(UiNode::Make("Track", UiNode::Fill())
-                   .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {0.16f, 0.22f, 0.4f, 0.2f}, false, true)))
-        .Child(UiNode::Make("Fill Area", UiNode::Fill(3)).Child(fill))
-        .Child(badge);
+    bar.Child(badge);
     return bar;
 }
 

@@ -25,7 +25,6 @@ namespace {
 
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSky{0.55f, 0.80f, 0.97f, 1};
-constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kNextGreen{0.30f, 0.80f, 0.46f, 1};
 constexpr Color kBadgeRed{0.95f, 0.26f, 0.28f, 1};
 
@@ -406,22 +405,11 @@ NodeBuilder BottomGroup(HubRefs& refs) {
 
 // The paint progress bar with its whole-percent text.
 NodeBuilder PaintProgressBar(PaintBarRefs& refs) {
-    NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
     NodeBuilder percent = UiNode::Make("Percent", UiNode::At({1, 0.5f}, {84, 0}, {120, 80}));
-    NodeBuilder bar = UiNode::Make("PaintProgress", UiNode::At({0.5f, 1}, {-60, -250}, {640, 52}));
+    NodeBuilder bar = UiNode::ProgressBar("PaintProgress", UiNode::At({0.5f, 1}, {-60, -250}, {640, 52}), 4);
     refs.bar = bar.Ref();
     refs.percent = percent.Ref();
-    bar.Component("Slider", {{"interactable", false},
-                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
-                             {"fillRect", fill.Ref()},
-                             {"minValue", 0},
-                             {"maxValue", 1},
-                             {"value", 0}})
-        .Child(UiNode::Make("Track", UiNode::Fill())
-                   .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {0.16f, 0.22f, 0.4f, 0.2f}, false, true)))
-        .Child(UiNode::Make("Fill Area", UiNode::Fill(4)).Child(fill))
-        .Child(percent.Component("Text", UiNode::TextFields("0", 56, kInk, TextAnchor::MiddleRight)))
+    bar.Child(percent.Component("Text", UiNode::TextFields("0", 56, kInk, TextAnchor::MiddleRight)))
         .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {170, 0}, {50, 80}))
                    .Component("Text", UiNode::TextFields("%", 40, kInk, TextAnchor::MiddleLeft)));
     return bar;

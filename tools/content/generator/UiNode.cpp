@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/JsonNumbers.h"
 
@@ -34,6 +35,23 @@ TemplateJson UiNode::ImageFields(const std::string& sprite, const Color& colour,
 TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment) {
     return {{"color", JsonNumbers::Rgba(colour)}, {"raycastTarget", false}, {"text", text},
             {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
+}
+
+NodeBuilder UiNode::ProgressBar(const std::string& name, const Rect& rect, float fillInset) {
+    constexpr Color kFill{1.0f, 0.56f, 0.2f, 1};
+    constexpr Color kTrack{0.16f, 0.22f, 0.4f, 0.2f};
+    NodeBuilder fill = Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+    fill.Component("Image", ImageFields(ContentPaths::kPillSprite, kFill, false, true));
+    NodeBuilder bar = Make(name, rect);
+    bar.Component("Slider", {{"interactable", false},
+                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
+                             {"fillRect", fill.Ref()},
+                             {"minValue", 0},
+                             {"maxValue", 1},
+                             {"value", 0}})
+        .Child(Make("Track", Fill()).Component("Image", ImageFields(ContentPaths::kPillSprite, kTrack, false, true)))
+        .Child(Make("Fill Area", Fill(fillInset)).Child(fill));
+    return bar;
 }
 
 TemplateJson UiNode::ScalerFields() {

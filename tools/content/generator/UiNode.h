@@ -25,6 +25,10 @@ public:
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
     static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
 
+    // A progress bar (a Slider the player cannot move, 0…1) in the game's orange on a faint track, the
+    // fill `fillInset` inside the track. The caller adds its texts.
+    static NodeBuilder ProgressBar(const std::string& name, const Rect& rect, float fillInset);
+
     // A CanvasScaler's fields for the 1080 × 1920 reference screen.
     static TemplateJson ScalerFields();
     // "Canvas": a screen's canvas drawn over everything, scaled for the reference screen; on `layer`
