@@ -12,6 +12,7 @@
 #include "tools/content/generator/SceneNodes.h"
 #include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/SoundBank.h"
+#include "tools/content/generator/ThereAndBackClip.h"
 #include "tools/content/generator/UiNode.h"
 
 namespace nf::content {
@@ -245,15 +246,8 @@ void WriteAssets(ContentWriter& out) {
     out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 0.9f}, kBackgroundSize, -1.2f).ToJson(), true);
     out.Json(std::string(ContentPaths::kShadowMesh) + ".json", MeshShapes::Plane({0, 0}, {1, 1}, 0).ToJson(), true);
     // The hand shows the gesture: press, drag up and to the left, lift.
-    TemplateJson bob = {{"wrapMode", "Loop"},
-                        {"curves",
-                         {{{"path", ""},
-                           {"property", "position"},
-                           {"keys",
-                            {{{"time", 0}, {"value", {kHandRestX, kHandRestY, 0}}},
-                             {{"time", 0.9}, {"value", {kHandRestX - 130, kHandRestY + 90, 0}}},
-                             {{"time", 1.5}, {"value", {kHandRestX, kHandRestY, 0}}}}}}}}};
-    out.Json(std::string(ContentPaths::kHandBob) + ".json", bob);
+    out.Json(std::string(ContentPaths::kHandBob) + ".json",
+             ThereAndBackClip::Make("Loop", "position", {kHandRestX, kHandRestY, 0}, {kHandRestX - 130, kHandRestY + 90, 0}, 0.9, 1.5));
 
     NodeBuilder icon = UiNode::Make("KeyIcon", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {92, 92}});
     icon.Component("Image", UiNode::ImageFields(ContentPaths::kKeySprite, Color::White(), false, false));

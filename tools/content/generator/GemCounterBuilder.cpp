@@ -2,13 +2,13 @@
 
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
-#include "tools/content/generator/PulseClip.h"
+#include "tools/content/generator/ThereAndBackClip.h"
 #include "tools/content/generator/UiNode.h"
 
 namespace nf::content {
 
 void GemCounterBuilder::WriteAssets(ContentWriter& out) {
-    out.Json(std::string(kPulseClip) + ".json", PulseClip::Make("Once", 1.18, 0.08, 0.2));
+    out.Json(std::string(kPulseClip) + ".json", ThereAndBackClip::Pulse("Once", 1.18, 0.08, 0.2));
 }
 
 NodeBuilder GemCounterBuilder::Make(const std::string& name, const Scheme& scheme) {

@@ -2,10 +2,10 @@
 
 #include "engine/animation/WrapMode.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/ThereAndBackClip.h"
 #include "tools/content/generator/UiNode.h"
 
 namespace nf::content {
@@ -122,18 +122,8 @@ NodeBuilder RewardedVideo(AdRefs& refs) {
                    .Component("Animation", {{"clip", ServiceOverlayBuilder::kVideoBobClip}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}))
         .Child(Label("Title", UiNode::At({0.5f, 0}, {0, 110}, {880, 120}), "CUT. BUILD. PAINT.", 64, Color::White()));
 
-    NodeBuilder fill = Picture("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, ContentPaths::kPillSprite, kSun, true);
-    NodeBuilder progress = UiNode::Make("Progress", UiNode::At({0.5f, 0.5f}, {0, -460}, {860, 36}));
+    NodeBuilder progress = UiNode::ProgressBar("Progress", UiNode::At({0.5f, 0.5f}, {0, -460}, {860, 36}), 4, kSun, {1, 1, 1, 0.18f});
     refs.rewardedProgress = progress.Ref();
-    progress
-        .Component("Slider", {{"interactable", false},
-                              {"transition", NodeBuilder::Enum(SelectableTransition::None)},
-                              {"fillRect", fill.Ref()},
-                              {"minValue", 0},
-                              {"maxValue", 1},
-                              {"value", 0}})
-        .Child(Picture("Track", UiNode::Fill(), ContentPaths::kPillSprite, {1, 1, 1, 0.18f}, true))
-        .Child(UiNode::Make("Fill Area", UiNode::Fill(4)).Child(fill));
 
     NodeBuilder gift = Picture("Reward", UiNode::At({0.5f, 0.5f}, {0, -600}, {620, 120}), ContentPaths::kPillSprite,
                                {1, 1, 1, 0.12f}, true);
@@ -229,15 +219,7 @@ NodeBuilder DirectInfoCanvas() {
 
 void ServiceOverlayBuilder::Write(ContentWriter& out) {
     // The house video's character floats up and down while it plays.
-    TemplateJson bob = {{"wrapMode", "Loop"},
-                        {"curves",
-                         {{{"path", ""},
-                           {"property", "position"},
-                           {"keys",
-                            {{{"time", 0}, {"value", {0, 40, 0}}},
-                             {{"time", 0.8}, {"value", {0, 80, 0}}},
-                             {{"time", 1.6}, {"value", {0, 40, 0}}}}}}}}};
-    out.Json(std::string(kVideoBobClip) + ".json", bob);
+    out.Json(std::string(kVideoBobClip) + ".json", ThereAndBackClip::Make("Loop", "position", {0, 40, 0}, {0, 80, 0}, 0.8, 1.6));
     out.Template(std::string(kDebugMenuPrefab) + ".json", DebugMenu().json());
     out.Template(std::string(kDirectInfoPrefab) + ".json", DirectInfoCanvas().json());
     AdRefs refs;

@@ -13,7 +13,7 @@
 #include "tools/content/generator/MeshShapes.h"
 #include "tools/content/generator/ModelHostBuilder.h"
 #include "tools/content/generator/PixelImage.h"
-#include "tools/content/generator/PulseClip.h"
+#include "tools/content/generator/ThereAndBackClip.h"
 #include "tools/content/generator/SceneNodes.h"
 #include "tools/content/generator/ToneSynth.h"
 #include "tools/content/generator/UiNode.h"
@@ -205,7 +205,7 @@ void WriteAssets(ContentWriter& out) {
           {{"name", "Idle"}, {"clip", kCanIdleClip}}}}};
     out.Json(std::string(kCanController) + ".json", controller);
 
-    out.Json(std::string(kReplayPulse) + ".json", PulseClip::Make("Loop", 1.08, 0.6, 1.2));
+    out.Json(std::string(kReplayPulse) + ".json", ThereAndBackClip::Pulse("Loop", 1.08, 0.6, 1.2));
     GemCounterBuilder::WriteAssets(out);
 
     out.Bytes(ShowCollectionSceneBuilder::kSprayLoopSound, WavFile::Encode(SprayLoop()));

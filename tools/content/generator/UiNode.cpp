@@ -37,20 +37,19 @@ TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& 
             {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
 }
 
-NodeBuilder UiNode::ProgressBar(const std::string& name, const Rect& rect, float fillInset) {
-    constexpr Color kFill{1.0f, 0.56f, 0.2f, 1};
-    constexpr Color kTrack{0.16f, 0.22f, 0.4f, 0.2f};
-    NodeBuilder fill = Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    fill.Component("Image", ImageFields(ContentPaths::kPillSprite, kFill, false, true));
+NodeBuilder UiNode::ProgressBar(const std::string& name, const Rect& rect, float fillInset, const Color& fill,
+                                const Color& track) {
+    NodeBuilder filling = Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+    filling.Component("Image", ImageFields(ContentPaths::kPillSprite, fill, false, true));
     NodeBuilder bar = Make(name, rect);
     bar.Component("Slider", {{"interactable", false},
                              {"transition", NodeBuilder::Enum(SelectableTransition::None)},
-                             {"fillRect", fill.Ref()},
+                             {"fillRect", filling.Ref()},
                              {"minValue", 0},
                              {"maxValue", 1},
                              {"value", 0}})
-        .Child(Make("Track", Fill()).Component("Image", ImageFields(ContentPaths::kPillSprite, kTrack, false, true)))
-        .Child(Make("Fill Area", Fill(fillInset)).Child(fill));
+        .Child(Make("Track", Fill()).Component("Image", ImageFields(ContentPaths::kPillSprite, track, false, true)))
+        .Child(Make("Fill Area", Fill(fillInset)).Child(filling));
     return bar;
 }
 

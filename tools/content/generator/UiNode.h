@@ -25,9 +25,12 @@ public:
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
     static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
 
-    // A progress bar (a Slider the player cannot move, 0…1) in the game's orange on a faint track, the
-    // fill `fillInset` inside the track. The caller adds its texts.
-    static NodeBuilder ProgressBar(const std::string& name, const Rect& rect, float fillInset);
+    // A progress bar (a Slider the player cannot move, 0…1): by default in the game's orange on a faint
+    // track, the fill `fillInset` inside the track. The caller adds its texts.
+    static constexpr Color kBarFill{1.0f, 0.56f, 0.2f, 1};
+    static constexpr Color kBarTrack{0.16f, 0.22f, 0.4f, 0.2f};
+    static NodeBuilder ProgressBar(const std::string& name, const Rect& rect, float fillInset, const Color& fill = kBarFill,
+                                   const Color& track = kBarTrack);
 
     // A CanvasScaler's fields for the 1080 × 1920 reference screen.
     static TemplateJson ScalerFields();
