@@ -37,6 +37,16 @@ TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& 
             {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
 }
 
+NodeBuilder UiNode::Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
+                          bool sliced, bool raycast) {
+    return Make(name, rect).Component("Image", ImageFields(sprite, colour, raycast, sliced));
+}
+
+NodeBuilder UiNode::Label(const std::string& name, const Rect& rect, const std::string& text, int size, const Color& colour,
+                          TextAnchor alignment) {
+    return Make(name, rect).Component("Text", TextFields(text, size, colour, alignment));
+}
+
 NodeBuilder UiNode::ProgressBar(const std::string& name, const Rect& rect, float fillInset, const Color& fill,
                                 const Color& track) {
     NodeBuilder filling = Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});

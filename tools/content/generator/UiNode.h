@@ -24,6 +24,11 @@ public:
     static NodeBuilder Make(const std::string& name, const Rect& rect);
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
     static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
+    // A node showing `sprite` (none: a plain colour), and one showing `text`.
+    static NodeBuilder Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
+                             bool sliced = false, bool raycast = false);
+    static NodeBuilder Label(const std::string& name, const Rect& rect, const std::string& text, int size, const Color& colour,
+                             TextAnchor alignment = TextAnchor::MiddleCenter);
 
     // A progress bar (a Slider the player cannot move, 0…1): by default in the game's orange on a faint
     // track, the fill `fillInset` inside the track. The caller adds its texts.
