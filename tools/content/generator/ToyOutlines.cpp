@@ -1,5 +1,6 @@
 #include "tools/content/generator/ToyOutlines.h"
 
+#include <cmath>
 #include <map>
 
 #include "tools/content/generator/OutlineShapes.h"
@@ -16,30 +17,119 @@ PartOutline P(std::string name, Polygon outline, Vector2 centre, float depth = 0
 
 using Toys = std::map<std::string, std::vector<PartOutline>>;
 
+constexpr float kDegrees = 3.14159265f / 180;
+
+// An outline drawn where it sits in the toy's front view, moved about its centre there.
+Polygon Around(std::vector<Vector2> points, Vector2 centre) {
+    for (Vector2& p : points) p -= centre;
+    return S::Points(std::move(points));
+}
+
+// A round shape with round bumps on its rim (a bear's head with its ears): the outline of the union of a
+// circle of `radius` about the origin and the bump circles, each overlapping the main circle, sampled by
+// angle from the origin.
+Polygon RoundWithBumps(float radius, const std::vector<std::pair<Vector2, float>>& bumps, int segments) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < segments; ++i) {
+        const float a = (90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(segments)) * kDegrees;
+        const Vector2 d(std::cos(a), std::sin(a));
+        float reach = radius;
+        for (const auto& [centre, r] : bumps) {
+            const float along = glm::dot(d, centre), across = r * r - glm::dot(centre, centre) + along * along;
+            if (across >= 0) reach = std::max(reach, along + std::sqrt(across));
+        }
+        points.push_back(d * reach);
+    }
+    return S::Points(std::move(points));
+}
+
+// An animal's body seen from the side: the top of an ellipse about (0, centreY) over legs standing on
+// y = 0, each leg a span of x inside the ellipse, left to right.
+std::vector<Vector2> LeggedBody(float radiusX, float radiusY, float centreY, const std::vector<std::pair<float, float>>& legs,
+                                int arcSegments) {
+    const auto underside = [&](float x) { return centreY - radiusY * std::sqrt(std::max(0.0f, 1 - x * x / (radiusX * radiusX))); };
+    std::vector<Vector2> points;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const auto [left, right] = legs[i];
+        if (i > 0) points.emplace_back(left, underside(left));
+        points.emplace_back(left, 0.0f);
+        points.emplace_back(right, 0.0f);
+        if (i + 1 < legs.size()) points.emplace_back(right, underside(right));
+    }
+    const float from = -std::acos(legs.back().second / radiusX), to = 2 * 3.14159265f - std::acos(legs.front().first / radiusX);
+    for (int i = 0; i <= arcSegments; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(arcSegments);
+        points.emplace_back(radiusX * std::cos(a), centreY + radiusY * std::sin(a));
+    }
+    return points;
+}
+
+// A curved rocker: a bar of `thickness` along y = curve * x^2 from -halfWidth to halfWidth.
+Polygon Rocker(float halfWidth, float curve, float thickness, int segments) {
+    std::vector<Vector2> points;
+    for (int i = 0; i <= segments; ++i) {
+        const float x = -halfWidth + 2 * halfWidth * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(x, curve * x * x);
+    }
+    for (int i = segments; i >= 0; --i) {
+        const float x = -halfWidth + 2 * halfWidth * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(x, curve * x * x + thickness);
+    }
+    return S::Points(std::move(points));
+}
+
+// A toy engine's cab over the chassis that runs under the whole train, with three wheels below it.
+std::vector<Vector2> TrainCab() {
+    std::vector<Vector2> points{{-1.8f, 0.55f}, {-1.8f, 0.3f}};
+    for (const float wheel : {-1.2f, 0.0f, 1.2f})
+        for (int i = 0; i <= 6; ++i) {
+            const float a = (180.0f + 180.0f * static_cast<float>(i) / 6) * kDegrees;
+            points.emplace_back(wheel + 0.36f * std::cos(a), 0.36f + 0.36f * std::sin(a));
+        }
+    points.insert(points.end(), {{1.8f, 0.3f}, {1.8f, 2.1f}, {1.95f, 2.1f}, {1.95f, 2.3f}, {0.45f, 2.3f}, {0.45f, 2.1f},
+                                 {0.6f, 2.1f}, {0.6f, 0.55f}});
+    return points;
+}
+
 void EarlyToys(Toys& t) {
     t["Rocket"] = {P("Nose Cone", S::Triangle(1.3f, 1.3f), {0, 3.6f}),
                    P("Body", S::Rectangle(1.3f, 2.4f), {0, 1.8f}),
                    P("Fins", S::Trapezoid(2.6f, 1.3f, 0.9f), {0, 0.45f})};
-    t["Robot"] = {P("Head", S::House(1.3f, 0.9f, 0.5f), {0, 4.0f}),
-                  P("Body", S::Rectangle(1.9f, 1.6f), {0, 2.5f}),
-                  P("Legs", S::Trapezoid(1.7f, 1.2f, 1.1f), {0, 1.0f})};
+    t["Robot"] = {P("Head", Around({{-0.6f, 3.6f}, {0.6f, 3.6f}, {0.6f, 4.4f}, {0.08f, 4.4f}, {0.08f, 4.66f}, {0.2f, 4.8f},
+                                    {0, 4.98f}, {-0.2f, 4.8f}, {-0.08f, 4.66f}, {-0.08f, 4.4f}, {-0.6f, 4.4f}},
+                                   {0, 4.1f}),
+                    {0, 4.1f}, 0.9f),
+                  P("Body", Around({{-0.9f, 1.7f}, {0.9f, 1.7f}, {0.9f, 2.95f}, {1.1f, 2.95f}, {1.1f, 2.0f}, {1.4f, 2.0f},
+                                    {1.4f, 3.4f}, {0.25f, 3.4f}, {0.25f, 3.62f}, {-0.25f, 3.62f}, {-0.25f, 3.4f}, {-1.4f, 3.4f},
+                                    {-1.4f, 2.0f}, {-1.1f, 2.0f}, {-1.1f, 2.95f}, {-0.9f, 2.95f}},
+                                   {0, 2.6f}),
+                    {0, 2.6f}, 1.0f),
+                  P("Legs", Around({{-0.95f, 0}, {-0.1f, 0}, {-0.1f, 0.3f}, {-0.2f, 0.3f}, {-0.2f, 1.2f}, {0.2f, 1.2f},
+                                    {0.2f, 0.3f}, {0.1f, 0.3f}, {0.1f, 0}, {0.95f, 0}, {0.95f, 0.3f}, {0.8f, 0.3f},
+                                    {0.8f, 1.75f}, {-0.8f, 1.75f}, {-0.8f, 0.3f}, {-0.95f, 0.3f}},
+                                   {0, 0.85f}),
+                    {0, 0.85f}, 0.8f)};
     t["Sailboat"] = {P("Hull", S::Trapezoid(2.2f, 3.2f, 0.9f), {0, 0.45f}),
                      P("Sail", S::Points({{0, -1.3f}, {1.4f, -1.3f}, {0, 1.3f}}), {0.1f, 2.3f}, 0.2f),
                      P("Flag", S::Points({{0, -0.25f}, {0.8f, 0}, {0, 0.25f}}), {0.1f, 3.9f}, 0.1f)};
-    t["Teddy Bear"] = {P("Body", S::Ellipse(1.9f, 2.1f, 8), {0, 1.05f}),
-                       P("Head", S::Ellipse(1.6f, 1.4f, 8), {0, 2.8f}),
-                       P("Ear", S::Ellipse(0.7f, 0.7f, 6), {0.65f, 3.45f}, 0.3f)};
-    t["Steam Train"] = {P("Boiler", S::RoundedRectangle(2.2f, 1.1f, 0.3f, 1), {-0.6f, 0.9f}),
-                        P("Cab", S::House(1.3f, 1.5f, 0.4f), {1.2f, 1.3f}),
-                        P("Chimney", S::Trapezoid(0.45f, 0.8f, 0.9f), {-1.3f, 1.9f}, 0.4f)};
+    t["Teddy Bear"] = {P("Body", S::Ellipse(1.9f, 2.0f, 20), {0, 1.0f}),
+                       P("Head", RoundWithBumps(0.8f, {{{-0.58f, 0.55f}, 0.34f}, {{0.58f, 0.55f}, 0.34f}}, 40), {0, 2.75f}),
+                       P("Muzzle", S::Ellipse(0.75f, 0.5f, 14), {0, 2.5f}, 0.15f)};
+    t["Steam Train"] = {P("Boiler", S::RoundedRectangle(2.3f, 1.0f, 0.35f, 2), {-0.55f, 1.05f}, 1.0f),
+                        P("Cab", Around(TrainCab(), {0.3f, 1.2f}), {0.3f, 1.2f}, 1.2f),
+                        P("Chimney", S::Trapezoid(0.35f, 0.6f, 0.7f), {-1.2f, 1.85f}, 0.6f)};
     t["Windmill"] = {P("Tower", S::Trapezoid(1.8f, 1.0f, 2.8f), {0, 1.4f}),
                      P("Cap", S::Arch(1.2f, 0.9f, 4), {0, 3.2f}),
                      P("Sails", S::Cross(3.0f, 0.6f).Rotated(45), {0, 3.3f}, 0.2f)};
-    t["Biplane"] = {P("Fuselage", S::Points({{-1.7f, -0.3f}, {1.3f, -0.35f}, {1.7f, -0.1f}, {1.7f, 0.2f}, {1.2f, 0.35f},
-                                              {-1.2f, 0.3f}, {-1.7f, 0.6f}}),
-                      {0, 1.6f}),
-                    P("Wings", S::RoundedRectangle(3.4f, 0.7f, 0.3f, 2), {0.2f, 2.4f}, 1.6f),
-                    P("Propeller", S::Ellipse(0.45f, 1.5f, 6), {1.85f, 1.6f}, 0.15f)};
+    t["Biplane"] = {P("Fuselage", Around({{-1.8f, 1.55f}, {0.9f, 1.35f}, {1.6f, 1.45f}, {1.6f, 1.95f}, {1.1f, 2.05f},
+                                          {-1.35f, 1.85f}, {-1.75f, 2.45f}, {-2.05f, 2.45f}, {-1.95f, 1.75f}},
+                                         {0, 1.7f}),
+                      {0, 1.7f}, 1.0f),
+                    P("Wings", Around({{-0.5f, 1.15f}, {1.1f, 1.15f}, {1.1f, 1.4f}, {0.35f, 1.4f}, {0.35f, 2.55f}, {1.2f, 2.55f},
+                                       {1.2f, 2.8f}, {-0.6f, 2.8f}, {-0.6f, 2.55f}, {0.15f, 2.55f}, {0.15f, 1.4f}, {-0.5f, 1.4f}},
+                                      {0.3f, 1.95f}),
+                      {0.3f, 1.95f}, 1.4f),
+                    P("Propeller", S::Ellipse(0.3f, 1.3f, 8), {1.75f, 1.7f}, 0.15f)};
     t["Lighthouse"] = {P("Tower", S::Trapezoid(1.5f, 0.95f, 3.0f), {0, 1.5f}),
                        P("Lamp Room", S::Rectangle(1.1f, 0.8f), {0, 3.4f}),
                        P("Roof", S::Triangle(1.4f, 0.8f), {0, 4.2f})};
@@ -49,11 +139,13 @@ void EarlyToys(Toys& t) {
                      {0, 0.8f}),
                    P("Tower", S::Arch(1.0f, 2.2f, 4), {0, 2.6f}),
                    P("Flag", S::Points({{0, -0.3f}, {0.9f, 0}, {0, 0.3f}}), {0.2f, 4.1f}, 0.1f)};
-    t["Dinosaur"] = {P("Body", S::Ellipse(2.6f, 1.5f, 10), {0, 1.4f}),
-                     P("Neck", S::Points({{-0.35f, -0.9f}, {0.35f, -0.9f}, {0.45f, 0.5f}, {0.95f, 0.7f}, {0.9f, 1.1f},
-                                          {0.1f, 1.0f}, {-0.3f, 0.7f}}),
-                       {1.1f, 2.6f}),
-                     P("Tail", S::Points({{0, -0.45f}, {0, 0.45f}, {-2.0f, -0.2f}}), {-1.3f, 1.3f})};
+    t["Dinosaur"] = {P("Body", Around(LeggedBody(1.35f, 0.8f, 1.6f, {{-1.0f, -0.45f}, {0.45f, 1.0f}}, 12), {0, 1.2f}), {0, 1.2f}, 1.2f),
+                     P("Neck", Around({{0.6f, 1.7f}, {1.2f, 1.6f}, {1.55f, 3.2f}, {2.2f, 3.35f}, {2.25f, 3.65f}, {1.9f, 3.85f},
+                                       {1.35f, 3.85f}, {1.05f, 3.5f}, {0.8f, 2.4f}},
+                                      {1.2f, 2.7f}),
+                       {1.2f, 2.7f}, 0.9f),
+                     P("Tail", Around({{-0.7f, 1.3f}, {-0.7f, 2.0f}, {-1.6f, 1.5f}, {-2.6f, 0.9f}, {-1.7f, 1.1f}}, {-1.3f, 1.4f}),
+                       {-1.3f, 1.4f}, 0.9f)};
 }
 
 void MiddleToys(Toys& t) {
@@ -79,12 +171,16 @@ void MiddleToys(Toys& t) {
                     P("Cab", S::House(1.3f, 1.3f, 0.3f), {-0.6f, 1.9f}, 1.1f),
                     P("Big Wheel", S::Ellipse(1.6f, 1.6f, 10), {-0.7f, 0.8f}, 0.5f),
                     P("Exhaust", S::LShape(0.7f, 1.1f, 0.3f).Scaled({-1, 1}), {1.2f, 2.1f}, 0.3f)};
-    t["Rocking Horse"] = {P("Body", S::Ellipse(2.4f, 1.1f, 10), {0, 1.8f}, 0.8f),
+    t["Rocking Horse"] = {P("Body", Around({{-1.5f, 0.75f}, {-1.15f, 0.75f}, {-0.6f, 1.5f}, {0.6f, 1.5f}, {1.15f, 0.75f},
+                                            {1.5f, 0.75f}, {1.0f, 1.6f}, {1.2f, 1.9f}, {1.1f, 2.25f}, {0.6f, 2.4f},
+                                            {-0.6f, 2.4f}, {-1.1f, 2.25f}, {-1.25f, 1.9f}, {-1.0f, 1.6f}},
+                                           {0, 1.6f}),
+                            {0, 1.6f}, 0.8f),
                           P("Head", S::Points({{-0.3f, -0.6f}, {0.35f, -0.6f}, {0.45f, 0.2f}, {1.1f, 0.05f}, {1.2f, 0.4f},
                                                {0.45f, 0.8f}, {-0.1f, 0.75f}}),
-                            {1.2f, 2.7f}, 0.5f),
-                          P("Rocker", S::Crescent(3.2f, 0.55f, 8).Rotated(-90), {0, 0.6f}, 1.0f),
-                          P("Tail", S::Drop(0.6f, 1.1f, 6).Rotated(120), {-1.4f, 1.9f}, 0.2f)};
+                            {1.15f, 2.9f}, 0.5f),
+                          P("Rocker", Rocker(2.0f, 0.25f, 0.3f, 12), {0, 0.5f}, 1.0f),
+                          P("Tail", S::Drop(0.6f, 1.1f, 6).Rotated(120), {-1.5f, 2.1f}, 0.2f)};
     t["Spinning Top"] = {P("Body", S::Points({{0, -1.0f}, {1.1f, 0.1f}, {0.9f, 0.55f}, {-0.9f, 0.55f}, {-1.1f, 0.1f}}),
                            {0, 1.5f}, 2.0f),
                          P("Handle", S::Rectangle(0.45f, 1.0f), {0, 2.5f}, 0.45f),
@@ -153,17 +249,19 @@ void LateToys(Toys& t) {
                           P("Tank", S::Arch(0.9f, 3.4f, 6), {0.9f, 2.0f}, 0.9f),
                           P("Booster", S::Arch(0.5f, 3.0f, 4), {-0.85f, 1.8f}, 0.5f),
                           P("Engine Bell", S::Trapezoid(0.9f, 0.5f, 0.5f), {0, 0.15f}, 0.8f)};
-    t["Dragon"] = {P("Body", S::Ellipse(2.6f, 1.5f, 12), {0, 1.6f}, 1.2f),
-                   P("Head", S::Points({{-0.5f, -0.4f}, {0.6f, -0.35f}, {1.0f, -0.1f}, {0.6f, 0.1f}, {0.3f, 0.5f},
-                                        {0, 0.3f}, {-0.4f, 0.5f}}),
-                     {1.6f, 3.0f}, 0.7f),
-                   P("Wing", S::Points({{-1.2f, -0.5f}, {-0.6f, -0.3f}, {-0.2f, -0.6f}, {0.2f, -0.3f}, {0.7f, -0.6f},
-                                        {1.2f, 0.6f}, {-1.0f, 0.5f}}),
-                     {0, 2.9f}, 0.15f),
+    t["Dragon"] = {P("Body", Around(LeggedBody(1.3f, 0.75f, 1.6f, {{-0.9f, -0.45f}, {0.4f, 0.85f}}, 12), {0, 1.2f}), {0, 1.2f}, 1.2f),
+                   P("Head", Around({{0.7f, 2.0f}, {1.2f, 1.7f}, {1.6f, 2.6f}, {2.3f, 2.7f}, {2.5f, 2.95f}, {2.2f, 3.15f},
+                                     {1.9f, 3.2f}, {1.75f, 3.55f}, {1.5f, 3.3f}, {1.2f, 3.35f}, {1.0f, 2.7f}},
+                                    {1.5f, 2.6f}),
+                     {1.5f, 2.6f}, 0.9f),
+                   P("Wing", Around({{-0.7f, 2.1f}, {0.5f, 2.1f}, {0.3f, 2.9f}, {-0.1f, 4.0f}, {-0.45f, 3.4f}, {-0.9f, 3.55f},
+                                     {-1.1f, 3.0f}, {-1.6f, 3.1f}, {-1.2f, 2.5f}},
+                                    {-0.4f, 2.9f}),
+                     {-0.4f, 2.9f}, 0.15f),
                    P("Tail", S::Points({{0, -0.3f}, {0, 0.3f}, {-0.8f, 0.1f}, {-1.2f, 0.5f}, {-1.5f, -0.05f}, {-1.2f, -0.5f},
                                         {-0.8f, -0.15f}}),
                      {-1.3f, 1.3f}, 0.5f),
-                   P("Flame", S::Drop(0.8f, 1.4f, 8).Rotated(-90), {2.8f, 2.9f}, 0.2f)};
+                   P("Flame", S::Drop(0.8f, 1.4f, 8).Rotated(-90), {3.15f, 2.9f}, 0.2f)};
     t["Unicorn"] = {P("Body", S::Ellipse(2.5f, 1.3f, 12), {0, 1.5f}, 1.0f),
                     P("Head", S::Points({{-0.35f, -0.7f}, {0.35f, -0.7f}, {0.5f, 0.1f}, {1.1f, -0.05f}, {1.2f, 0.35f},
                                          {0.5f, 0.8f}, {-0.15f, 0.75f}}),
@@ -193,12 +291,15 @@ void FinalToys(Toys& t) {
                        {1.8f, 1.5f}, 0.4f),
                      P("Leg", S::Rectangle(0.55f, 1.0f), {-1.0f, 0.5f}, 0.55f),
                      P("Tail", S::Drop(0.35f, 0.9f, 5).Rotated(150), {-1.8f, 1.7f}, 0.1f)};
-    t["Giraffe"] = {P("Body", S::Ellipse(2.2f, 1.2f, 12), {-0.3f, 2.0f}, 1.0f),
+    t["Giraffe"] = {P("Body", S::Ellipse(2.4f, 1.2f, 14), {-0.2f, 2.3f}, 1.0f),
                     P("Neck", S::Parallelogram(0.55f, 2.2f, 0.9f), {0.8f, 3.3f}, 0.5f),
                     P("Head", S::Points({{-0.3f, -0.3f}, {0.2f, -0.35f}, {0.75f, -0.2f}, {0.8f, 0.1f}, {0.2f, 0.3f},
                                          {-0.3f, 0.35f}}),
                       {1.3f, 4.5f}, 0.45f),
-                    P("Leg", S::Rectangle(0.35f, 1.5f), {-0.9f, 0.75f}, 0.35f),
+                    P("Leg", Around({{-1.2f, 0}, {-0.85f, 0}, {-0.85f, 1.6f}, {0.45f, 1.6f}, {0.45f, 0}, {0.8f, 0}, {0.8f, 2.0f},
+                                     {-1.2f, 2.0f}},
+                                    {-0.2f, 1.0f}),
+                      {-0.2f, 1.0f}, 0.8f),
                     P("Ossicone", S::Arch(0.3f, 0.55f, 4), {1.1f, 4.95f}, 0.2f),
                     P("Spot", S::Cloud(0.9f, 0.6f, 3, 4), {-0.4f, 2.1f}, 0.05f)};
     t["Whale"] = {P("Body", S::Points({{-1.6f, -0.3f}, {-0.6f, -0.9f}, {0.8f, -0.9f}, {1.7f, -0.3f}, {1.8f, 0.3f},
