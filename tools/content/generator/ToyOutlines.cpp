@@ -64,6 +64,50 @@ std::vector<Vector2> LeggedBody(float radiusX, float radiusY, float centreY, con
     return points;
 }
 
+// Two round lenses joined by a bridge (an owl's eyes): circles of `radius` at x = -spacing and
+// x = spacing, the bridge `halfBridge` high either side of y = 0.
+Polygon Spectacles(float spacing, float radius, float halfBridge, int segmentsPerLens) {
+    const float join = std::asin(halfBridge / radius), pi = 3.14159265f;
+    std::vector<Vector2> points;
+    for (const float side : {1.0f, -1.0f}) {
+        const float from = side > 0 ? -pi + join : join, to = side > 0 ? pi - join : 2 * pi - join;
+        for (int i = 0; i <= segmentsPerLens; ++i) {
+            const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(segmentsPerLens);
+            points.emplace_back(side * spacing + radius * std::cos(a), radius * std::sin(a));
+        }
+    }
+    return S::Points(std::move(points));
+}
+
+// A string of half width `halfWidth` from `bottom` up to a round loop of `radius` whose lowest point is
+// at `top`.
+std::vector<Vector2> StringWithLoop(float halfWidth, Vector2 bottom, Vector2 top, float radius, int loopSegments) {
+    const float join = std::asin(halfWidth / radius), pi = 3.14159265f;
+    const Vector2 centre = top + Vector2(0, radius);
+    std::vector<Vector2> points{{bottom.x - halfWidth, bottom.y}, {bottom.x + halfWidth, bottom.y}};
+    const float from = -pi / 2 + join, to = 3 * pi / 2 - join;
+    for (int i = 0; i <= loopSegments; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(loopSegments);
+        points.push_back(centre + radius * Vector2(std::cos(a), std::sin(a)));
+    }
+    return points;
+}
+
+// A kite's tail: a ribbon of half width `halfWidth` waving about x = amplitude * sin(wave * y) from y = 0
+// up to `length`.
+std::vector<Vector2> Ribbon(float amplitude, float wave, float halfWidth, float length, int segments) {
+    std::vector<Vector2> points;
+    for (int i = 0; i <= segments; ++i) {
+        const float y = length * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(amplitude * std::sin(wave * y) + halfWidth, y);
+    }
+    for (int i = segments; i >= 0; --i) {
+        const float y = length * static_cast<float>(i) / static_cast<float>(segments);
+        points.emplace_back(amplitude * std::sin(wave * y) - halfWidth, y);
+    }
+    return points;
+}
+
 // A curved rocker: a bar of `thickness` along y = curve * x^2 from -halfWidth to halfWidth.
 Polygon Rocker(float halfWidth, float curve, float thickness, int segments) {
     std::vector<Vector2> points;
@@ -119,7 +163,7 @@ void EarlyToys(Toys& t) {
                         P("Cab", Around(TrainCab(), {0.3f, 1.2f}), {0.3f, 1.2f}, 1.2f),
                         P("Chimney", S::Trapezoid(0.35f, 0.6f, 0.7f), {-1.2f, 1.85f}, 0.6f)};
     t["Windmill"] = {P("Tower", S::Trapezoid(1.8f, 1.0f, 2.8f), {0, 1.4f}),
-                     P("Cap", S::Arch(1.2f, 0.9f, 4), {0, 3.2f}),
+                     P("Cap", S::Arch(1.5f, 1.1f, 6), {0, 3.3f}),
                      P("Sails", S::Cross(3.0f, 0.6f).Rotated(45), {0, 3.3f}, 0.2f)};
     t["Biplane"] = {P("Fuselage", Around({{-1.8f, 1.55f}, {0.9f, 1.35f}, {1.6f, 1.45f}, {1.6f, 1.95f}, {1.1f, 2.05f},
                                           {-1.35f, 1.85f}, {-1.75f, 2.45f}, {-2.05f, 2.45f}, {-1.95f, 1.75f}},
@@ -244,10 +288,10 @@ void LateToys(Toys& t) {
                         P("Flag", S::Points({{0, -0.35f}, {1.0f, -0.35f}, {0.7f, 0}, {1.0f, 0.35f}, {0, 0.35f}}),
                           {0.5f, 4.4f}, 0.1f)};
     t["Space Shuttle"] = {P("Orbiter", S::Points({{-0.5f, -1.6f}, {0.5f, -1.6f}, {0.5f, 0.8f}, {0, 1.6f}, {-0.5f, 0.8f}}),
-                            {0, 2.0f}, 0.8f),
+                            {0, 2.0f}, 0.6f),
                           P("Wings", S::Trapezoid(2.6f, 0.8f, 1.2f), {0, 1.0f}, 0.3f),
-                          P("Tank", S::Arch(0.9f, 3.4f, 6), {0.9f, 2.0f}, 0.9f),
-                          P("Booster", S::Arch(0.5f, 3.0f, 4), {-0.85f, 1.8f}, 0.5f),
+                          P("Tank", S::Arch(1.3f, 3.8f, 8), {0, 2.2f}, 1.1f),
+                          P("Booster", S::Arch(0.5f, 3.2f, 4), {0.95f, 1.9f}, 0.5f),
                           P("Engine Bell", S::Trapezoid(0.9f, 0.5f, 0.5f), {0, 0.15f}, 0.8f)};
     t["Dragon"] = {P("Body", Around(LeggedBody(1.3f, 0.75f, 1.6f, {{-0.9f, -0.45f}, {0.4f, 0.85f}}, 12), {0, 1.2f}), {0, 1.2f}, 1.2f),
                    P("Head", Around({{0.7f, 2.0f}, {1.2f, 1.7f}, {1.6f, 2.6f}, {2.3f, 2.7f}, {2.5f, 2.95f}, {2.2f, 3.15f},
@@ -262,18 +306,19 @@ void LateToys(Toys& t) {
                                         {-0.8f, -0.15f}}),
                      {-1.3f, 1.3f}, 0.5f),
                    P("Flame", S::Drop(0.8f, 1.4f, 8).Rotated(-90), {3.15f, 2.9f}, 0.2f)};
-    t["Unicorn"] = {P("Body", S::Ellipse(2.5f, 1.3f, 12), {0, 1.5f}, 1.0f),
+    t["Unicorn"] = {P("Body", Around(LeggedBody(1.25f, 0.65f, 1.5f, {{-0.95f, -0.55f}, {0.45f, 0.85f}}, 12), {0, 1.1f}),
+                      {0, 1.1f}, 1.0f),
                     P("Head", S::Points({{-0.35f, -0.7f}, {0.35f, -0.7f}, {0.5f, 0.1f}, {1.1f, -0.05f}, {1.2f, 0.35f},
                                          {0.5f, 0.8f}, {-0.15f, 0.75f}}),
                       {1.2f, 2.5f}, 0.6f),
                     P("Horn", S::Triangle(0.4f, 1.2f).Rotated(-25), {1.25f, 3.6f}, 0.3f),
                     P("Mane", S::Cloud(1.6f, 0.7f, 4, 4).Rotated(75), {0.7f, 2.8f}, 0.3f),
                     P("Tail", S::Drop(0.7f, 1.4f, 7).Rotated(140), {-1.5f, 1.6f}, 0.2f)};
-    t["Owl"] = {P("Body", S::Ellipse(2.0f, 2.6f, 12), {0, 1.3f}, 1.4f),
-                P("Face", S::Heart(1.7f, 14).Rotated(180), {0, 2.3f}, 0.2f),
-                P("Eye", S::Ellipse(0.7f, 0.7f, 10), {0.4f, 2.4f}, 0.1f),
+    t["Owl"] = {P("Body", RoundWithBumps(1.0f, {{{-0.62f, 0.8f}, 0.26f}, {{0.62f, 0.8f}, 0.26f}}, 40).Scaled({1, 1.3f}), {0, 1.3f}, 1.4f),
+                P("Face", RoundWithBumps(0.4f, {{{-0.4f, 0.05f}, 0.42f}, {{0.4f, 0.05f}, 0.42f}}, 36), {0, 2.05f}, 0.2f),
+                P("Eye", Spectacles(0.31f, 0.27f, 0.06f, 10), {0, 2.1f}, 0.1f),
                 P("Wing", S::Drop(0.8f, 1.8f, 8).Rotated(170), {-1.0f, 1.2f}, 0.4f),
-                P("Beak", S::Diamond(0.4f, 0.6f), {0, 2.05f}, 0.3f)};
+                P("Beak", S::Diamond(0.35f, 0.5f), {0, 1.75f}, 0.3f)};
 }
 
 void FinalToys(Toys& t) {
@@ -334,27 +379,29 @@ void FinalToys(Toys& t) {
                    P("Base", S::Trapezoid(1.6f, 1.0f, 0.6f), {0, 0.3f}, 1.2f),
                    P("Star", S::Star(5, 0.5f, 0.22f), {0, 2.9f}, 0.1f),
                    P("Plaque", S::RoundedRectangle(0.9f, 0.35f, 0.1f, 1), {0, 0.3f}, 0.05f)};
-    t["Phoenix"] = {P("Body", S::Drop(1.2f, 2.0f, 9).Rotated(-20), {0, 2.0f}, 0.9f),
-                    P("Wing", S::Points({{-0.2f, -0.4f}, {1.6f, 0.2f}, {1.3f, 0.35f}, {1.6f, 0.6f}, {1.1f, 0.65f},
-                                         {1.3f, 1.0f}, {0.6f, 0.8f}, {-0.2f, 0.3f}}),
-                      {0.4f, 2.6f}, 0.15f),
+    t["Phoenix"] = {P("Body", S::Drop(1.0f, 2.0f, 9), {0, 2.0f}, 0.9f),
+                    P("Wing", Around({{0.3f, 2.2f}, {1.9f, 3.3f}, {1.55f, 3.35f}, {1.9f, 3.75f}, {1.4f, 3.7f}, {1.5f, 4.15f}, {0.9f, 3.7f},
+                                      {0.2f, 2.9f}, {-0.2f, 2.9f}, {-0.9f, 3.7f}, {-1.5f, 4.15f}, {-1.4f, 3.7f}, {-1.9f, 3.75f},
+                                      {-1.55f, 3.35f}, {-1.9f, 3.3f}, {-0.3f, 2.2f}},
+                                     {0, 3.0f}),
+                      {0, 3.0f}, 0.7f),
                     P("Tail", S::Points({{0.2f, 0.4f}, {-0.2f, 0.4f}, {-0.7f, -0.6f}, {-0.3f, -0.4f}, {0, -1.0f},
                                          {0.3f, -0.4f}, {0.7f, -0.6f}}),
-                      {-0.2f, 0.6f}, 0.2f),
+                      {0, 0.55f}, 0.2f),
                     P("Head", S::Points({{-0.3f, -0.3f}, {0.3f, -0.25f}, {0.7f, 0}, {0.3f, 0.1f}, {0.2f, 0.35f}, {-0.25f, 0.3f}}),
-                      {0.5f, 3.4f}, 0.5f),
-                    P("Crest", S::Star(4, 0.45f, 0.18f), {0.3f, 3.9f}, 0.1f),
-                    P("Flame", S::Drop(0.7f, 1.3f, 8), {-0.6f, 3.3f}, 0.2f)};
+                      {0.1f, 3.25f}, 0.5f),
+                    P("Crest", S::Star(4, 0.45f, 0.18f), {0, 2.1f}, 0.1f),
+                    P("Flame", S::Drop(0.6f, 1.0f, 8), {0, 3.95f}, 0.2f)};
 }
 
 void DailyToys(Toys& t) {
     t["Kite"] = {P("Sail", S::Diamond(2.0f, 3.0f), {0, 3.0f}, 0.1f),
                  P("Bow", S::Points({{-0.6f, -0.35f}, {0, -0.1f}, {0.6f, -0.35f}, {0.6f, 0.35f}, {0, 0.1f}, {-0.6f, 0.35f}}),
-                   {0.4f, 1.0f}, 0.1f),
-                 P("Tail", S::Drop(0.7f, 1.3f, 6).Rotated(200), {0.1f, 0.3f}, 0.1f)};
-    t["Yo-yo"] = {P("Disc", S::Ellipse(2.2f, 2.2f, 10), {0, 1.2f}, 0.5f),
-                  P("Hub", S::Ellipse(0.9f, 0.9f, 8), {0, 1.2f}, 0.9f),
-                  P("String Loop", S::Drop(0.6f, 1.0f, 6), {0, 2.8f}, 0.05f)};
+                   {-0.06f, 0.85f}, 0.1f),
+                 P("Tail", Around(Ribbon(0.3f, 3.93f, 0.09f, 1.6f, 16), {0, 0.8f}), {0, 0.8f}, 0.1f)};
+    t["Yo-yo"] = {P("Disc", S::Ellipse(2.2f, 2.2f, 24), {0, 1.2f}, 0.7f),
+                  P("Hub", S::Ellipse(0.9f, 0.9f, 16), {0, 1.2f}, 0.9f),
+                  P("String Loop", Around(StringWithLoop(0.1f, {0, 1.3f}, {0, 3.5f}, 0.3f, 12), {0, 2.4f}), {0, 2.4f}, 0.05f)};
     t["Snow Globe"] = {P("Globe", S::Ellipse(2.4f, 2.4f, 12), {0, 2.0f}, 2.4f),
                        P("Base", S::Trapezoid(2.2f, 1.7f, 0.7f), {0, 0.35f}, 1.8f),
                        P("Tree", S::Points({{-0.15f, -0.8f}, {0.15f, -0.8f}, {0.15f, -0.6f}, {0.7f, -0.6f}, {0.3f, -0.1f},
@@ -380,7 +427,7 @@ void DailyToys(Toys& t) {
                      P("Pole", S::Rectangle(0.3f, 3.0f), {0, 2.1f}, 0.3f),
                      P("Horse", S::Points({{-0.8f, -0.3f}, {0.6f, -0.3f}, {0.7f, 0.2f}, {1.0f, 0.6f}, {0.7f, 0.8f},
                                            {0.4f, 0.3f}, {-0.8f, 0.3f}}),
-                       {0.9f, 1.8f}, 0.4f),
+                       {0, 1.8f}, 0.4f),
                      P("Pennant", S::Triangle(0.5f, 0.9f).Rotated(-90), {0.3f, 5.1f}, 0.05f)};
 }
 
