@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/autoplay/SprayBot.h"
+#include "collection/CollectionStateSection.h"
 #include "collection/ShowCollectionController.h"
 #include "data/CollectionData.h"
 #include "data/Collections.h"
@@ -58,7 +59,7 @@ public:
     void Step() {
         m_Host->Frame();
         if (const ShowCollectionController* hub = ShowCollectionController::instance.Get())
-            m_Bot.AfterFrame(m_Host->input(), *hub);
+            m_Bot.AfterFrame(m_Host->input(), CollectionStateSection::PaintedToyScreenRect(*hub));
     }
 
 private:
