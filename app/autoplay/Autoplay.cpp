@@ -131,6 +131,9 @@ void Autoplay::Step(FramePhase phase) {
     if (stack != m_Stack) OnStackChanged(stack);
     const std::string scene = stack.empty() ? std::string() : stack.back();
     if (scene != m_Scene) OnScreenChanged(scene);
+    // An interstitial covers the screen for a while before its close button works; the level goes on
+    // under it (its touches land on the ad), the other screens wait.
+    if (scene != kGame && FullScreenAdShowing()) return;
     if (m_SceneSeconds > kStuckSeconds) {
         Log::Warning("Autoplay: no win on \"" + scene + "\" in " + std::to_string(static_cast<int>(kStuckSeconds)) +
                      " s; starting again");
@@ -284,6 +287,12 @@ bool Autoplay::CloseFullScreenAd() {
     PlanPause(kInterstitialSeconds);
     PlanTap(kInterstitialClose);
     return true;
+}
+
+bool Autoplay::FullScreenAdShowing() {
+    for (const UiElementInfo& element : m_Events.VisibleElements())
+        if (element.name == kInterstitialClose || element.name == kRewardedClose) return true;
+    return false;
 }
 
 void Autoplay::PlayRewardScreen(const std::string& scene) {

@@ -123,6 +123,8 @@ private:
     void AnswerPopup();
     // Plans closing the full-screen ad on show; false when none shows.
     bool CloseFullScreenAd();
+    // A full-screen ad shows, its close button working or not yet.
+    bool FullScreenAdShowing();
     // The chest room, the character screen, the gift and the bonus, through their buttons.
     void PlayRewardScreen(const std::string& scene);
     void UseHub();
