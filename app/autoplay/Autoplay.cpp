@@ -135,8 +135,7 @@ void Autoplay::Step(FramePhase phase) {
     // under it (its touches land on the ad), the other screens wait.
     if (scene != kGame && FullScreenAdShowing()) return;
     if (m_SceneSeconds > kStuckSeconds) {
-        Log::Warning("Autoplay: no win on \"" + scene + "\" in " + std::to_string(static_cast<int>(kStuckSeconds)) +
-                     " s; starting again");
+        Log::Warning("Autoplay: no win on \"{}\" in {} s; starting again", scene, static_cast<int>(kStuckSeconds));
         Restart();
         return;
     }
@@ -244,7 +243,7 @@ void Autoplay::CountWin(const json& level) {
     else ++m_DayMainLevels;
     m_Bot.reset();
     LiftFinger();
-    Log::Info("Autoplay: level won (" + std::to_string(m_LevelsWon) + " so far)");
+    Log::Info("Autoplay: level won ({} so far)", m_LevelsWon);
 }
 
 void Autoplay::CloseSettings() {
@@ -257,8 +256,7 @@ void Autoplay::AnswerPopup() {
     for (const UiElementInfo& element : m_Events.VisibleElements())
         if (element.name == "Message" && element.text.starts_with(kComingSoonText) && !m_ComingSoon[Index(m_HubSeries)]) {
             m_ComingSoon[Index(m_HubSeries)] = true;
-            Log::Info(std::string("Autoplay: the ") + (m_HubSeries == SeriesType::Daily ? "daily" : "main") +
-                      " series is at its coming-soon state");
+            Log::Info("Autoplay: the {} series is at its coming-soon state", m_HubSeries == SeriesType::Daily ? "daily" : "main");
         }
     std::vector<std::string> buttons;
     for (const char* name : {"OkButton", "YesButton", "NoButton"})
@@ -336,7 +334,7 @@ void Autoplay::UseHub() {
         m_Spray.reset();
         ++m_ToysPainted;
         if (m_HubSeries == SeriesType::Daily) m_DailyPaintedToday = true;
-        Log::Info("Autoplay: toy painted (" + std::to_string(m_ToysPainted) + " so far)");
+        Log::Info("Autoplay: toy painted ({} so far)", m_ToysPainted);
     }
     if (!Flag(*hub, "bottomGroupShown") || m_HubNextPlanned) return;
     m_HubNextPlanned = true;
@@ -509,7 +507,7 @@ void Autoplay::MoveClockOn() {
     ++m_Days;
     m_DayMainLevels = 0;
     m_DailyPaintedToday = false;
-    Log::Info("Autoplay: the clock moves on a day, to " + FormatIsoLocalTime(m_Clock->NowLocal()));
+    Log::Info("Autoplay: the clock moves on a day, to {}", FormatIsoLocalTime(m_Clock->NowLocal()));
 }
 
 int Autoplay::PaintedCollections(SeriesType series) const {
@@ -529,7 +527,7 @@ bool Autoplay::EverythingPlayed() const {
 }
 
 void Autoplay::Stop(const std::string& why) {
-    Log::Info(why);
+    Log::Info("{}", why);
     m_Stopped = true;
 }
 
@@ -554,17 +552,17 @@ void Autoplay::PlanTap(const std::string& element) {
 void Autoplay::Press(const std::string& element) {
     const std::optional<UiElementInfo> target = m_Events.FindTapTarget(element);
     if (!target || !target->object) {
-        Log::Warning("Autoplay: no visible, interactable \"" + element + "\" to tap");
+        Log::Warning("Autoplay: no visible, interactable \"{}\" to tap", element);
         return;
     }
     const Vector2 centre = target->rect.center();
     if (!Reaches(m_Events.FindElementUnder(centre), *target->object)) {
-        Log::Warning("Autoplay: \"" + element + "\" is covered; not tapped");
+        Log::Warning("Autoplay: \"{}\" is covered; not tapped", element);
         return;
     }
     m_Input.InjectTouch(kFinger, TouchPhase::Began, centre);
     m_Pressed = centre;
-    Log::Info("Autoplay: tap \"" + element + "\" on \"" + m_Scene + "\"");
+    Log::Info("Autoplay: tap \"{}\" on \"{}\"", element, m_Scene);
     CountRewardTap(element);
 }
 
@@ -583,7 +581,7 @@ void Autoplay::Release() {
 
 void Autoplay::BackKey() {
     m_Input.InjectBackKey();
-    Log::Info("Autoplay: back key on \"" + m_Scene + "\"");
+    Log::Info("Autoplay: back key on \"{}\"", m_Scene);
 }
 
 void Autoplay::LiftFinger() {
