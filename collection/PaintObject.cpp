@@ -69,10 +69,22 @@ void PaintObject::PaintStroke(std::span<const Vector2> screenPositions, bool pre
         if (m_Controller) m_Controller->OnFinger(p);
     }
     if (!hits.empty()) {
-        hitHandlers = gameObject().GetComponentsInChildren<IHitHandler>();
-        for (IHitHandler* handler : hitHandlers) handler->HandleStroke(hits, preview, pressure);
+        GatherHitHandlers();
+        // By index, each handler checked as it comes: a handler may destroy another.
+        for (std::size_t i = 0; i < m_HitHandlers.size(); ++i)
+            if (const HitHandlerLink& link = m_HitHandlers[i]; link.component) link.handler->HandleStroke(hits, preview, pressure);
     }
     m_Hits = std::move(hits);
+}
+
+void PaintObject::GatherHitHandlers() {
+    const uint64_t version = world().hierarchyVersion();
+    if (m_HitHandlersGathered && m_HitHandlersVersion == version) return;
+    m_HitHandlers.clear();
+    for (IHitHandler* handler : gameObject().GetComponentsInChildren<IHitHandler>())
+        m_HitHandlers.push_back({Ref<Component>(dynamic_cast<Component*>(handler)), handler});
+    m_HitHandlersVersion = version;
+    m_HitHandlersGathered = true;
 }
 
 int PaintObject::CalculateSteps(const Vector2& delta) const {

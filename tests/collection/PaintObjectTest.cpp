@@ -136,6 +136,37 @@ TEST_F(PaintObjectTest, NoStepMeansOnlyTheTouchDownPaints) {
     EXPECT_EQ(paint->CalculateSteps({300, 0}), 0);
 }
 
+// The handler list is kept between strokes: handlers that come, go or switch off later are seen.
+TEST_F(PaintObjectTest, HandlersAddedRemovedOrSwitchedLaterAreSeenByTheNextStroke) {
+    auto tap = [&](Vector2 at) {
+        input().InjectTouch(0, TouchPhase::Began, at);
+        Frames(1);
+        input().InjectTouch(0, TouchPhase::Ended, at);
+        Frames(1);
+    };
+    tap({100, 100});
+    ASSERT_EQ(handler->hits.size(), 1u);
+
+    GameObject& later = *world().CreateGameObject("Later", &paint->transform());
+    RecordingHitHandler* added = later.AddComponent<RecordingHitHandler>();
+    RecordingHitHandler* beside = handler->gameObject().AddComponent<RecordingHitHandler>();
+    tap({200, 100});
+    EXPECT_EQ(handler->hits.size(), 2u);
+    EXPECT_EQ(added->hits.size(), 1u) << "a handler on a child placed after the first stroke";
+    EXPECT_EQ(beside->hits.size(), 1u) << "a handler added to an object already listed";
+
+    later.SetActive(false);
+    world().DestroyImmediate(beside);
+    tap({300, 100});
+    EXPECT_EQ(handler->hits.size(), 3u);
+    EXPECT_EQ(added->hits.size(), 1u) << "switched off with its object";
+
+    later.SetActive(true);
+    tap({400, 100});
+    EXPECT_EQ(added->hits.size(), 2u) << "back on";
+    EXPECT_EQ(handler->hits.size(), 4u);
+}
+
 struct CanHeightCase {
     float aimShare;  // the aim point's height, as a share of the screen height
     float height;    // the can's camera-space y
