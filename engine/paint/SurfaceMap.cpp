@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <map>
 #include <tuple>
@@ -18,6 +19,49 @@ int8_t QuantizeNormal(float v) {
     float q = std::clamp(v, -1.0f, 1.0f) * 127.0f;
     return static_cast<int8_t>(q + (q >= 0 ? 0.5f : -0.5f));
 }
+
+// 128 bits over what a map is made of: the positions, normals, texture coordinates and triangles.
+// Copies of one mesh (each part's own instance of its shared mesh) share a map; a mesh whose data
+// changed gets a map of its own.
+class GeometryFingerprint {
+public:
+    explicit GeometryFingerprint(const Mesh& mesh) {
+        Add(mesh.vertices());
+        Add(mesh.normals());
+        Add(mesh.uv());
+        Add(mesh.GetTriangles());
+    }
+    std::pair<uint64_t, uint64_t> value() const { return {m_A, m_B}; }
+
+private:
+    template <class T>
+    void Add(const std::vector<T>& items) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+        const std::size_t size = items.size() * sizeof(T);
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            Mix(word);
+        }
+        uint64_t tail = 0;
+        if (size > at) std::memcpy(&tail, bytes + at, size - at);
+        Mix(tail);
+        Mix(size);
+    }
+    void Mix(uint64_t word) {
+        m_A = Avalanche((m_A ^ word) * 0x9e3779b97f4a7c15ull);
+        m_B = Avalanche((m_B + word) * 0xc2b2ae3d27d4eb4full) ^ (m_A >> 29);
+    }
+    static uint64_t Avalanche(uint64_t x) {
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        return x;
+    }
+    uint64_t m_A = 0x243f6a8885a308d3ull;
+    uint64_t m_B = 0x13198a2e03707344ull;
+};
 
 using CacheKey = std::tuple<uint64_t, uint64_t, int, int>;
 
@@ -48,7 +92,8 @@ const bool kResetRegistered = StateReset::Register([] { Cache() = MapCache{}; })
 
 std::shared_ptr<const SurfaceMap> SurfaceMap::For(const Mesh& mesh, int width, int height) {
     MapCache& cache = Cache();
-    CacheKey key{mesh.id(), mesh.version(), width, height};
+    const auto [a, b] = GeometryFingerprint(mesh).value();
+    const CacheKey key{a, b, width, height};
     std::shared_ptr<const SurfaceMap> map;
     if (auto it = cache.shared.find(key); it != cache.shared.end()) map = it->second.lock();
     if (!map) {

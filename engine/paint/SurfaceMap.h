@@ -40,7 +40,7 @@ public:
     };
 
     // The map of `mesh` at this texture size, shared while anyone holds it (and the most recently used
-    // ones a while longer).
+    // ones a while longer) by every mesh of the same geometry: copies of a mesh share one map.
     static std::shared_ptr<const SurfaceMap> For(const Mesh& mesh, int width, int height);
     SurfaceMap(const Mesh& mesh, int width, int height);
 
