@@ -312,14 +312,18 @@ void SurfaceMap::Rasterise(Tile& tile) const {
 
     int inside[kTileSize * kTileSize];
     int n = 0;
+    // The bounds gather in locals: stores into the tile could alias the arrays and stay in the loop.
+    Vector3 lo = tile.min, hi = tile.max;
     for (int y = std::max(kBorder, ay0); y < std::min(kBorder + kTileSize, ay1); ++y)
         for (int x = std::max(kBorder, ax0); x < std::min(kBorder + kTileSize, ax1); ++x) {
             const int k = y * kSpan + x;
             if (!valid[k]) continue;
-            tile.min = n == 0 ? pos[k] : glm::min(tile.min, pos[k]);
-            tile.max = n == 0 ? pos[k] : glm::max(tile.max, pos[k]);
+            lo = n == 0 ? pos[k] : glm::min(lo, pos[k]);
+            hi = n == 0 ? pos[k] : glm::max(hi, pos[k]);
             inside[n++] = k;
         }
+    tile.min = lo;
+    tile.max = hi;
     tile.built = true;
     if (n == 0) {
         tile.max = tile.min - Vector3(1);  // empty: reached by nothing
