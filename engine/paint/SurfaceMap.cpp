@@ -339,16 +339,20 @@ void SurfaceMap::Rasterise(Tile& tile) const {
     m_Offset.resize(end);
     m_Normal.resize(end * 3);
     for (auto& axis : m_Position) axis.resize(end);
+    // Written through locals: the byte stores could alias any member, which the loop would then reload.
+    uint8_t* const offsets = m_Offset.data() + tile.first;
+    int8_t* const normals = m_Normal.data() + std::size_t{tile.first} * 3;
+    uint16_t* const positions[3] = {m_Position[0].data() + tile.first, m_Position[1].data() + tile.first,
+                                    m_Position[2].data() + tile.first};
     for (int i = 0; i < n; ++i) {
         const int k = inside[i];
-        const std::size_t at = tile.first + static_cast<std::size_t>(i);
-        m_Offset[at] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
-        const Vector3 q = (pos[k] - tile.min) * toQuantized;
+        offsets[i] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
+        const Vector3 q = (pos[k] - lo) * toQuantized;
         const float len = glm::length(nrm[k]);
         const Vector3 unit = len > 0 ? nrm[k] / len : Vector3(0, 1, 0);
         for (int a = 0; a < 3; ++a) {
-            m_Position[a][at] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
-            m_Normal[at * 3 + a] = QuantizeNormal(unit[a]);
+            positions[a][i] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
+            normals[i * 3 + a] = QuantizeNormal(unit[a]);
         }
     }
 }
