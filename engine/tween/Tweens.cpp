@@ -27,7 +27,7 @@ std::shared_ptr<Core> Launch(Object* target, std::shared_ptr<Core> tween) {
     if (target && !target->IsAlive()) return nullptr;
     World* world = WorldOf(target);
     if (!world) {
-        Log::Error(std::string("Tweens: no world to run a ") + tween->KindName() + " in");
+        Log::Error("Tweens: no world to run a {} in", tween->KindName());
         return nullptr;
     }
     tween->SetTarget(target);
