@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/paint/IHitHandler.h"
 #include "engine/paint/PaintInput.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/render/Camera.h"
 
 namespace nf {
@@ -24,7 +25,15 @@ void PaintObject::LateUpdate() {
     const std::vector<PaintFinger> fingers = PaintInput::GetFingers(world());
     for (auto it = fingers.rbegin(); it != fingers.rend(); ++it)
         if (it->index > -2) Paint(*it);
-    if (fingers.empty() && m_Controller) m_Controller->OnPaintEnd();
+    if (!fingers.empty()) return;
+    if (m_Controller) m_Controller->OnPaintEnd();
+    BuildSurfacesAhead();
+}
+
+void PaintObject::BuildSurfacesAhead() {
+    std::size_t budget = kSurfaceTilesPerIdleFrame;
+    for (PaintableTexture* texture : PaintableTexture::Instances(world()))
+        if (budget > 0 && (layers & LayerBit(texture->gameObject().layer))) budget -= texture->BuildSurfaceAhead(budget);
 }
 
 void PaintObject::Paint(const PaintFinger& finger) {

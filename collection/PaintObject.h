@@ -20,7 +20,8 @@ class ShowCollectionController;
 // Each point casts a ray from the main camera through the finger plus fingerPadding against `layers`
 // and drives the controller's spray feedback; a finger's hits of the frame go to the hit handlers on
 // this object and below as one stroke. The handler list is kept from stroke to stroke and gathered
-// again only after the world's objects or components have changed.
+// again only after the world's objects or components have changed. A frame without fingers builds
+// some of the paint layers' surface maps (those on `layers`), so the strokes find them ready.
 class PaintObject final : public Behaviour {
     NF_COMPONENT(PaintObject)
 public:
@@ -28,6 +29,9 @@ public:
         int Finger = 0;  // the finger's index
         Vector2 LastPoint{0, 0};
     };
+
+    // Surface map tiles built in a frame without fingers (about 0.15 ms of work).
+    static constexpr std::size_t kSurfaceTilesPerIdleFrame = 16;
 
     void Fields(FieldVisitor& v) override;
     void LateUpdate() override;
@@ -55,6 +59,7 @@ private:
     };
     // Gathers the hit handlers on this object and below again when the hierarchy has changed.
     void GatherHitHandlers();
+    void BuildSurfacesAhead();
 
     std::vector<HitHandlerLink> m_HitHandlers;
     uint64_t m_HitHandlersVersion = 0;

@@ -238,8 +238,14 @@ void SurfaceMap::ReleaseTriangles() const {
     m_TileTriangles.shrink_to_fit();
 }
 
-void SurfaceMap::BuildAll() const {
-    for (std::size_t i = 0; i < m_Tiles.size(); ++i) Built(i);
+std::size_t SurfaceMap::BuildAhead(std::size_t maxTiles) const {
+    std::size_t built = 0;
+    for (; m_Unbuilt > 0 && built < maxTiles; ++m_NextUnbuilt)
+        if (!m_Tiles[m_NextUnbuilt].built) {
+            Built(m_NextUnbuilt);
+            ++built;
+        }
+    return built;
 }
 
 std::size_t SurfaceMap::coveredTexelCount() const {
