@@ -218,7 +218,7 @@ void CollectionModelBuilder::WriteShared(ContentWriter& out) {
             // Painted wood keeps its grain; metal and gold toys are enamelled, tinted by the metal.
             const Color c = kPaints[paint].colour;
             const Color tint = set == 2 ? Color{c.r * 0.75f + 0.25f, c.g * 0.75f + 0.2f, c.b * 0.7f + 0.05f, 1} : c;
-            out.Json(FinishedMaterial(set, paint) + ".json", Material(tint, set == 0 ? ContentPaths::SawTexture(0) : "", false));
+            out.Json(FinishedMaterial(set, paint) + ".json", Material(tint, set == 0 ? ContentPaths::kPaintedWoodTexture : "", false));
         }
     for (const ToySounds::Sound& sound : ToySounds::All()) out.Bytes(sound.path, WavFile::Encode(sound.samples));
 }

@@ -11,6 +11,8 @@ struct ContentPaths {
     static std::string SawFinished(int kind) { return std::string("Materials/Saw/") + kSawKinds[kind] + "Finished"; }
     static std::string SawFade(int kind) { return std::string("Materials/Saw/") + kSawKinds[kind] + "Fade"; }
     static std::string SawTexture(int kind) { return std::string("Textures/Saw/") + kSawKinds[kind] + ".png"; }
+    // The grain painted wood keeps: grey, so a part shows its paint's own colour.
+    static constexpr const char* kPaintedWoodTexture = "Textures/Saw/WoodPainted.png";
 
     // Stage pieces.
     static constexpr const char* kWaypointPrefab = "Prefabs/Waypoint";

@@ -20,10 +20,10 @@ Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-PixelImage Wood() {
+// Wood grain between two colours: the bare board's, or the light grey that paint keeps of it.
+PixelImage Wood(const Color& light, const Color& dark) {
     PixelImage img(kSawTextureSize, kSawTextureSize);
     const ValueNoise warp(101, 4), grain(102, 64);
-    const Color light{0.95f, 0.82f, 0.62f, 1}, dark{0.83f, 0.64f, 0.42f, 1};
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const float u = static_cast<float>(x) / img.width(), v = static_cast<float>(y) / img.height();
@@ -103,7 +103,8 @@ TemplateJson MaterialJson(const std::string& shader, const Color& colour, const 
 }  // namespace
 
 void TextureArt::Write(ContentWriter& out) {
-    out.Png(ContentPaths::SawTexture(0), Wood());
+    out.Png(ContentPaths::SawTexture(0), Wood({0.95f, 0.82f, 0.62f, 1}, {0.83f, 0.64f, 0.42f, 1}));
+    out.Png(ContentPaths::kPaintedWoodTexture, Wood(Color::White(), {0.88f, 0.88f, 0.88f, 1}));
     out.Png(ContentPaths::SawTexture(1), BrushedMetal());
     out.Png(ContentPaths::SawTexture(2), Gold());
     out.Png("Textures/Game/Background.png", Background());
