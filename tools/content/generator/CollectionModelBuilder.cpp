@@ -18,8 +18,8 @@ namespace nf::content {
 
 namespace {
 
-// The box a toy is fitted into (front view, toy units), and how far it may be enlarged.
-constexpr float kMaxWidth = 4.4f, kMaxHeight = 4.8f, kMaxScale = 1.5f;
+// How far a toy may be enlarged to fill its display box.
+constexpr float kMaxScale = 1.5f;
 // Each later part is made a little thinner, so no two parts share a front plane.
 constexpr float kDepthStep = 0.015f;
 // A part this much thinner than a part it overlaps sits on that part's front instead of inside it.
@@ -167,7 +167,7 @@ Layout Assemble(const std::vector<PartOutline>& outlines) {
         hi = glm::max(hi, p.outline.Max() + p.centre);
     }
     const Vector2 size = hi - lo;
-    const float scale = std::min({kMaxWidth / size.x, kMaxHeight / size.y, kMaxScale});
+    const float scale = std::min({CollectionModelBuilder::kDisplayWidth / size.x, CollectionModelBuilder::kDisplayHeight / size.y, kMaxScale});
     const Vector2 origin((lo.x + hi.x) / 2, lo.y);
     Layout layout;
     layout.width = size.x * scale;

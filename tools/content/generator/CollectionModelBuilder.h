@@ -20,6 +20,8 @@ public:
         int partsCount = 0;
         int materialId = 0;  // saw material set: 0 wood, 1 metal, 2 gold
     };
+    // The box a toy is fitted into (front view, toy units): its base on y = 0, centred on x = 0.
+    static constexpr float kDisplayWidth = 4.4f, kDisplayHeight = 4.8f;
     // The share of a toy's paint surface, weighted by part area, that completes its paint phase.
     static constexpr float kPaintedShare = 0.6f;
     static constexpr const char* kPlaceholderMaterial = "Toys/Materials/Placeholder";

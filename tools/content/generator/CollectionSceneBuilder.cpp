@@ -3,7 +3,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Selectable.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
@@ -22,7 +21,6 @@ constexpr Color kSky{0.55f, 0.80f, 0.97f, 1};
 constexpr Color kDeepSky{0.42f, 0.70f, 0.93f, 1};
 constexpr Color kStage{0.90f, 0.95f, 1.0f, 1};  // behind the toy in a card; the studio clears to it
 constexpr Color kLockedStage{0.80f, 0.86f, 0.93f, 1};
-constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kDoneGreen{0.30f, 0.80f, 0.46f, 1};
 
 constexpr const char* kLockSprite = "Textures/UI/Browser/Lock.png";
@@ -43,6 +41,7 @@ constexpr CardLayout kMainCard{320, 440, 288, 40, 32, 256};
 constexpr CardLayout kDailyCard{480, 640, 440, 54, 40, 384};
 constexpr float kCardSpacing = 24, kRowSpacing = 32;
 constexpr float kStudioSpacing = 100;
+constexpr float kTitleBarHeight = 300;
 
 PixelImage Lock() {
     PixelImage img(128, 128);
@@ -88,7 +87,7 @@ struct CardRefs {
 NodeBuilder CardStudio(CardRefs& refs) {
     // A three-quarter view that stays put: the picture is drawn once.
     NodeBuilder turntable = ModelHostBuilder::Turntable(0, 28);
-    NodeBuilder host = ModelHostBuilder::Make("Model", turntable, {}, nullptr);
+    NodeBuilder host = ModelHostBuilder::Make("Model", turntable, {}, nullptr, ModelHostBuilder::Stand::None);
     NodeBuilder camera("Camera");
     camera.Component("Camera", {{"fieldOfView", 30},
                                 {"nearClipPlane", 0.3},
@@ -160,13 +159,8 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
                                                   {"studioSpacing", kStudioSpacing}})
         .Child(locked)
         .Child(picture)
-        .Child(name.Component("Text", [&] {
-            TemplateJson t = UiNode::TextFields("???", layout.nameSize, kInk, TextAnchor::MiddleCenter);
-            t["resizeTextForBestFit"] = true;
-            t["resizeTextMinSize"] = layout.nameSize * 2 / 3;
-            t["resizeTextMaxSize"] = layout.nameSize;
-            return t;
-        }()))
+        .Child(name.Component("Text", UiNode::FittedTextFields("???", layout.nameSize, layout.nameSize * 2 / 3, kInk,
+                                                               TextAnchor::MiddleCenter)))
         .Child(progress.Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, TextAnchor::MiddleCenter)))
         .Child(studio);
     out.Template(path + ".json", card.json());
@@ -174,32 +168,34 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
 
 // ---- The browser ----
 
-// The nodes the browser's controller refers to, gathered while the canvas is built.
-struct BrowserRefs {
-    TemplateJson title, completed, backButton;
-    TemplateJson scroll, content;
+// The nodes of a title bar.
+struct TitleBarRefs {
+    TemplateJson title, subtitle, backButton;
 };
 
-NodeBuilder BrowserHeader(BrowserRefs& refs) {
-    NodeBuilder title = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}});
-    NodeBuilder completed = UiNode::Make("Completed", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}});
+// The band across the top of the browser and the detail screen: the back button, a title and a line
+// under it. `titleName` and `subtitleName` name the texts.
+NodeBuilder TitleBar(const std::string& titleName, const std::string& title, const std::string& subtitleName,
+                     TitleBarRefs& refs) {
+    NodeBuilder titleText = UiNode::Make(titleName, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}});
+    NodeBuilder subtitle = UiNode::Make(subtitleName, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}});
     NodeBuilder back = IconButton("BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite);
-    refs.title = title.Ref();
-    refs.completed = completed.Ref();
+    refs.title = titleText.Ref();
+    refs.subtitle = subtitle.Ref();
     refs.backButton = back.Ref();
-    NodeBuilder header = UiNode::Make("Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 300}});
+    NodeBuilder header = UiNode::Make("Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTitleBarHeight}});
     header.Component("Image", UiNode::ImageFields("", kDeepSky, true, false))
-        .Child(title.Component("Text", [] {
-            TemplateJson t = UiNode::TextFields("COLLECTION", 80, Color::White(), TextAnchor::MiddleCenter);
-            t["resizeTextForBestFit"] = true;
-            t["resizeTextMinSize"] = 48;
-            t["resizeTextMaxSize"] = 80;
-            return t;
-        }()))
-        .Child(completed.Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter)))
+        .Child(titleText.Component("Text", UiNode::FittedTextFields(title, 80, 48, Color::White(), TextAnchor::MiddleCenter)))
+        .Child(subtitle.Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter)))
         .Child(back);
     return header;
 }
+
+// The nodes the browser's controller refers to, gathered while the canvas is built.
+struct BrowserRefs {
+    TitleBarRefs bar;
+    TemplateJson scroll, content;
+};
 
 NodeBuilder BrowserScroll(BrowserRefs& refs) {
     NodeBuilder content = UiNode::Make("Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
@@ -216,7 +212,7 @@ NodeBuilder BrowserScroll(BrowserRefs& refs) {
     viewport.Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("RectMask2D")
         .Child(content);
-    NodeBuilder scroll = UiNode::Make("Scroll", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -150}, {0, -300}});
+    NodeBuilder scroll = UiNode::Make("Scroll", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kTitleBarHeight / 2}, {0, -kTitleBarHeight}});
     refs.scroll = scroll.Ref();
     refs.content = content.Ref();
     scroll
@@ -233,7 +229,7 @@ NodeBuilder BrowserScroll(BrowserRefs& refs) {
 void WriteBrowser(ContentWriter& out) {
     BrowserRefs refs;
     NodeBuilder canvas = UiNode::ScreenCanvas();
-    canvas.Child(BrowserScroll(refs)).Child(BrowserHeader(refs));
+    canvas.Child(BrowserScroll(refs)).Child(TitleBar("Title", "COLLECTION", "Completed", refs.bar));
     // Far below anything a screen shows; each card's studio stands here at its own place.
     NodeBuilder studios("ThumbnailStudios");
     studios.Position({0, -1000, 0});
@@ -244,11 +240,11 @@ void WriteBrowser(ContentWriter& out) {
                                             {"dailyCellSize", {kDailyCard.width, kDailyCard.height}},
                                             {"dailyColumnCount", 2},
                                             {"modelCollectionGroup", refs.content},
-                                            {"titleText", refs.title},
+                                            {"titleText", refs.bar.title},
                                             {"scrollRect", refs.scroll},
                                             {"thumbnailStudios", studios.Ref()},
-                                            {"completedText", refs.completed},
-                                            {"backButton", refs.backButton}})
+                                            {"completedText", refs.bar.subtitle},
+                                            {"backButton", refs.bar.backButton}})
         // The sky behind the cards is this camera's clear: it draws nothing else.
         .Child(NodeBuilder("Background Camera")
                    .Component("Camera", {{"cullingMask", 0}, {"depth", -1}, {"backgroundColor", JsonNumbers::Rgba(kSky)}}))
@@ -261,29 +257,22 @@ void WriteBrowser(ContentWriter& out) {
 // ---- The detail screen ----
 
 void WriteDetail(ContentWriter& out) {
-    NodeBuilder replay = UiNode::Make("TapReplay", UiNode::At({0.5f, 0.5f}, {0, -40}, {900, 900}));
-    replay.Active(false)
-        .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
-        .Component("Button", {{"targetGraphic", replay.Ref()}, {"transition", NodeBuilder::Enum(SelectableTransition::None)}})
-        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -170}, {700, 80}))
-                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter)));
-    NodeBuilder name = UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-300, 130}});
-    NodeBuilder progress = UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-300, 80}});
-    NodeBuilder title = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
-    title.Child(name.Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
-        .Child(progress.Component("Text", UiNode::TextFields("", 58, kAccent, TextAnchor::MiddleCenter)));
-    NodeBuilder back = IconButton("BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite);
+    // The toy on its plinth, lowered into the room under the title bar.
+    constexpr float kLift = 0.75f;
+    constexpr ModelHostBuilder::Stand kStand = ModelHostBuilder::Stand::Plinth;
+    TitleBarRefs bar;
+    NodeBuilder replay = ShowCollectionSceneBuilder::ReplayHint(kLift, kStand);
     NodeBuilder canvas = UiNode::ScreenCanvas();
-    canvas.Child(replay).Child(title).Child(back);
-    NodeBuilder host = ModelHostBuilder::Make("CollectionHost", ModelHostBuilder::Turntable(0.5), {}, replay.Ref());
+    canvas.Child(replay).Child(TitleBar("Name", "", "Progress", bar));
+    NodeBuilder host = ModelHostBuilder::Make("CollectionHost", ModelHostBuilder::Turntable(0.5), {}, replay.Ref(), kStand);
     NodeBuilder detail("CollectionDetail");
     detail
         .Component("CollectionDetailController", {{"showCollectionModel", host.Ref()},
-                                                  {"textCollectionName", name.Ref()},
-                                                  {"textCollectionProgress", progress.Ref()},
-                                                  {"backButton", back.Ref()},
+                                                  {"textCollectionName", bar.title},
+                                                  {"textCollectionProgress", bar.subtitle},
+                                                  {"backButton", bar.backButton},
                                                   {"replayButton", replay.Ref()}})
-        .Child(ShowCollectionSceneBuilder::Camera())
+        .Child(ShowCollectionSceneBuilder::Camera(kLift))
         .Child(ShowCollectionSceneBuilder::Light())
         .Child(host)
         .Child(canvas);

@@ -6,6 +6,7 @@
 #include "engine/paint/PaintBrush.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Selectable.h"
+#include "tools/content/generator/CollectionModelBuilder.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/GemCounterBuilder.h"
@@ -240,7 +241,8 @@ NodeBuilder ModelHost(HubRefs& refs) {
     NodeBuilder confetti("Confetti");
     refs.confetti = confetti.Ref();
     NodeBuilder host = ModelHostBuilder::Make("CollectionHost", ModelHostBuilder::Turntable(0.5),
-                                              {landing.Ref(), confetti.Ref(), glow.Ref()}, refs.replay);
+                                              {landing.Ref(), confetti.Ref(), glow.Ref()}, refs.replay,
+                                              ModelHostBuilder::Stand::Pedestal);
     refs.modelHost = host.Ref();
     host.Child(landing.Active(false)
                    .Position({0, 1.2f, 0})
@@ -333,13 +335,14 @@ NodeBuilder SpraySound(HubRefs& refs) {
 // ---- Canvas ----
 
 NodeBuilder Texts(HubRefs& refs) {
-    NodeBuilder name = UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 130}});
-    NodeBuilder progress = UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-80, 80}});
+    // Under the gem counter, so a long name has the whole width.
+    NodeBuilder name = UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-80, 112}});
+    NodeBuilder progress = UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -106}, {-80, 70}});
     refs.collectionName = name.Ref();
     refs.collectionProgress = progress.Ref();
-    NodeBuilder texts = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
-    texts.Child(name.Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
-        .Child(progress.Component("Text", UiNode::TextFields("", 58, {0.16f, 0.22f, 0.40f, 0.75f}, TextAnchor::MiddleCenter)));
+    NodeBuilder texts = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {0, 176}});
+    texts.Child(name.Component("Text", UiNode::FittedTextFields("", 92, 64, kInk, TextAnchor::MiddleCenter)))
+        .Child(progress.Component("Text", UiNode::TextFields("", 56, {0.16f, 0.22f, 0.40f, 0.75f}, TextAnchor::MiddleCenter)));
     return texts;
 }
 
@@ -366,13 +369,14 @@ NodeBuilder RoundButton(const std::string& name, float x, const std::string& ico
 }
 
 NodeBuilder BottomGroup(HubRefs& refs) {
-    NodeBuilder next = UiNode::Make("Next", UiNode::At({0.5f, 0}, {0, 400}, {560, 160}));
+    // Between the pedestal and the row of round buttons.
+    NodeBuilder next = UiNode::Make("Next", UiNode::At({0.5f, 0}, {0, 356}, {540, 144}));
     next.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kNextGreen, true, true))
         .Component("Button", {{"targetGraphic", next.Ref()}})
         .Component("ButtonAudio")
         .Child(UiNode::Make("Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-120, 0}})
-                   .Component("Text", UiNode::TextFields("NEXT", 80, Color::White(), TextAnchor::MiddleCenter)))
-        .Child(UiNode::Make("Arrow", UiNode::At({1, 0.5f}, {-90, 0}, {84, 84}))
+                   .Component("Text", UiNode::TextFields("NEXT", 74, Color::White(), TextAnchor::MiddleCenter)))
+        .Child(UiNode::Make("Arrow", UiNode::At({1, 0.5f}, {-86, 0}, {78, 78}))
                    .Component("Image", UiNode::ImageFields(kArrowSprite, Color::White(), false, false)));
     NodeBuilder collections = RoundButton("Collections", -396, kGridSprite, "COLLECTION");
     NodeBuilder daily = RoundButton("DailyCollections", -198, kCalendarSprite, "DAILY");
@@ -446,18 +450,6 @@ NodeBuilder PaintOverlay(HubRefs& hub, PaintBarRefs& bar) {
     return overlay;
 }
 
-NodeBuilder ReplayHint(HubRefs& refs) {
-    NodeBuilder replay = UiNode::Make("TapReplay", UiNode::At({0.5f, 0.5f}, {0, -40}, {900, 900}));
-    refs.replay = replay.Ref();
-    replay.Active(false)
-        .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
-        .Component("Button", {{"targetGraphic", replay.Ref()}, {"transition", NodeBuilder::Enum(SelectableTransition::None)}})
-        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, 130}, {700, 80}))
-                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter))
-                   .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}));
-    return replay;
-}
-
 NodeBuilder Canvas(HubRefs& hub, PaintBarRefs& bar) {
     NodeBuilder gems = GemCounterBuilder::Make("Gems", GemCounterBuilder::kOnLight);
     NodeBuilder spawn = UiNode::Make("GemSpawn", UiNode::At({0.5f, 0.5f}, {0, 0}, {10, 10}));
@@ -465,8 +457,10 @@ NodeBuilder Canvas(HubRefs& hub, PaintBarRefs& bar) {
     hub.gemSpawn = spawn.Ref();
     NodeBuilder canvas = UiNode::ScreenCanvas();
     hub.canvas = canvas.Ref();
+    NodeBuilder replay = ShowCollectionSceneBuilder::ReplayHint(0, ModelHostBuilder::Stand::Pedestal);
+    hub.replay = replay.Ref();
     canvas.Child(Texts(hub))
-        .Child(ReplayHint(hub))
+        .Child(replay)
         .Child(PaintOverlay(hub, bar))
         .Child(BottomGroup(hub))
         .Child(gems)
@@ -476,8 +470,30 @@ NodeBuilder Canvas(HubRefs& hub, PaintBarRefs& bar) {
 
 }  // namespace
 
-NodeBuilder ShowCollectionSceneBuilder::Camera() {
-    return SceneNodes::MainCamera({kCameraPosition, kCameraRotation, kCameraFieldOfView, 0.3, kSky});
+NodeBuilder ShowCollectionSceneBuilder::Camera(float lift) {
+    return SceneNodes::MainCamera({kCameraPosition + Vector3(0, lift, 0), kCameraRotation, kCameraFieldOfView, 0.3, kSky});
+}
+
+float ShowCollectionSceneBuilder::ScreenHeightOf(const Vector3& point, float lift) {
+    const float pitch = glm::radians(kCameraRotation.x);
+    const Vector3 eye = point - (kCameraPosition + Vector3(0, lift, 0));
+    const float up = eye.y * std::cos(pitch) + eye.z * std::sin(pitch);
+    const float ahead = eye.z * std::cos(pitch) - eye.y * std::sin(pitch);
+    return 0.5f + 0.5f * up / (ahead * std::tan(glm::radians(kCameraFieldOfView) * 0.5f));
+}
+
+NodeBuilder ShowCollectionSceneBuilder::ReplayHint(float lift, ModelHostBuilder::Stand stand) {
+    // Anchored where the camera shows the toy, so it stays on the toy at any aspect.
+    const float bottom = ScreenHeightOf(ModelHostBuilder::FrontOf(stand), lift);
+    const float top = ScreenHeightOf({0, CollectionModelBuilder::kDisplayHeight, 0}, lift);
+    NodeBuilder replay = UiNode::Make("TapReplay", {{0.08f, bottom}, {0.92f, top}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    replay.Active(false)
+        .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
+        .Component("Button", {{"targetGraphic", replay.Ref()}, {"transition", NodeBuilder::Enum(SelectableTransition::None)}})
+        .Child(UiNode::Make("Label", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -14}, {700, 72}})
+                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 46, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter))
+                   .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}));
+    return replay;
 }
 
 NodeBuilder ShowCollectionSceneBuilder::Light() {

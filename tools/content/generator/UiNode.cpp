@@ -37,6 +37,15 @@ TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& 
             {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
 }
 
+TemplateJson UiNode::FittedTextFields(const std::string& text, int size, int minSize, const Color& colour,
+                                      TextAnchor alignment) {
+    TemplateJson fields = TextFields(text, size, colour, alignment);
+    fields["resizeTextForBestFit"] = true;
+    fields["resizeTextMinSize"] = minSize;
+    fields["resizeTextMaxSize"] = size;
+    return fields;
+}
+
 NodeBuilder UiNode::Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
                           bool sliced, bool raycast) {
     return Make(name, rect).Component("Image", ImageFields(sprite, colour, raycast, sliced));
@@ -66,7 +75,7 @@ NodeBuilder UiNode::ProgressBar(const std::string& name, const Rect& rect, float
 TemplateJson UiNode::ScalerFields() {
     return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
             {"referenceResolution", {1080, 1920}},
-            {"matchWidthOrHeight", 0.5}};
+            {"screenMatchMode", static_cast<int>(ScreenMatchMode::Expand)}};
 }
 
 NodeBuilder UiNode::ScreenCanvas(int layer) {

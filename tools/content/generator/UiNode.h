@@ -24,6 +24,9 @@ public:
     static NodeBuilder Make(const std::string& name, const Rect& rect);
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
     static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
+    // A text that shrinks down to `minSize` where `text` would not fit its rect at `size`.
+    static TemplateJson FittedTextFields(const std::string& text, int size, int minSize, const Color& colour,
+                                         TextAnchor alignment);
     // A node showing `sprite` (none: a plain colour), and one showing `text`.
     static NodeBuilder Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
                              bool sliced = false, bool raycast = false);
@@ -37,7 +40,8 @@ public:
     static NodeBuilder ProgressBar(const std::string& name, const Rect& rect, float fillInset, const Color& fill = kBarFill,
                                    const Color& track = kBarTrack);
 
-    // A CanvasScaler's fields for the 1080 × 1920 reference screen.
+    // A CanvasScaler's fields for the 1080 × 1920 reference screen: the whole reference area stays on
+    // screen at any aspect (a wider screen adds room at the sides, a taller one above and below).
     static TemplateJson ScalerFields();
     // "Canvas": a screen's canvas drawn over everything, scaled for the reference screen; on `layer`
     // when it is not the default one.
