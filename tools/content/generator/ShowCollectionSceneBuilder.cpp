@@ -414,7 +414,7 @@ NodeBuilder PaintProgressBar(PaintBarRefs& refs) {
     refs.bar = bar.Ref();
     refs.percent = percent.Ref();
     bar.Child(percent.Component("Text", UiNode::TextFields("0", 56, kInk, TextAnchor::MiddleRight)))
-        .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {170, 0}, {50, 80}))
+        .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {142, 0}, {50, 80}))
                    .Component("Text", UiNode::TextFields("%", 40, kInk, TextAnchor::MiddleLeft)));
     return bar;
 }
@@ -532,10 +532,10 @@ void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
                    {"canvasRectTransform", refs.canvas},
                    {"TapReplay", refs.replay},
                    {"sprayAudioSource", refs.spraySound},
-                   // The can's box and depth fit this camera's 42° view, so the can stays in sight
-                   // beside the aim point.
-                   {"sprayCanMoveRange", {3, 2.6, 0}},
-                   {"sprayCanDistance", 6},
+                   // The can's box and depth fit this camera's 42° view, so the whole can stays in
+                   // sight beside the aim point, under the paint title even at the toy's top.
+                   {"sprayCanMoveRange", {3, 2, 0}},
+                   {"sprayCanDistance", 7},
                    {"m_Light", light.Ref()},
                    {"paintCanScript", refs.paintCan},
                    {"process", paintBar.bar},
