@@ -82,12 +82,19 @@ protected:
         EXPECT_EQ(m_Game->State()["collection"]["isPaint"], true) << m_Game->StdErr();
         EXPECT_EQ(m_Game->SprayToCompletion()["isPaint"], false);
         json state;
+        // Shown and faded in far enough for its buttons to be tapped.
+        auto nextTappable = [](const json& s) {
+            for (const json& e : s["ui"])
+                if (e["name"] == "Next" && e["interactable"] == true) return true;
+            return false;
+        };
         for (int i = 0; i < 40; ++i) {
             Seconds(0.5);
             state = m_Game->State();
-            if (state["collection"]["bottomGroupShown"].get<bool>()) break;
+            if (state["collection"]["bottomGroupShown"].get<bool>() && nextTappable(state)) break;
         }
         EXPECT_EQ(state["collection"]["bottomGroupShown"], true) << "the finale ends";
+        EXPECT_TRUE(nextTappable(state)) << "the bottom group fades in";
         return state;
     }
     // The text of the popup showing, or "" when none is.
