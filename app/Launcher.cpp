@@ -1,7 +1,6 @@
 #include "app/Launcher.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
@@ -32,10 +31,8 @@ public:
     FrameRateReport() : m_Start(std::chrono::steady_clock::now()) {}
     void Log(int frames) const {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
-        char text[128];
-        std::snprintf(text, sizeof text, "%d frames in %.3f s (%.1f frames per second)", frames, seconds,
-                      seconds > 0 ? frames / seconds : 0.0);
-        Log::Info(text);
+        Log::Info("{} frames in {:.3f} s ({:.1f} frames per second)", frames, seconds,
+                  seconds > 0 ? frames / seconds : 0.0);
     }
 
 private:
@@ -48,7 +45,7 @@ Autoplay* StartAutoplay(const LaunchOptions& options, EngineHost& host) {
 }
 
 void ReportAutoplay(const Autoplay* bot) {
-    if (bot) Log::Info(bot->Summary());
+    if (bot) Log::Info("{}", bot->Summary());
 }
 
 // A soak run fails on any error line logged while the bot played: 1, with the first line quoted.
@@ -155,7 +152,7 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     std::string error;
     desktop = DesktopFrontEnd::Open(window, error);
     if (!desktop) {
-        Log::Error(error);
+        Log::Error("{}", error);
         return 1;
     }
     desktop->Attach(host);
@@ -176,10 +173,9 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     if (options.frames) {
         report.Log(host.world().time().frameCount);
         const GlRenderer::Stats& s = desktop->renderer().stats();
-        Log::Info("Last frame: " + std::to_string(s.cameras) + " cameras, " + std::to_string(s.meshDraws) +
-                  " mesh draws, " + std::to_string(s.lineRenderers) + " lines, " + std::to_string(s.particles) +
-                  " particles, " + std::to_string(s.canvases) + " canvases, " + std::to_string(s.images) +
-                  " images, " + std::to_string(s.textPieces) + " text pieces");
+        Log::Info("Last frame: {} cameras, {} mesh draws, {} lines, {} particles, {} canvases, {} images, "
+                  "{} text pieces",
+                  s.cameras, s.meshDraws, s.lineRenderers, s.particles, s.canvases, s.images, s.textPieces);
     }
     return code;
 }

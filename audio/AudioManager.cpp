@@ -186,7 +186,7 @@ void AudioManager::CacheClip(const std::string& path, const std::string& audioNa
     if (m_AudioDict.contains(audioName)) return;
     const std::string clipPath = JoinPath(path, audioName);
     std::shared_ptr<AudioClip> clip = LoadClip(clipPath, LoadFailure::Silent);
-    if (!clip) Log::Error("audioclip not found " + clipPath);
+    if (!clip) Log::Error("audioclip not found {}", clipPath);
     m_AudioDict.emplace(audioName, std::move(clip));
 }
 

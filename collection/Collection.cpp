@@ -72,7 +72,7 @@ void Collection::ToggleAnimator(bool enable) {
     if (Animator* animator = m_Animator.Get())
         animator->SetTrigger(playAnimParam);
     else
-        Log::Warning("Collection " + gameObject().name + " has no animator for its finale");
+        Log::Warning("Collection {} has no animator for its finale", gameObject().name);
     isAnimating = true;
 }
 
@@ -83,7 +83,7 @@ void Collection::OnAnimationEnd() {
 
 ParticleSystem* Collection::Effect(int id) const {
     if (id < 0 || id >= static_cast<int>(effects.size())) {
-        Log::Warning("array doesn't have this effect " + std::to_string(id));
+        Log::Warning("array doesn't have this effect {}", id);
         return nullptr;
     }
     return effects[static_cast<std::size_t>(id)].Get();
@@ -91,7 +91,7 @@ ParticleSystem* Collection::Effect(int id) const {
 
 AudioClip* Collection::Clip(int id) const {
     if (id < 0 || id >= static_cast<int>(audioClips.size())) {
-        Log::Warning("array doesn't have this sound " + std::to_string(id));
+        Log::Warning("array doesn't have this sound {}", id);
         return nullptr;
     }
     return audioClips[static_cast<std::size_t>(id)].get();

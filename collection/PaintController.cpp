@@ -32,7 +32,7 @@ void PaintController::Start() {
     const std::string path = kModelPath + std::to_string(kModelId);
     GameObject* model = Instantiate(path, nullptr, world());
     if (!model) {
-        Log::Error("PaintController: the model " + path + " could not be placed");
+        Log::Error("PaintController: the model {} could not be placed", path);
         return;
     }
     Collection.Reset(model);
@@ -41,7 +41,7 @@ void PaintController::Start() {
         .SetLoops(-1, LoopType::Incremental);
     m_Collection.Reset(model->GetComponent<nf::Collection>());
     if (!m_Collection) {
-        Log::Error("PaintController: " + path + " has no Collection component");
+        Log::Error("PaintController: {} has no Collection component", path);
         return;
     }
     if (m_Collection->SidaParts) m_Collection->SidaParts->SetActive(true);

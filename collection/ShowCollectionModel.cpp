@@ -67,7 +67,7 @@ bool ShowCollectionModel::InitCollection(std::shared_ptr<const CollectionData> d
     GameObject* placed = Instantiate(*model, anchor);
     Collection* collection = placed ? placed->GetComponent<Collection>() : nullptr;
     if (!collection) {
-        Log::Error("collection model " + model->path() + " has no Collection on its root");
+        Log::Error("collection model {} has no Collection on its root", model->path());
         return false;
     }
     collectionObj.Reset(collection);
@@ -103,7 +103,7 @@ void ShowCollectionModel::Setup(std::shared_ptr<const CollectionData> data, bool
     if (!InitCollection(std::move(data))) return;
     SetupColor();
     if (ChildCount(collectionObj->SidaParts) < static_cast<int>(collectionData->parts_id.size()))
-        Log::Error("part count not correct " + std::to_string(collectionData->id));
+        Log::Error("part count not correct {}", collectionData->id);
     ShowParts(true);
     if (isFly) AnimFlyPart();
 }

@@ -11,7 +11,7 @@ namespace nf {
 
 std::shared_ptr<const SawMaterialData> CollectionData::GetSawMaterialData() const {
     if (!ReferenceManager::instance) {
-        Log::Error("No reference manager for the saw material of collection " + std::to_string(id));
+        Log::Error("No reference manager for the saw material of collection {}", id);
         return nullptr;
     }
     return FunctionHelper::GetIndexOrHighest(ReferenceManager::instance->sawMaterialData,

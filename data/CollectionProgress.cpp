@@ -13,7 +13,7 @@ std::shared_ptr<const CollectionData> CollectionProgress::Data() const {
 
 void CollectionProgress::AddCollectionPart(int id) {
     if (HasObtainedCollectionPart(id)) {
-        Log::Info("collection already has this part " + std::to_string(id));
+        Log::Info("collection already has this part {}", id);
         return;
     }
     obtained_parts.push_back(id);
@@ -48,7 +48,7 @@ void CollectionProgress::SetPaintComplete() {
 int CollectionProgress::GetCurrentPart() const {
     const auto data = Data();
     for (int part : data->parts_id) {
-        Log::Info("checking part " + std::to_string(part));
+        Log::Info("checking part {}", part);
         if (!HasObtainedCollectionPart(part)) return part;
     }
     return data->parts_id.empty() ? 0 : data->parts_id.back();

@@ -79,7 +79,7 @@ std::shared_ptr<const CollectionData> Collections::GetData(int collection_id, Se
     const SeriesTable& table = TableOf(seriesType);
     if (auto it = table.byId.find(collection_id); it != table.byId.end()) return it->second;
 
-    Log::Error("Collection Id not exist " + std::to_string(collection_id) + std::string(SeriesTypeName(seriesType)));
+    Log::Error("Collection Id not exist {}{}", collection_id, SeriesTypeName(seriesType));
     const int lastId = FunctionHelper::GetIndexOrHighest(Const::NUM_TOTAL_STAGE, static_cast<int>(seriesType), true, 0);
     if (auto it = table.byId.find(lastId); it != table.byId.end()) return it->second;
     return table.rows.back();

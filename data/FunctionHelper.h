@@ -48,7 +48,7 @@ public:
                                                               std::ranges::range_value_t<List> p_Default) {
         const auto count = static_cast<long long>(std::ranges::size(list));
         if (index >= 0 && index < count) return std::ranges::begin(list)[index];
-        if (showError) Log::Error("Error: array out of bound, index " + std::to_string(index));
+        if (showError) Log::Error("Error: array out of bound, index {}", index);
         if (count == 0) return p_Default;
         return std::ranges::begin(list)[index < 0 ? 0 : count - 1];
     }
@@ -65,7 +65,7 @@ public:
     static typename Dict::mapped_type GetDict(const Dict& dict, const typename Dict::key_type& index, bool showError) {
         auto it = dict.find(index);
         if (it != dict.end()) return it->second;
-        if (showError) Log::Error("Error: dictionary does not contain index " + ToText(index));
+        if (showError) Log::Error("Error: dictionary does not contain index {}", ToText(index));
         return typename Dict::mapped_type{};
     }
 
@@ -132,7 +132,7 @@ public:
     template <std::ranges::input_range List>
     static void DebugLog(const List& list) {
         Log::Info("Begin List");
-        for (const auto& element : list) Log::Info(ToText(element));
+        for (const auto& element : list) Log::Info("{}", ToText(element));
     }
 
 private:

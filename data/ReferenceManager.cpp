@@ -30,7 +30,7 @@ template <class T>
 T ByCharacterId(const std::vector<T>& list, int id, const char* missing) {
     int index = id - 1;
     if (index < 0 || index >= static_cast<int>(list.size())) {
-        Log::Error(missing + std::to_string(index));
+        Log::Error("{}{}", missing, index);
         index = 0;
     }
     return list.empty() ? T{} : list[static_cast<std::size_t>(index)];
@@ -87,14 +87,14 @@ Color ReferenceManager::GetCurrentCharacterColor() const {
 
 std::shared_ptr<const Template> ReferenceManager::GetCharacterModel(int id) const {
     auto model = LoadTemplate(CHARACTER_MODEL_PATH + std::to_string(id));
-    if (!model) Log::Error("Character model not exist " + std::to_string(id));
+    if (!model) Log::Error("Character model not exist {}", id);
     return model;
 }
 
 std::shared_ptr<const Template> ReferenceManager::GetCollectionModel(const CollectionData& data) {
     const char* folder = data.series_type == SeriesType::Daily ? DAILY_COLLECTION_FOLDER : MAIN_COLLECTION_FOLDER;
     auto model = LoadTemplate(std::string(folder) + "/Collection " + std::to_string(data.id));
-    if (!model) Log::Error("collection not exist " + std::to_string(data.id));
+    if (!model) Log::Error("collection not exist {}", data.id);
     return model;
 }
 
@@ -108,8 +108,8 @@ void ReferenceManager::GemFlyAnimation(Transform* parent, GemBoard* target, int 
         m_GemItemPrefab.empty() ? nullptr : Resources::Load<Template>(m_GemItemPrefab.path);
     GameObject* icon = prefab ? Instantiate(*prefab, parent, world()) : nullptr;
     if (!icon) {
-        Log::Error("Gem icon template \"" + m_GemItemPrefab.path + "\" cannot be placed; " +
-                   std::to_string(amountPerGem) + " gems are credited without flying");
+        Log::Error("Gem icon template \"{}\" cannot be placed; {} gems are credited without flying",
+                   m_GemItemPrefab.path, amountPerGem);
         GemFlight::Credit(amountPerGem, target);
         return;
     }

@@ -61,7 +61,7 @@ bool User::Save() {
     const bool changed = preferences.GetString(USER_DATA, "") != text;
     preferences.SetString(USER_DATA, std::move(text));
     if (!preferences.Save()) return false;
-    if (changed) Log::Info(SavedProgressLine(document));
+    if (changed) Log::Info("{}", SavedProgressLine(document));
     return true;
 }
 
@@ -74,15 +74,12 @@ void User::ClearDataOnce() {
         std::string reason;
         const std::optional<std::filesystem::path> copy = preferences.KeepCopy(WIPE_COPY_LABEL, reason);
         if (!copy) {
-            Log::Error(std::string("User data: the one-time wipe of an old data layout was not done: the store could "
-                                   "not be kept aside first (") +
-                       reason + ")");
+            Log::Error("User data: the one-time wipe of an old data layout was not done: the store could not be kept "
+                       "aside first ({})", reason);
             return;
         }
-        Log::Warning(std::string("User data: the wipe marker \"") + CLEARED_DATA + "\" is " + MarkerText() +
-                     ": the one-time wipe of an old data layout deletes every preference; the store as it was is "
-                     "kept in " +
-                     copy->string());
+        Log::Warning("User data: the wipe marker \"{}\" is {}: the one-time wipe of an old data layout deletes every "
+                     "preference; the store as it was is kept in {}", CLEARED_DATA, MarkerText(), copy->string());
     }
     preferences.DeleteAll();
     preferences.SetInt(CLEARED_DATA, 2);
@@ -141,12 +138,12 @@ void User::Load() {
                                 (storedText ? "is not a JSON object" : "is a number, not a text") +
                                 "; the original was kept under preferences key \"" + key + "\"";
     if (const std::optional<std::string> backup = BackupDocument()) {
-        Log::Error(problem + " and the progress was restored from " + preferences.backupFile().string());
+        Log::Error("{} and the progress was restored from {}", problem, preferences.backupFile().string());
         Read(Json::parse(*backup), *backup);
         Save();
         return;
     }
-    Log::Error(problem + " and a new record was started");
+    Log::Error("{} and a new record was started", problem);
     StartNewRecord();
 }
 
@@ -161,11 +158,9 @@ void User::Read(const Json& document, const std::string& text) {
     if (problems.empty()) return;
 
     const std::string key = KeepAside(text);
-    for (const std::string& problem : problems) Log::Error("User data: " + problem + "; that value was not read");
-    Log::Error("User data: " + std::to_string(problems.size()) +
-               " stored value(s) could not be read: members kept their defaults, list entries were left out; the "
-               "original document was kept under preferences key \"" +
-               key + "\"");
+    for (const std::string& problem : problems) Log::Error("User data: {}; that value was not read", problem);
+    Log::Error("User data: {} stored value(s) could not be read: members kept their defaults, list entries were left "
+               "out; the original document was kept under preferences key \"{}\"", problems.size(), key);
     // The recovered record replaces the unusable document, so it is set aside once, not at every launch.
     Save();
 }

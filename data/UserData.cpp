@@ -178,8 +178,8 @@ bool UserData::AddSpecialCharacter(int id) {
 std::shared_ptr<const CharacterData> UserData::GetCurrentCharacter() const {
     const auto& all = Characters::all();
     if (auto it = all.find(current_character_id); it != all.end()) return it->second;
-    Log::Error("Current character id not exist " + std::to_string(current_character_id) + ", using character " +
-               std::to_string(Characters::STARTING_CHARACTER_ID));
+    Log::Error("Current character id not exist {}, using character {}",
+               current_character_id, Characters::STARTING_CHARACTER_ID);
     return all.at(Characters::STARTING_CHARACTER_ID);
 }
 

@@ -34,7 +34,7 @@ void CreateNodesAtVertices::PrepareNodesPos() {
     const MeshFilter* filter = gameObject().GetComponentInChildren<MeshFilter>(true);
     const std::shared_ptr<Mesh> mesh = filter ? filter->sharedMesh() : nullptr;
     if (!mesh || mesh->vertices().empty()) {
-        Log::Warning("CreateNodesAtVertices: " + gameObject().name + " has no mesh with vertices");
+        Log::Warning("CreateNodesAtVertices: {} has no mesh with vertices", gameObject().name);
         return;
     }
     const Transform* space = &transform();
@@ -42,8 +42,8 @@ void CreateNodesAtVertices::PrepareNodesPos() {
         if (transform().childCount() > 0) {
             space = transform().GetChild(0);
         } else {
-            Log::Warning("CreateNodesAtVertices: " + gameObject().name +
-                         " has no child to take positions through; using its own transform");
+            Log::Warning("CreateNodesAtVertices: {} has no child to take positions through; using its own transform",
+                         gameObject().name);
         }
     }
     for (const Vector3& local : mesh->vertices()) rawVertices.push_back(space->TransformPoint(local));
@@ -54,12 +54,12 @@ void CreateNodesAtVertices::PrepareNodesPos() {
         for (const Vector3& kept : vertices) {
             const float distance = glm::distance(kept, raw);
             if (distance < minDistance) {
-                Log::Info(std::to_string(distance));
+                Log::Info("{:f}", distance);
                 isNew = false;
                 break;
             }
         }
-        Log::Info(isNew ? "true" : "false");
+        Log::Info("{}", isNew);
         if (isNew) vertices.push_back(raw);
     }
 }
@@ -72,7 +72,7 @@ void CreateNodesAtVertices::StartPickNode() {
 void CreateNodesAtVertices::EndPickNode() { isPickingNode = false; }
 
 void CreateNodesAtVertices::OnNodeClick(Waypoint& node) {
-    Log::Info("picked " + node.gameObject().name);
+    Log::Info("picked {}", node.gameObject().name);
     node.transform().SetSiblingIndex(currentNodeId);
     ++currentNodeId;
 }

@@ -28,7 +28,7 @@ void DynamicBackgroundScript::Start() {
     const std::string path = PicturePath(PictureNumber(SessionManager::PlayingCollection));
     m_Texture = Resources::LoadQuiet<Texture2D>(path);
     if (!m_Texture) {
-        Log::Warning("texture not found " + path);
+        Log::Warning("texture not found {}", path);
         m_Texture = Resources::Load<Texture2D>(PicturePath(1));
     }
     SetTexture();

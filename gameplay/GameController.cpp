@@ -125,7 +125,7 @@ void GameController::OnActive(std::any data) {
     try {
         Init();
     } catch (const LevelSetupError& e) {
-        Log::Error(std::string("GameController.Init: ") + e.what());
+        Log::Error("GameController.Init: {}", e.what());
     }
 }
 

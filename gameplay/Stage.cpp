@@ -32,13 +32,13 @@ void Stage::InitGraph() {
         Waypoint* a = e->start.Get();
         Waypoint* b = e->end.Get();
         if (!a || !b) {
-            Log::Error("Stage " + gameObject().name + ": edge " + e->transform().PathFrom(&transform()) +
-                       " has no " + (a ? "end" : "start") + " waypoint; it is left out of the graph");
+            Log::Error("Stage {}: edge {} has no {} waypoint; it is left out of the graph",
+                       gameObject().name, e->transform().PathFrom(&transform()), a ? "end" : "start");
             continue;
         }
         if (a == b) {
-            Log::Error("Stage " + gameObject().name + ": edge " + e->transform().PathFrom(&transform()) + " joins " +
-                       a->gameObject().name + " to itself; it is left out of the graph");
+            Log::Error("Stage {}: edge {} joins {} to itself; it is left out of the graph",
+                       gameObject().name, e->transform().PathFrom(&transform()), a->gameObject().name);
             continue;
         }
         m_Edges.emplace_back(e);
@@ -48,7 +48,7 @@ void Stage::InitGraph() {
         b->edge.emplace_back(e);
     }
     if (std::none_of(m_Edges.begin(), m_Edges.end(), [](const Ref<Edge>& e) { return e->isEdgeWin; }))
-        Log::Error("Stage " + gameObject().name + ": no edge to cut; the level cannot be won");
+        Log::Error("Stage {}: no edge to cut; the level cannot be won", gameObject().name);
 }
 
 }  // namespace nf

@@ -45,7 +45,7 @@ void AdWorker::Run() {
         try {
             work();
         } catch (const std::exception& e) {
-            Log::Error(std::string("Ad network: an event handler failed: ") + e.what());
+            Log::Error("Ad network: an event handler failed: {}", e.what());
         }
         lock.lock();
         m_Busy = false;

@@ -23,12 +23,12 @@ std::optional<std::string> KeyFromFile(const std::filesystem::path& file) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        Log::Warning("Attribution config " + file.string() + " is not a JSON object; no developer key is used");
+        Log::Warning("Attribution config {} is not a JSON object; no developer key is used", file.string());
         return std::nullopt;
     }
     const auto key = document.find("developer_key");
     if (key == document.end() || !key->is_string()) {
-        Log::Warning("Attribution config " + file.string() + " has no text \"developer_key\"; no developer key is used");
+        Log::Warning("Attribution config {} has no text \"developer_key\"; no developer key is used", file.string());
         return std::nullopt;
     }
     return key->get<std::string>();
@@ -64,13 +64,13 @@ std::string AttributionKeyReader::Read(const Sources& sources) {
         if (!key) return {};
     }
     if (!key) {
-        Log::Info(std::string("No attribution developer key is set (") + kEnvironmentVariable +
-                  " or the user config file " + kConfigFile + "); attribution starts without one");
+        Log::Info("No attribution developer key is set ({} or the user config file {}); attribution starts without one",
+                  kEnvironmentVariable, kConfigFile);
         return {};
     }
     if (!IsWellFormed(*key)) {
-        Log::Warning("The attribution developer key from " + source + " is not a token of " +
-                     std::to_string(kKeyLength) + " letters; it is not used");
+        Log::Warning("The attribution developer key from {} is not a token of {} letters; it is not used",
+                     source, kKeyLength);
         return {};
     }
     return *key;

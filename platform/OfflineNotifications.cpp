@@ -33,7 +33,7 @@ void OfflineNotifications::SendNotification(const LocalNotification& notificatio
     const bool known = std::any_of(m_Channels.begin(), m_Channels.end(),
                                    [&](const NotificationChannel& c) { return c.id == channelId; });
     if (!known) {
-        Log::Warning("Notification dropped: channel \"" + channelId + "\" is not registered");
+        Log::Warning("Notification dropped: channel \"{}\" is not registered", channelId);
         return;
     }
     m_Notifications.push_back({channelId, notification});
@@ -75,12 +75,12 @@ void OfflineNotifications::Persist() const {
         std::ofstream out(temporary, std::ios::trunc);
         out << nlohmann::json{{"channels", channels}, {"reminders", reminders}}.dump(2) << '\n';
         if (!out.flush()) {
-            Log::Error("Reminders could not be written to " + temporary.string());
+            Log::Error("Reminders could not be written to {}", temporary.string());
             return;
         }
     }
     std::filesystem::rename(temporary, *m_File, ec);
-    if (ec) Log::Error("Reminders could not be written to " + m_File->string() + ": " + ec.message());
+    if (ec) Log::Error("Reminders could not be written to {}: {}", m_File->string(), ec.message());
 }
 
 }  // namespace nf

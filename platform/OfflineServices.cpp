@@ -21,7 +21,7 @@ OfflineAdBehaviour OfflineServices::AdBehaviour(const std::optional<std::filesys
     if (!dataDir) return {};
     std::string error;
     OfflineAdBehaviour behaviour = OfflineAdBehaviour::Read(*dataDir / OfflineAdBehaviour::kFileName, error);
-    if (!error.empty()) Log::Error("Offline ads keep their defaults: " + error);
+    if (!error.empty()) Log::Error("Offline ads keep their defaults: {}", error);
     return behaviour;
 }
 

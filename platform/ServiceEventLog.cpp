@@ -13,8 +13,8 @@ ServiceEventLog::ServiceEventLog(const std::filesystem::path& file) : m_File(fil
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     m_Out.open(file, std::ios::app | std::ios::binary);
     if (!m_Out)
-        Log::Error("Service event file " + file.string() + " cannot be opened (" + std::strerror(errno) +
-                   "); events are kept in memory only");
+        Log::Error("Service event file {} cannot be opened ({}); events are kept in memory only",
+                   file.string(), std::strerror(errno));
 }
 
 void ServiceEventLog::Append(nlohmann::json record) {
@@ -27,8 +27,8 @@ void ServiceEventLog::Append(nlohmann::json record) {
         m_Out << line << '\n';
         m_Out.flush();
         if (!m_Out)
-            Log::Error("Service event file " + m_File->string() +
-                       " could not be written; later events are kept in memory only");
+            Log::Error("Service event file {} could not be written; later events are kept in memory only",
+                       m_File->string());
     }
     m_Pending.push_back(std::move(record));
     if (m_Pending.size() > kMaxPending) m_Pending.pop_front();

@@ -77,7 +77,7 @@ CharacterSelectButton* CharacterSelectController::AddCard(const std::shared_ptr<
     GameObject* placed = characterSelectButtonPrefab.empty() ? nullptr : Instantiate(characterSelectButtonPrefab.path, group);
     CharacterSelectButton* card = placed ? placed->GetComponent<CharacterSelectButton>() : nullptr;
     if (!card) {
-        Log::Error("CharacterSelectController: cannot place the card " + characterSelectButtonPrefab.path);
+        Log::Error("CharacterSelectController: cannot place the card {}", characterSelectButtonPrefab.path);
         return nullptr;
     }
     placed->name = kCardNamePrefix + std::to_string(data->id);
@@ -121,7 +121,7 @@ void CharacterSelectController::OnUnlockRandomButton() {
 }
 
 Sequence CharacterSelectController::CoRouletteAnimRandom(int result) {
-    Log::Info(std::to_string(result));
+    Log::Info("{}", result);
     isAnimating = true;
     if (canvasGroup) canvasGroup->blocksRaycasts = false;
 

@@ -51,11 +51,11 @@ void ChestItem::SetUp(int data) {
     const AssetPath& prizePath = gems ? m_GemPrize : m_BallPrize;
     const AssetPath& clipPath = gems ? m_AnimOpenGem : m_AnimOpenCharacter;
     m_AnimationClip = clipPath.empty() ? nullptr : Resources::Load<AnimationClip>(clipPath.path);
-    if (!m_AnimationClip) Log::Error("ChestItem: no opening clip " + clipPath.path);
+    if (!m_AnimationClip) Log::Error("ChestItem: no opening clip {}", clipPath.path);
     GameObject* prize = prizePath.empty() ? nullptr : Instantiate(prizePath.path, &transform());
     m_Prize.Reset(prize ? prize->GetComponent<Prize>() : nullptr);
     if (!m_Prize) {
-        Log::Error("ChestItem: no prize display " + prizePath.path);
+        Log::Error("ChestItem: no prize display {}", prizePath.path);
         return;
     }
     m_Prize->SetupPrize(data);

@@ -25,7 +25,7 @@ void CircularUI::Setup(const CharacterDictionary& characters) {
         GameObject* placed = m_CircularItemPrefab.empty() ? nullptr : Instantiate(m_CircularItemPrefab.path, &transform());
         CircularItem* item = placed ? placed->GetComponent<CircularItem>() : nullptr;
         if (!item) {
-            Log::Error("CircularUI: cannot place the card " + m_CircularItemPrefab.path);
+            Log::Error("CircularUI: cannot place the card {}", m_CircularItemPrefab.path);
             return;
         }
         m_CircularItems.Add(id, Ref<CircularItem>(item));

@@ -39,7 +39,7 @@ void OpenChestController::Start() {
             chest->name = "Chest" + std::to_string(++chestNumber);
             if (auto* item = chest->GetComponent<ChestItem>()) item->SetUp(value);
         } else {
-            Log::Error("OpenChestController: cannot place the chest " + m_ChestItemPrefab.path);
+            Log::Error("OpenChestController: cannot place the chest {}", m_ChestItemPrefab.path);
         }
         if (!GameLogic::IsGemPrize(value)) m_TopPrizeId = value;
     }

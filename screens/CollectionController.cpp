@@ -74,7 +74,7 @@ void CollectionController::BuildCards() {
     const AssetPath& cardPath = daily ? dailyCollectionPrefab : modelCollectionPrefab;
     const std::shared_ptr<Template> card = cardPath.empty() ? nullptr : Resources::Load<Template>(cardPath.path);
     if (!card || !modelCollectionGroup) {
-        Log::Error("CollectionController: no card template \"" + cardPath.path + "\" or no card group");
+        Log::Error("CollectionController: no card template \"{}\" or no card group", cardPath.path);
         return;
     }
     GridLayoutGroup* grid = modelCollectionGroup->gameObject().GetComponent<GridLayoutGroup>();
@@ -89,8 +89,7 @@ void CollectionController::BuildCards() {
         GameObject* placed = Instantiate(*card, modelCollectionGroup.Get());
         CollectionThumbnailDisplay* display = placed ? placed->GetComponent<CollectionThumbnailDisplay>() : nullptr;
         if (!display) {
-            Log::Error("CollectionController: the card template " + cardPath.path +
-                       " has no CollectionThumbnailDisplay");
+            Log::Error("CollectionController: the card template {} has no CollectionThumbnailDisplay", cardPath.path);
             return;
         }
         placed->name = kCardNamePrefix + std::to_string(position);

@@ -23,7 +23,7 @@ void RegisterGame() {
     EngineHost::AddStartupHook([](EngineHost& host) {
         // The game cannot run on a half-loaded table: a content file that cannot be used stops the start.
         if (const std::optional<std::string> error = ContentTables::LoadAll()) {
-            Log::Error("The game's content cannot be used: " + *error);
+            Log::Error("The game's content cannot be used: {}", *error);
             return false;
         }
         OfflineServices::Settings services;

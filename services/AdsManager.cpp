@@ -37,7 +37,7 @@ void AdsManager::Awake() {
         videoId = settings.ad_rewarded_unit_id;
         interstitialId = settings.ad_interstitial_unit_id;
     } catch (const ContentError& e) {
-        Log::Error(std::string("AdsManager: no ad network ids: ") + e.what());
+        Log::Error("AdsManager: no ad network ids: {}", e.what());
     }
 }
 

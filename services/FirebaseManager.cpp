@@ -22,7 +22,7 @@ void FirebaseManager::CheckGooglePlayService() {
     IAnalytics& sdk = Platform::Analytics();
     sdk.CheckAndFixDependenciesAsync([&sdk](DependencyStatus status) {
         if (status != DependencyStatus::Available) {
-            Log::Error("Could not resolve all Firebase dependencies: " + std::string(DependencyStatusName(status)));
+            Log::Error("Could not resolve all Firebase dependencies: {}", DependencyStatusName(status));
             return;
         }
         app = sdk.DefaultApp();

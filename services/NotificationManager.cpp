@@ -65,7 +65,7 @@ void NotificationManager::Start() {
     channel.description = m_GameName + "'s notifications";
     channel.importance = NotificationChannel::Importance::High;
     Platform::Notifications().RegisterChannel(channel);
-    Log::Info(m_ChannelId + " - " + m_GameName + " - " + m_NotificationContent);
+    Log::Info("{} - {} - {}", m_ChannelId, m_GameName, m_NotificationContent);
     m_Scheduled = false;
 }
 

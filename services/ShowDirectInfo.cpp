@@ -22,7 +22,7 @@ void ShowDirectInfo::Start() {
         if (GameObject* placed = Instantiate(canvasPrefab, &transform()))
             m_Canvas.Reset(placed->GetComponentInChildren<Canvas>(true));
         else
-            Log::Error("ShowDirectInfo: the canvas template " + canvasPrefab + " could not be placed");
+            Log::Error("ShowDirectInfo: the canvas template {} could not be placed", canvasPrefab);
     }
     if (!m_Text) {
         const auto texts = gameObject().GetComponentsInChildren<Text>(true);

@@ -14,7 +14,7 @@ void AddListenerPageScrollSnap::Fields(FieldVisitor& v) { v.Field("m_ScrollSnap"
 void AddListenerPageScrollSnap::Awake() {
     if (!m_ScrollSnap) m_ScrollSnap.Reset(GetComponent<PageScrollSnap>());
     if (!m_ScrollSnap) {
-        Log::Error("AddListenerPageScrollSnap on " + gameObject().name + ": no page-snapping scroll view");
+        Log::Error("AddListenerPageScrollSnap on {}: no page-snapping scroll view", gameObject().name);
         return;
     }
     m_ScrollSnap->onPageChanged.AddListener(*this, [this](int page) { intEvent.Invoke(page); });

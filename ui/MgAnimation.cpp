@@ -40,7 +40,7 @@ void MgAnimation::After(float seconds, std::function<void()> fn) {
 void MgAnimation::ReportOnce(const std::string& problem) {
     if (m_Reported) return;
     m_Reported = true;
-    Log::Error(std::string(TypeName()) + " on " + gameObject().name + ": " + problem);
+    Log::Error("{} on {}: {}", TypeName(), gameObject().name, problem);
 }
 
 }  // namespace nf

@@ -37,7 +37,7 @@ void MgObject::Move() {
     if (auto* move = GetComponent<MgAnimationMove>())
         move->Move();
     else
-        Log::Warning("MgObject.Move on " + gameObject().name + ": the object has no MgAnimationMove");
+        Log::Warning("MgObject.Move on {}: the object has no MgAnimationMove", gameObject().name);
 }
 
 template <class StartEffect>
@@ -58,7 +58,7 @@ void MgObject::Attention(StartEffect start) {
 void MgObject::Shake() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) {
-        Log::Warning("MgObject.Shake on " + gameObject().name + ": the object has no RectTransform");
+        Log::Warning("MgObject.Shake on {}: the object has no RectTransform", gameObject().name);
         return;
     }
     Attention([rect] {

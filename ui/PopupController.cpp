@@ -17,7 +17,7 @@ void OnClick(const Ref<GameObject>& button, const Component& owner, std::functio
     if (auto* b = button->GetComponent<Button>())
         b->onClick.AddListener(owner, std::move(fn));
     else
-        Log::Error("PopupController: " + button->name + " has no Button");
+        Log::Error("PopupController: {} has no Button", button->name);
 }
 }  // namespace
 
@@ -43,7 +43,7 @@ void PopupController::OnActive(std::any data) {
     }
     const auto* popup = std::any_cast<PopupData>(&data);
     if (!popup) {
-        Log::Error(std::string("PopupController: the data object is not a PopupData (") + data.type().name() + ")");
+        Log::Error("PopupController: the data object is not a PopupData ({})", data.type().name());
         m_PopupData.reset();
         return;
     }

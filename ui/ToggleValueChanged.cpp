@@ -17,7 +17,7 @@ void ToggleValueChanged::Fields(FieldVisitor& v) {
 void ToggleValueChanged::Start() {
     auto* toggle = GetComponent<Toggle>();
     if (!toggle) {
-        Log::Error("ToggleValueChanged on " + gameObject().name + ": the object has no Toggle");
+        Log::Error("ToggleValueChanged on {}: the object has no Toggle", gameObject().name);
         return;
     }
     UpdateUI(toggle->isOn());

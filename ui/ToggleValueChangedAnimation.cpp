@@ -28,7 +28,7 @@ void ToggleValueChangedAnimation::OnLoaded() {
 void ToggleValueChangedAnimation::Start() {
     auto* toggle = GetComponent<Toggle>();
     if (!toggle) {
-        Log::Error("ToggleValueChangedAnimation on " + gameObject().name + ": the object has no Toggle");
+        Log::Error("ToggleValueChangedAnimation on {}: the object has no Toggle", gameObject().name);
         return;
     }
     OnToggleChange(toggle->isOn());

@@ -100,8 +100,7 @@ void Autoplay::Step(FramePhase phase) {
     const std::string scene = top ? top->SceneName() : std::string();
     if (scene != m_Scene) OnScreenChanged(scene);
     if (m_SceneSeconds > kStuckSeconds) {
-        Log::Warning("Autoplay: no win on \"" + scene + "\" in " + std::to_string(static_cast<int>(kStuckSeconds)) +
-                     " s; starting again");
+        Log::Warning("Autoplay: no win on \"{}\" in {} s; starting again", scene, static_cast<int>(kStuckSeconds));
         Restart();
         return;
     }
@@ -185,7 +184,7 @@ void Autoplay::CountWin() {
     ++m_LevelsWon;
     m_Bot.reset();
     LiftFinger();
-    Log::Info("Autoplay: level won (" + std::to_string(m_LevelsWon) + " so far)");
+    Log::Info("Autoplay: level won ({} so far)", m_LevelsWon);
 }
 
 void Autoplay::CloseSettings() {
@@ -263,7 +262,7 @@ void Autoplay::UseHub() {
         m_Spray->AfterFrame(m_Input, *hub);
         m_Spray.reset();
         ++m_ToysPainted;
-        Log::Info("Autoplay: toy painted (" + std::to_string(m_ToysPainted) + " so far)");
+        Log::Info("Autoplay: toy painted ({} so far)", m_ToysPainted);
     }
     if (!hub->bottomGroupShown() || m_HubNextPlanned) return;
     m_HubNextPlanned = true;
@@ -318,17 +317,17 @@ void Autoplay::PlanTap(const std::string& element) {
 void Autoplay::Press(const std::string& element) {
     const std::optional<UiElementInfo> target = m_Events.FindTapTarget(element);
     if (!target || !target->object) {
-        Log::Warning("Autoplay: no visible, interactable \"" + element + "\" to tap");
+        Log::Warning("Autoplay: no visible, interactable \"{}\" to tap", element);
         return;
     }
     const Vector2 centre = target->rect.center();
     if (!Reaches(m_Events.FindElementUnder(centre), *target->object)) {
-        Log::Warning("Autoplay: \"" + element + "\" is covered; not tapped");
+        Log::Warning("Autoplay: \"{}\" is covered; not tapped", element);
         return;
     }
     m_Input.InjectTouch(kFinger, TouchPhase::Began, centre);
     m_Pressed = centre;
-    Log::Info("Autoplay: tap \"" + element + "\" on \"" + m_Scene + "\"");
+    Log::Info("Autoplay: tap \"{}\" on \"{}\"", element, m_Scene);
     CountRewardTap(element);
 }
 
@@ -347,7 +346,7 @@ void Autoplay::Release() {
 
 void Autoplay::BackKey() {
     m_Input.InjectBackKey();
-    Log::Info("Autoplay: back key on \"" + m_Scene + "\"");
+    Log::Info("Autoplay: back key on \"{}\"", m_Scene);
 }
 
 void Autoplay::LiftFinger() {

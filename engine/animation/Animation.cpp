@@ -61,7 +61,7 @@ std::shared_ptr<AnimationClip> Animation::GetClip(const std::string& name) const
 
 bool Animation::Play() {
     if (!m_Clip) {
-        Log::Warning("Animation.Play: " + gameObject().name + " has no default clip");
+        Log::Warning("Animation.Play: {} has no default clip", gameObject().name);
         return false;
     }
     return Play(m_Clip->name());
@@ -70,7 +70,7 @@ bool Animation::Play() {
 bool Animation::Play(const std::string& name) {
     auto clip = GetClip(name);
     if (!clip) {
-        Log::Warning("Animation.Play: " + gameObject().name + " has no clip \"" + name + "\"");
+        Log::Warning("Animation.Play: {} has no clip \"{}\"", gameObject().name, name);
         return false;
     }
     ++m_PlaySerial;

@@ -40,8 +40,8 @@ void AnimationEvents::WarnMismatch(const std::string& name, const Component& c, 
     std::string got = AnimationEventArg::TypeName(arg.type());
     if (auto* component = dynamic_cast<const Component*>(arg.objectValue()))
         got += std::string(" ") + component->TypeName();
-    Log::Warning("Animation event " + name + " on " + c.TypeName() + " of " + c.gameObject().name + ": expects " +
-                 expected + ", got " + got);
+    Log::Warning("Animation event {} on {} of {}: expects {}, got {}",
+                 name, c.TypeName(), c.gameObject().name, expected, got);
 }
 
 int AnimationEvents::Send(GameObject& target, const std::string& name, const AnimationEventArg& arg) {

@@ -66,14 +66,13 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 int Animator::Parameter(const std::string& name, AnimatorParameterType type, const char* operation) const {
     const int index = m_Controller ? m_Controller->FindParameter(name) : -1;
     if (index < 0) {
-        Log::Warning(std::string("Animator.") + operation + ": " + gameObject().name + " has no parameter \"" + name +
-                     "\"");
+        Log::Warning("Animator.{}: {} has no parameter \"{}\"", operation, gameObject().name, name);
         return -1;
     }
     const AnimatorParameterType actual = m_Controller->parameters()[static_cast<std::size_t>(index)].type;
     if (actual != type) {
-        Log::Warning(std::string("Animator.") + operation + ": parameter \"" + name + "\" of " + gameObject().name +
-                     " is a " + TypeWord(actual) + ", not a " + TypeWord(type));
+        Log::Warning("Animator.{}: parameter \"{}\" of {} is a {}, not a {}",
+                     operation, name, gameObject().name, TypeWord(actual), TypeWord(type));
         return -1;
     }
     return index;
@@ -148,7 +147,7 @@ bool Animator::IsInState(const std::string& name) const {
 bool Animator::Play(const std::string& state, float normalizedTime) {
     const int index = m_Controller ? m_Controller->FindState(state) : -1;
     if (index < 0) {
-        Log::Warning("Animator.Play: " + gameObject().name + " has no state \"" + state + "\"");
+        Log::Warning("Animator.Play: {} has no state \"{}\"", gameObject().name, state);
         return false;
     }
     if (m_State >= 0) Exit();

@@ -251,8 +251,8 @@ std::vector<std::unique_ptr<StateMachineBehaviour>> AnimatorController::CreateBe
         ReadFields(*behaviour, spec, refs);
         for (PendingRef& ref : refs)
             if (!ref.ResolveBelow(owner.transform()))
-                Log::Warning(m_File + ": " + ref.jsonPath + ": no " + ref.field.typeName + " at \"" + ref.path +
-                             "\" below " + owner.name);
+                Log::Warning("{}: {}: no {} at \"{}\" below {}",
+                             m_File, ref.jsonPath, ref.field.typeName, ref.path, owner.name);
         out.push_back(std::move(behaviour));
     }
     return out;

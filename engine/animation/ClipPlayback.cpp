@@ -28,18 +28,18 @@ ClipPlayback::ClipPlayback(std::shared_ptr<const AnimationClip> clip, GameObject
     for (const AnimationCurveBinding& b : m_Clip->curves()) {
         Transform* t = b.path.empty() ? &root.transform() : root.transform().Find(b.path);
         if (!t) {
-            Log::Warning(where + "no object at \"" + b.path + "\"");
+            Log::Warning("{}no object at \"{}\"", where, b.path);
             continue;
         }
         BoundCurve bound{&b, Ref<Transform>(t), {}};
         if (b.property == CurveProperty::Field) {
             Component* c = ComponentNamed(t->gameObject(), b.component);
             if (!c) {
-                Log::Warning(where + t->gameObject().name + " has no " + b.component);
+                Log::Warning("{}{} has no {}", where, t->gameObject().name, b.component);
                 continue;
             }
             if (!FloatFieldWriter::Has(*c, b.field)) {
-                Log::Warning(where + b.component + " has no float field \"" + b.field + "\"");
+                Log::Warning("{}{} has no float field \"{}\"", where, b.component, b.field);
                 continue;
             }
             bound.component.Reset(c);
@@ -145,8 +145,7 @@ void ClipPlayback::Fire(const AnimationEvent& e) {
     }
     Transform* target = e.objectPath->empty() ? &root->transform() : root->transform().Find(*e.objectPath);
     if (!target)
-        Log::Warning("Animation event " + e.functionName + " on " + root->name + ": no object at \"" + *e.objectPath +
-                     "\"");
+        Log::Warning("Animation event {} on {}: no object at \"{}\"", e.functionName, root->name, *e.objectPath);
     AnimationEvents::Send(*root, e.functionName, AnimationEventArg::OfObject(target ? &target->gameObject() : nullptr));
 }
 

@@ -64,12 +64,11 @@ float AudioSource::EffectiveVolume(float volumeScale) const {
 
 AudioSystem* AudioSource::System(const char* operation) const {
     if (!isActiveAndEnabled()) {
-        Log::Warning(std::string("AudioSource.") + operation + ": " + gameObject().name +
-                     " is disabled; nothing plays");
+        Log::Warning("AudioSource.{}: {} is disabled; nothing plays", operation, gameObject().name);
         return nullptr;
     }
     AudioSystem* system = world().GetSystem<AudioSystem>();
-    if (!system) Log::Warning(std::string("AudioSource.") + operation + ": the world has no AudioSystem");
+    if (!system) Log::Warning("AudioSource.{}: the world has no AudioSystem", operation);
     return system;
 }
 

@@ -4,10 +4,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace nf {
@@ -39,19 +42,19 @@ public:
         WriteLocked(level, text);
     }
 
-    void SetFile(const std::filesystem::path& file) {
+    void SetFile(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keptFiles) {
         std::lock_guard lock(m_Mutex);
         m_File.reset();
         if (!file.empty()) {
             try {
                 std::error_code ec;
                 if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-                m_File = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+                m_File = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, keptFiles);
                 m_File->set_pattern(kPattern);
             } catch (const std::exception& e) {
                 m_File.reset();
                 RebuildLogger();
-                WriteLocked(LogLevel::Error, "Log: cannot write to " + file.string() + ": " + e.what());
+                WriteLocked(LogLevel::Error, fmt::format("Log: cannot write to {}: {}", file.string(), e.what()));
                 return;
             }
         }
@@ -121,11 +124,22 @@ private:
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Log::Write(LogLevel level, std::string_view text) { LogState::Get().Write(level, text); }
-void Log::SetFile(const std::filesystem::path& file) { LogState::Get().SetFile(file); }
+void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    std::string text;
+    try {
+        text = fmt::vformat(format, args);
+    } catch (const fmt::format_error& e) {
+        // Only what the compile-time check cannot see gets here: a null text pointer, a bad dynamic width.
+        text = fmt::format("Log: cannot format \"{}\": {}", std::string_view(format.data(), format.size()), e.what());
+        level = LogLevel::Error;
+    }
+    LogState::Get().Write(level, text);
+}
+
+void Log::SetFile(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keptFiles) {
+    LogState::Get().SetFile(file, maxBytes, keptFiles);
+}
+
 void Log::SetConsole(bool enabled) { LogState::Get().SetConsole(enabled); }
 uint64_t Log::NextIndex() { return LogState::Get().NextIndex(); }
 std::vector<LogLine> Log::LinesSince(uint64_t index) { return LogState::Get().LinesSince(index); }

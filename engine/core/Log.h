@@ -1,9 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include <fmt/core.h>
 
 namespace nf {
 
@@ -15,23 +17,46 @@ struct LogLine {
     std::string text;
 };
 
-// The engine log: spdlog to the console (standard error) and to a file, plus an in-memory sink that
-// tests and the driver read. Texts are written exactly as given.
+// The engine log: spdlog to the console (standard error) and to a size-bounded, rotating file, plus an
+// in-memory sink that tests and the driver read.
+//
+// A line is an fmt format string, checked when the call compiles: `Log::Info("{} cut", name)`. Literal
+// braces are doubled ("{{"). Text made at run time is an argument, `Log::Info("{}", text)`, never the
+// format. Paths go in as `path.string()`, so they read as in a shell, unquoted.
 class Log {
 public:
-    static void Info(std::string_view text);
-    static void Warning(std::string_view text);
-    static void Error(std::string_view text);
-    static void Write(LogLevel level, std::string_view text);
+    template <typename... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, format, fmt::make_format_args(args...));
+    }
+    template <typename... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, format, fmt::make_format_args(args...));
+    }
+    template <typename... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, format, fmt::make_format_args(args...));
+    }
 
-    // Sends lines to `file` as well (created with its folder); an empty path stops file output.
-    static void SetFile(const std::filesystem::path& file);
+    // The file grows to at most `maxBytes` (a single longer line still goes in whole); the next line
+    // first moves it to "name.1.ext", the older ones one number up, and the oldest beyond `keptFiles`
+    // is deleted. So the log takes at most (keptFiles + 1) × maxBytes of the data folder.
+    static constexpr std::size_t kFileMaxBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kFileKeptFiles = 3;
+
+    // Sends lines to `file` as well (created with its folder, appended to when it exists); an empty
+    // path stops file output. A file that cannot be opened is reported on the other sinks.
+    static void SetFile(const std::filesystem::path& file, std::size_t maxBytes = kFileMaxBytes,
+                        std::size_t keptFiles = kFileKeptFiles);
     static void SetConsole(bool enabled);
 
     // The in-memory sink keeps the most recent lines (a bounded ring).
     static uint64_t NextIndex();                           // index the next line will get
     static std::vector<LogLine> LinesSince(uint64_t index);  // lines with index >= index
     static void ClearMemory();
+
+private:
+    static void Write(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
 const char* LogLevelName(LogLevel level);  // "info", "warning", "error"

@@ -24,7 +24,7 @@ void MainThreadDispatcher::Drain() {
         try {
             work();
         } catch (const std::exception& e) {
-            Log::Error(std::string("MainThreadDispatcher: queued work failed: ") + e.what());
+            Log::Error("MainThreadDispatcher: queued work failed: {}", e.what());
         } catch (...) {
             Log::Error("MainThreadDispatcher: queued work failed with an unknown exception");
         }

@@ -27,7 +27,7 @@ public:
             std::lock_guard lock(m_Mutex);
             added = factory && m_Factories.emplace(typeName, std::move(factory)).second;
         }
-        if (!added) Log::Error(m_Name + ": " + typeName + " has no factory or is already registered; kept the first");
+        if (!added) Log::Error("{}: {} has no factory or is already registered; kept the first", m_Name, typeName);
         return added;
     }
     template <class T>

@@ -219,7 +219,7 @@ void KeepBackup(const fs::path& file, const fs::path& backup) {
     fs::remove(backup, ec);
     fs::create_hard_link(file, backup, ec);
     if (ec) fs::copy_file(file, backup, fs::copy_options::overwrite_existing, ec);
-    if (ec) Log::Warning("Preferences: cannot keep the backup " + backup.string() + ": " + ec.message());
+    if (ec) Log::Warning("Preferences: cannot keep the backup {}: {}", backup.string(), ec.message());
 }
 
 // "<file>.<label>-YYYYMMDD-HHMMSS" in local time, with "-2", "-3"... when that name is taken.
@@ -254,12 +254,11 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& reason) {
 bool SetAside(const fs::path& file, const std::string& problem) {
     std::string moveError;
     if (const auto aside = MoveAside(file, moveError)) {
-        Log::Error("Preferences: " + file.string() + " cannot be read (" + problem + "); it was kept as " +
-                   aside->string());
+        Log::Error("Preferences: {} cannot be read ({}); it was kept as {}", file.string(), problem, aside->string());
         return true;
     }
-    Log::Error("Preferences: " + file.string() + " cannot be read (" + problem +
-               ") and cannot be moved aside (" + moveError + "); it is left as it is and will not be overwritten");
+    Log::Error("Preferences: {} cannot be read ({}) and cannot be moved aside ({}); it is left as it is and will not "
+               "be overwritten", file.string(), problem, moveError);
     return false;
 }
 
@@ -276,7 +275,7 @@ void Preferences::Load() {
     std::error_code ec;
     if (!fs::exists(m_File, ec) && !ec) {
         if (fs::exists(backupFile(), ec)) {
-            Log::Error("Preferences: " + m_File.string() + " is missing; its backup is used");
+            Log::Error("Preferences: {} is missing; its backup is used", m_File.string());
             if (!RestoreFromBackup()) Log::Warning("Preferences: starting with an empty store");
         }
         return;
@@ -304,7 +303,7 @@ bool Preferences::RestoreFromBackup() {
         return false;
     }
     m_Values = std::move(*loaded);
-    Log::Warning("Preferences: restored " + std::to_string(m_Values.size()) + " values from " + backup.string());
+    Log::Warning("Preferences: restored {} values from {}", m_Values.size(), backup.string());
     // Write the restored values back at once, so that the backup is not the only good copy any more.
     m_Dirty = true;
     Save();
@@ -369,7 +368,7 @@ bool Preferences::Save() {
         return true;
     }
     if (m_SaveBlocked) {
-        Log::Error("Preferences: not saved: " + m_File.string() + " could not be read nor moved aside");
+        Log::Error("Preferences: not saved: {} could not be read nor moved aside", m_File.string());
         return false;
     }
     const bool sync = g_SyncEnabled.load(std::memory_order_relaxed);
@@ -381,12 +380,12 @@ bool Preferences::Save() {
     std::string reason;
     if (!WriteFileDurably(temporary, Encode(m_Values), sync, reason)) {
         fs::remove(temporary, ec);
-        Log::Error("Preferences: cannot save " + m_File.string() + ": " + reason);
+        Log::Error("Preferences: cannot save {}: {}", m_File.string(), reason);
         return false;
     }
     KeepBackup(m_File, backupFile());
     if (::rename(temporary.c_str(), m_File.c_str()) != 0) {
-        Log::Error("Preferences: cannot save " + m_File.string() + ": cannot replace it: " + ErrnoText());
+        Log::Error("Preferences: cannot save {}: cannot replace it: {}", m_File.string(), ErrnoText());
         fs::remove(temporary, ec);
         return false;
     }

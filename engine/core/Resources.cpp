@@ -73,7 +73,7 @@ void SetError(std::string* error, std::string reason) {
 }
 
 void LogFailure(std::string_view path, const std::string& reason) {
-    Log::Error("Resources: " + std::string(path) + ": " + reason);
+    Log::Error("Resources: {}: {}", path, reason);
 }
 
 }  // namespace

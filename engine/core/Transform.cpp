@@ -100,7 +100,7 @@ void Transform::Rotate(const Vector3& eulerDegrees) {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == m_Parent) return;
     if (parent && (parent == this || parent->IsChildOf(this))) {
-        Log::Error("Transform.SetParent: " + gameObject().name + " cannot become a child of its own descendant");
+        Log::Error("Transform.SetParent: {} cannot become a child of its own descendant", gameObject().name);
         return;
     }
     World& w = world();

@@ -18,7 +18,7 @@ void LogSequenceFailure(Sequence::Handle h) {
     try {
         std::rethrow_exception(err);
     } catch (const std::exception& e) {
-        Log::Error(std::string("Sequence failed: ") + e.what());
+        Log::Error("Sequence failed: {}", e.what());
     } catch (...) {
         Log::Error("Sequence failed with an unknown exception");
     }
@@ -305,7 +305,7 @@ void World::RunDestruction() {
 SequenceId World::StartSequence(Behaviour& owner, Sequence sequence) {
     if (!sequence.Valid()) return 0;
     if (!owner.gameObject().activeInHierarchy() || !owner.IsAlive()) {
-        Log::Warning("StartSequence: " + owner.gameObject().name + " is inactive; the sequence does not run");
+        Log::Warning("StartSequence: {} is inactive; the sequence does not run", owner.gameObject().name);
         return 0;
     }
     RunningSequence s{m_NextSequenceId++, Ref<Behaviour>(&owner), sequence.Release()};

@@ -71,7 +71,7 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     if (settings.dataDir) {
         std::error_code ec;
         std::filesystem::create_directories(*settings.dataDir, ec);
-        if (ec) Log::Error("Data folder " + settings.dataDir->string() + " cannot be created: " + ec.message());
+        if (ec) Log::Error("Data folder {} cannot be created: {}", settings.dataDir->string(), ec.message());
         Log::SetFile(*settings.dataDir / kLogFile);
         m_LogFile = true;
         Preferences::Install(std::make_unique<Preferences>(*settings.dataDir / kPreferencesFile));
@@ -83,7 +83,7 @@ EngineHost::EngineHost(EngineHostSettings settings) {
 
     m_Seed = settings.seed ? *settings.seed : FreshSeed();
     Random::Seed(m_Seed);
-    if (!settings.seed) Log::Info("Random seed " + std::to_string(m_Seed) + " (repeat the run with --seed)");
+    if (!settings.seed) Log::Info("Random seed {} (repeat the run with --seed)", m_Seed);
 
     if (settings.settableClock || settings.clockStart) {
         m_Clock = std::make_shared<ManualLocalClock>(settings.clockStart.value_or(SystemLocalClock().NowLocal()));
@@ -134,12 +134,12 @@ bool EngineHost::Start(const std::optional<std::string>& scene) {
     }
     std::string error;
     if (!Resources::Resolve("Scenes/" + name, {".json"}, &error)) {
-        Log::Error("Scene not found: Scenes/" + name + ".json (" + error + ")");
+        Log::Error("Scene not found: Scenes/{}.json ({})", name, error);
         return false;
     }
     // A start scene that cannot be placed stops the start here, rather than failing again every frame.
     if (!Resources::LoadQuiet<Template>("Scenes/" + name, &error)) {
-        Log::Error("The start scene cannot be used: " + error);
+        Log::Error("The start scene cannot be used: {}", error);
         return false;
     }
     m_Navigator->Load(name);  // placed in the first frame's navigation step

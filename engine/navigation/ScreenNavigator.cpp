@@ -26,7 +26,7 @@ std::shared_ptr<Template> FindScene(const std::string& name) {
     std::string reason;
     auto scene = name.empty() ? nullptr : Resources::Load<Template>(ScenePath(name), &reason);
     if (!scene)
-        Log::Error("Scene not found: " + ScenePath(name) + ".json (" + (name.empty() ? "no name" : reason) + ")");
+        Log::Error("Scene not found: {}.json ({})", ScenePath(name), name.empty() ? "no name" : reason);
     return scene;
 }
 }  // namespace
@@ -216,12 +216,12 @@ void ScreenNavigator::Show(StackEntry& screen, std::any data) {
     screen.controller.Reset(root.GetComponent<Controller>());
     Controller* controller = screen.controller.Get();
     if (!controller) {
-        Log::Error("Screen " + ScenePath(screen.name) + ".json has no Controller on its root");
+        Log::Error("Screen {}.json has no Controller on its root", ScenePath(screen.name));
         return;
     }
     if (controller->SceneName() != screen.name)
-        Log::Warning("Screen " + ScenePath(screen.name) + ".json: its controller names the scene \"" +
-                     controller->SceneName() + "\"");
+        Log::Warning("Screen {}.json: its controller names the scene \"{}\"",
+                     ScenePath(screen.name), controller->SceneName());
     controller->OnActive(std::move(data));
     if (!screen.controller) return;
     screen.remaining = controller->PlayShowAnimation();
@@ -242,7 +242,7 @@ void ScreenNavigator::BeginClose() {
     StackEntry& s = m_Stack.back();
     if (s.phase == Phase::Hiding) return;  // already closing
     if (m_Stack.size() == 1) {
-        Log::Warning("ScreenNavigator.Close: " + s.name + " is the only screen; it stays");
+        Log::Warning("ScreenNavigator.Close: {} is the only screen; it stays", s.name);
         return;
     }
     s.phase = Phase::Hiding;

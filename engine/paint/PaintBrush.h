@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 
 namespace nf {
@@ -6,6 +7,10 @@ namespace nf {
 enum class PaintBlend {
     AlphaBlend = 0,  // paint the colour over the texel, by the colour's alpha × strength
     LowerAlpha = 1,  // take strength × colour alpha off the texel's alpha (erasing a layer)
+};
+template <>
+struct EnumNames<PaintBlend> {
+    static constexpr const char* names[] = {"AlphaBlend", "LowerAlpha"};
 };
 
 // One stamp in world space, as the painters make it. Its strength is `opacity` within hardness × radius

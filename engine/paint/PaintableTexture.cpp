@@ -83,7 +83,7 @@ Bounds PaintableTexture::bounds() const {
 bool PaintableTexture::Activate() {
     Renderer* r = renderer();
     if (!r) {
-        Log::Error("PaintableTexture on \"" + gameObject().name + "\": no renderer to paint");
+        Log::Error("PaintableTexture on \"{}\": no renderer to paint", gameObject().name);
         return false;
     }
     m_Current = std::make_shared<RenderTexture>(1, 1);

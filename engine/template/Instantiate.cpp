@@ -19,7 +19,7 @@ using BeforeWaking = std::function<void(GameObject& root)>;
 GameObject* Place(const Template& tmpl, Transform* parent, World& world, const std::string& caller,
                   const BeforeWaking& beforeWaking) {
     if (parent && &parent->world() != &world) {
-        Log::Error(caller + ": " + tmpl.path() + ": the parent belongs to another world");
+        Log::Error("{}: {}: the parent belongs to another world", caller, tmpl.path());
         return nullptr;
     }
     world.BeginPlacement();
@@ -27,7 +27,7 @@ GameObject* Place(const Template& tmpl, Transform* parent, World& world, const s
     GameObject* root = TemplatePlacer(world).Place(tmpl, parent, error);
     if (root && beforeWaking) beforeWaking(*root);
     world.EndPlacement(root);
-    if (!root) Log::Error(caller + ": " + error);
+    if (!root) Log::Error("{}: {}", caller, error);
     return root;
 }
 
@@ -73,7 +73,7 @@ GameObject* Instantiate(const Template& tmpl, Transform* parent, World& world) {
 GameObject* Instantiate(const Template& tmpl, Transform* parent) {
     World* world = parent ? &parent->world() : World::current();
     if (!world) {
-        Log::Error("Instantiate: " + tmpl.path() + ": no world to place it in");
+        Log::Error("Instantiate: {}: no world to place it in", tmpl.path());
         return nullptr;
     }
     return Instantiate(tmpl, parent, *world);
@@ -84,7 +84,7 @@ namespace {
 std::shared_ptr<Template> LoadTemplate(std::string_view templatePath) {
     std::string error;
     auto tmpl = Resources::Load<Template>(templatePath, &error);
-    if (!tmpl) Log::Error("Instantiate: " + std::string(templatePath) + ": " + error);
+    if (!tmpl) Log::Error("Instantiate: {}: {}", templatePath, error);
     return tmpl;
 }
 
@@ -105,12 +105,12 @@ GameObject* Clone(GameObject& original, Transform* parent) {
     // References are left empty in the document and copied from the original once the copy exists.
     auto document = TemplateWriter::Write(original, [](const RefField&, std::string&) { return TemplateJson(); });
     if (!document) {
-        Log::Error(caller + ": " + document.error().message);
+        Log::Error("{}: {}", caller, document.error().message);
         return nullptr;
     }
     auto tmpl = Template::Parse(document.value(), "copy of " + original.name);
     if (!tmpl) {
-        Log::Error(caller + ": " + tmpl.error().message);
+        Log::Error("{}: {}", caller, tmpl.error().message);
         return nullptr;
     }
     return Place(*tmpl.value(), parent, original.world(), caller,

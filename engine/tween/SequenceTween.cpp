@@ -22,7 +22,7 @@ float SequenceTween::Duration() const {
 }
 
 bool SequenceTween::Refuse(const char* reason) const {
-    Log::Warning(std::string("TweenSequence: not added, ") + reason);
+    Log::Warning("TweenSequence: not added, {}", reason);
     return false;
 }
 
@@ -36,7 +36,7 @@ bool SequenceTween::Insert(float at, const std::shared_ptr<TweenCore>& tween) {
     if (!tween->IsActive()) return Refuse("the tween has ended");
     if (tween->IsStarted()) return Refuse("the tween is already playing");
     if (tween->IsEndless()) {
-        Log::Warning(std::string("TweenSequence: an endless ") + tween->KindName() + " plays one loop in a sequence");
+        Log::Warning("TweenSequence: an endless {} plays one loop in a sequence", tween->KindName());
         tween->loops = 1;
     }
     at = std::max(at, 0.0f);

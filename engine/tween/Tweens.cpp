@@ -29,7 +29,7 @@ std::shared_ptr<Core> Launch(World* world, Object* target, std::shared_ptr<Core>
     if (target && !target->IsAlive()) return nullptr;
     if (!world) world = WorldOf(target);
     if (!world) {
-        Log::Error(std::string("Tweens: a ") + tween->KindName() + " needs a target or a world to run in");
+        Log::Error("Tweens: a {} needs a target or a world to run in", tween->KindName());
         return nullptr;
     }
     tween->SetTarget(target);

@@ -1,7 +1,5 @@
 #include "gameplay/clipping/MakePointIntersect.h"
 
-#include <sstream>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,9 +13,7 @@ void MakePointIntersect::OnCollisionEnter(const Collision& collision) {
     const int count = collision.GetContacts(m_Contacts);
     for (int i = 0; i < count; ++i) {
         const Vector3& p = m_Contacts[static_cast<std::size_t>(i)].point;
-        std::ostringstream line;
-        line << "(" << p.x << ", " << p.y << ", " << p.z << ")";
-        Log::Info(line.str());
+        Log::Info("({:g}, {:g}, {:g})", p.x, p.y, p.z);  // the stream's default form
     }
 }
 

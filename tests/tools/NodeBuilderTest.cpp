@@ -37,6 +37,19 @@ TEST(NodeBuilderTest, AReferenceNoPathCanReachIsRefused) {
     NodeBuilder keys("Keys");
     keys.Component("Slots", {{"last", second.Ref()}}).Child(first).Child(second);
     EXPECT_THROW(keys.json(), std::logic_error);
+
+    // One builder added under two parents: each copy has its own path, the reference neither.
+    NodeBuilder shared("Icon");
+    NodeBuilder left("Left"), right("Right");
+    left.Child(shared);
+    right.Child(shared);
+    NodeBuilder panel("Panel");
+    panel.Component("Hud", {{"icon", shared.Ref()}}).Child(left).Child(right);
+    EXPECT_THROW(panel.json(), std::logic_error);
+    // Without a reference to it, placing it twice is fine.
+    NodeBuilder plain("Panel");
+    plain.Child(left).Child(right);
+    EXPECT_NO_THROW(plain.json());
 }
 
 TEST(NodeBuilderTest, EnumerationsAreWrittenByName) {

@@ -32,7 +32,7 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const Settings& settings,
 std::unique_ptr<AudioBackend> DesktopFrontEnd::OpenAudio() {
     std::string error;
     if (auto mixer = SdlMixerAudioBackend::Open(error)) return mixer;
-    Log::Warning(error + "; the game runs without sound");
+    Log::Warning("{}; the game runs without sound", error);
     return nullptr;
 }
 
@@ -51,7 +51,7 @@ void DesktopFrontEnd::Attach(EngineHost& host) {
     m_Events = std::make_unique<SdlEventPump>(SdlEventPump::SizesOf(*m_Window), host.world(), host.input());
     std::string error;
     if (const auto icon = Resources::LoadQuiet<Texture2D>(kIconPath, &error)) m_Window->SetIcon(*icon);
-    else Log::Warning("window: no icon (" + error + ")");
+    else Log::Warning("window: no icon ({})", error);
 }
 
 bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {
@@ -78,7 +78,7 @@ bool DesktopFrontEnd::CaptureFrame(const std::filesystem::path& file, std::strin
         written = Screenshot::Capture(screen.width(), screen.height()).WritePng(file, error);
     });
     if (!open) error = "screenshot " + file.string() + ": the window was closed";
-    if (written) Log::Info("Screenshot written to " + file.string());
+    if (written) Log::Info("Screenshot written to {}", file.string());
     return open && written;
 }
 
@@ -86,7 +86,7 @@ int DesktopFrontEnd::Run(std::optional<int> frames, const std::optional<std::fil
     std::string error;
     if (screenshot) {
         if (!Screenshot::PrepareFile(*screenshot, error)) {
-            Log::Error(error);
+            Log::Error("{}", error);
             return 1;
         }
         if (!frames) frames = 1;
@@ -105,7 +105,7 @@ int DesktopFrontEnd::Run(std::optional<int> frames, const std::optional<std::fil
     } else if (CaptureFrame(*screenshot, error)) {
         return 0;
     }
-    Log::Error(error + "; no picture was written");
+    Log::Error("{}; no picture was written", error);
     return 1;
 }
 

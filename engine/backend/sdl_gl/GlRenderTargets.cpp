@@ -63,8 +63,8 @@ bool GlRenderTargets::Begin(const std::shared_ptr<RenderTexture>& texture) {
     if (!t.drawFramebuffer) {
         t.texture = texture;
         if (!Make(t, texture->width(), texture->height())) {
-            Log::Error("Renderer: no framebuffer for the render texture " + texture->name + " (" +
-                       std::to_string(texture->width()) + "x" + std::to_string(texture->height()) + ")");
+            Log::Error("Renderer: no framebuffer for the render texture {} ({}x{})",
+                       texture->name, texture->width(), texture->height());
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             Free(texture->id(), t);
             m_Targets.erase(texture->id());

@@ -62,7 +62,7 @@ std::shared_ptr<const SdlMixerAudioBackend::Samples> SdlMixerAudioBackend::Conve
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), sourceRate, m_Format,
                           static_cast<Uint8>(m_Channels), m_Frequency) < 0) {
-        Log::Error("audio: cannot convert clip " + clip->name() + ": " + SDL_GetError());
+        Log::Error("audio: cannot convert clip {}: {}", clip->name(), SDL_GetError());
         return nullptr;
     }
     const auto bytes = clip->samples().size() * sizeof(int16_t);
@@ -71,7 +71,7 @@ std::shared_ptr<const SdlMixerAudioBackend::Samples> SdlMixerAudioBackend::Conve
     cvt.buf = out->data();
     cvt.len = static_cast<int>(bytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Error("audio: cannot convert clip " + clip->name() + ": " + SDL_GetError());
+        Log::Error("audio: cannot convert clip {}: {}", clip->name(), SDL_GetError());
         return nullptr;
     }
     out->resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
@@ -112,7 +112,7 @@ void SdlMixerAudioBackend::Play(const VoiceStart& voice) {
     p.chunk->volume = MIX_MAX_VOLUME;
     p.channel = PlayOnFreeChannel(p.chunk.get(), voice.loop);
     if (p.channel < 0) {
-        Log::Warning("audio: every mixer channel is busy, " + voice.clip->name() + " is not heard");
+        Log::Warning("audio: every mixer channel is busy, {} is not heard", voice.clip->name());
         return;
     }
     Mix_Volume(p.channel, MixerVolume(voice.volume));

@@ -18,7 +18,7 @@ constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans
 
 TtfFontCache::TtfFontCache() {
     m_Ready = TTF_Init() == 0;
-    if (!m_Ready) Log::Error(std::string("Text: SDL_ttf cannot start: ") + TTF_GetError());
+    if (!m_Ready) Log::Error("Text: SDL_ttf cannot start: {}", TTF_GetError());
 }
 
 TtfFontCache::~TtfFontCache() {
@@ -46,12 +46,12 @@ TTF_Font* TtfFontCache::Open(const std::string& font, int pixelSize) {
     auto file = Resources::Resolve(path, {".ttf", ".otf"}, &error);
     if (!file && font.empty()) file = kSystemFont;
     if (!file) {
-        if (m_Reported.insert(font).second) Log::Error("Text: font " + font + ": " + error + "; the default font is used");
+        if (m_Reported.insert(font).second) Log::Error("Text: font {}: {}; the default font is used", font, error);
         return nullptr;
     }
     TTF_Font* opened = TTF_OpenFont(file->string().c_str(), pixelSize);
     if (!opened && m_Reported.insert(font).second)
-        Log::Error("Text: cannot open font " + file->string() + ": " + TTF_GetError());
+        Log::Error("Text: cannot open font {}: {}", file->string(), TTF_GetError());
     return opened;
 }
 

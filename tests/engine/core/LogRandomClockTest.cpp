@@ -21,11 +21,52 @@ using namespace std::chrono_literals;
 
 // ---- Log ----
 
+namespace {
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+std::vector<std::string> FileLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::istringstream in(FileText(file));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A fresh folder for one test's log files, removed afterwards.
+class LogFolder {
+public:
+    explicit LogFolder(const std::string& name)
+        : m_Path(std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(m_Path);
+    }
+    ~LogFolder() {
+        Log::SetFile({});
+        Log::SetConsole(true);
+        std::filesystem::remove_all(m_Path);
+    }
+    const std::filesystem::path& path() const { return m_Path; }
+    std::set<std::string> Files() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Path)) names.insert(entry.path().filename());
+        return names;
+    }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+}  // namespace
+
 TEST(Log, MemoryKeepsLinesWithRunningIndicesAndLevels) {
     const uint64_t start = Log::NextIndex();
     Log::Info("first");
     Log::Warning("second");
-    Log::Error("third: {} braces and 100% kept");
+    Log::Error("third: {{}} braces and 100% kept");
     const auto lines = Log::LinesSince(start);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].index, start);
@@ -39,10 +80,33 @@ TEST(Log, MemoryKeepsLinesWithRunningIndicesAndLevels) {
     EXPECT_EQ(Log::NextIndex(), start + 3);
 }
 
+TEST(Log, ArgumentsAreFormattedAndRuntimeTextIsKeptAsIs) {
+    const uint64_t start = Log::NextIndex();
+    const std::string runtime = "a {} b {{ 100%";
+    Log::Info("{}", runtime);
+    Log::Info("{:f} {}", 0.25f, std::to_string(0.25f));  // the fixed form std::to_string gave
+    Log::Warning("{} {} {}", true, std::size_t{42}, std::filesystem::path("a/b c").string());
+    const auto lines = Log::LinesSince(start);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, runtime);
+    EXPECT_EQ(lines[1].text, "0.250000 0.250000");
+    EXPECT_EQ(lines[2].text, "true 42 a/b c");
+}
+
+TEST(Log, ArgumentThatCannotBeFormattedIsReportedNotThrown) {
+    const uint64_t start = Log::NextIndex();
+    const char* missing = nullptr;
+    EXPECT_NO_THROW(Log::Info("name {}", missing));
+    const auto lines = Log::LinesSince(start);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(lines[0].text, "Log: cannot format \"name {}\": string pointer is null");
+}
+
 TEST(Log, MemoryIsBoundedAndIndicesKeepRunningAfterClear) {
     Log::SetConsole(false);
     const uint64_t start = Log::NextIndex();
-    for (int i = 0; i < 5000; ++i) Log::Info("line " + std::to_string(i));
+    for (int i = 0; i < 5000; ++i) Log::Info("line {}", i);
     Log::SetConsole(true);
     const auto lines = Log::LinesSince(start);
     ASSERT_EQ(lines.size(), 4096u);
@@ -62,7 +126,7 @@ TEST(Log, ConcurrentWritersLoseNoLine) {
     std::vector<std::thread> writers;
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([t] {
-            for (int i = 0; i < 200; ++i) Log::Info(std::to_string(t) + ":" + std::to_string(i));
+            for (int i = 0; i < 200; ++i) Log::Info("{}:{}", t, i);
         });
     for (auto& w : writers) w.join();
     Log::SetConsole(true);
@@ -84,11 +148,9 @@ TEST(Log, FileSinkCreatesItsFolderAndStopsOnEmptyPath) {
     Log::Error("written to the file");
     Log::SetFile({});
     Log::Info("not in the file");
-    std::ifstream in(file);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_NE(content.str().find("[error] written to the file"), std::string::npos) << content.str();
-    EXPECT_EQ(content.str().find("not in the file"), std::string::npos);
+    const std::string content = FileText(file);
+    EXPECT_NE(content.find("[error] written to the file"), std::string::npos) << content;
+    EXPECT_EQ(content.find("not in the file"), std::string::npos);
     std::filesystem::remove_all(folder.parent_path());
 }
 
@@ -101,6 +163,53 @@ TEST(Log, UnwritableFileIsReportedNotFatal) {
     EXPECT_NE(lines[0].text.find("/proc/nf-no-such-dir/game.log"), std::string::npos);
     Log::Info("still logging");
     EXPECT_EQ(Log::LinesSince(start).size(), 2u);
+}
+
+TEST(Log, FileRotatesAtItsBoundKeepingTheNewestLinesInTheCurrentFile) {
+    LogFolder folder("nf_log_rotation");
+    const auto file = folder.path() / "game.log";
+    constexpr std::size_t kMaxBytes = 2048;
+    constexpr std::size_t kKept = 2;
+    Log::SetConsole(false);
+    Log::SetFile(file, kMaxBytes, kKept);
+    for (int i = 0; i < 200; ++i) Log::Info("rotation line {:03}", i);  // about 10 KB: five times the bound
+
+    // The game starts again on the same file: the bound holds across runs.
+    Log::SetFile(file, kMaxBytes, kKept);
+    for (int i = 200; i < 260; ++i) Log::Info("rotation line {:03}", i);
+    Log::SetFile({});
+
+    EXPECT_EQ(folder.Files(), (std::set<std::string>{"game.log", "game.1.log", "game.2.log"}));
+    for (const std::string& name : folder.Files())
+        EXPECT_LE(std::filesystem::file_size(folder.path() / name), kMaxBytes) << name;
+    // Oldest file first, the lines run on without a gap and end with the newest in the current file.
+    std::vector<std::string> lines;
+    for (const char* name : {"game.2.log", "game.1.log", "game.log"})
+        for (const std::string& line : FileLines(folder.path() / name)) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(FileLines(file).back().find("[info] rotation line 259"), std::string::npos) << FileLines(file).back();
+    const int first = std::stoi(lines.front().substr(lines.front().size() - 3));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "rotation line %03d", first + static_cast<int>(i));
+        EXPECT_NE(lines[i].find(expected), std::string::npos) << lines[i];
+    }
+    EXPECT_EQ(first + static_cast<int>(lines.size()), 260);
+}
+
+TEST(Log, FileKeepsItsDefaultBound) {
+    LogFolder folder("nf_log_default_bound");
+    const auto file = folder.path() / "game.log";
+    Log::SetConsole(false);
+    Log::SetFile(file);
+    const std::string filler(1000, 'x');
+    const std::size_t lines = Log::kFileMaxBytes / filler.size() + 100;
+    for (std::size_t i = 0; i < lines; ++i) Log::Info("{} {}", i, filler);
+    Log::SetFile({});
+
+    EXPECT_EQ(folder.Files(), (std::set<std::string>{"game.log", "game.1.log"}));
+    EXPECT_LE(std::filesystem::file_size(folder.path() / "game.1.log"), Log::kFileMaxBytes);
+    EXPECT_NE(FileText(file).find(std::to_string(lines - 1) + " " + filler), std::string::npos);
 }
 
 // ---- Random ----

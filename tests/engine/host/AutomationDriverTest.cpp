@@ -110,7 +110,7 @@ TEST_F(AutomationDriverTest, LogLinesReportedOnceAndLinesNoLongerKeptAreCounted)
 
     constexpr int kLines = 5000;  // more than the engine keeps
     Log::SetConsole(false);
-    for (int i = 0; i < kLines; ++i) Log::Info("flood " + std::to_string(i));
+    for (int i = 0; i < kLines; ++i) Log::Info("flood {}", i);
     Log::SetConsole(true);
     log = Ok({{"op", "state"}})["log"];
     ASSERT_GE(log.size(), 2u);

@@ -32,7 +32,7 @@ public:
     void OnReFocus() override { Status("Refocused"); }
     void OnApplicationPause(bool paused) override {
         Status(paused ? "Paused" : "Resumed");
-        Log::Info(paused ? "DriverTest paused" : "DriverTest resumed");
+        Log::Info("{}", paused ? "DriverTest paused" : "DriverTest resumed");
     }
 
     void OnClick(const std::string& path, std::function<void()> fn) {

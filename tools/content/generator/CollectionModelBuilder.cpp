@@ -268,14 +268,14 @@ bool CollectionModelBuilder::Write(ContentWriter& out, const std::string& series
 
         const float doneRatio = kPaintedShare * (areaSum > 0 ? paintable / areaSum : 1);
         NodeBuilder root(row.name);
-        root.Component("Collection", {{"SolidParts", "SolidParts"},
-                                      {"TransparentParts", "TransparentParts"},
-                                      {"effects", finale.effectPaths},
+        root.Component("Collection", {{"SolidParts", solid.Ref()},
+                                      {"TransparentParts", slots.Ref()},
+                                      {"effects", finale.effectRefs},
                                       {"audioClips", finale.audioClips},
-                                      {"m_Animator", ""},
-                                      {"SidaParts", "SidaParts"},
+                                      {"m_Animator", root.Ref()},
+                                      {"SidaParts", raw.Ref()},
                                       {"m_DoneRatio", JsonNumbers::Round(doneRatio, 4)},
-                                      {"customAudioSource", ""}})
+                                      {"customAudioSource", root.Ref()}})
             .Component("Animator", {{"controller", animations}})
             .Component("AudioSource", {{"playOnAwake", false}})
             .Component("CustomAudioSource")

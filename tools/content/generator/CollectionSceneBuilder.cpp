@@ -1,8 +1,13 @@
 #include "tools/content/generator/CollectionSceneBuilder.h"
 
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
+#include "tools/content/generator/ModelHostBuilder.h"
 #include "tools/content/generator/PixelImage.h"
 #include "tools/content/generator/ShowCollectionSceneBuilder.h"
 #include "tools/content/generator/UiNode.h"
@@ -19,13 +24,10 @@ constexpr Color kStage{0.90f, 0.95f, 1.0f, 1};  // behind the toy in a card; the
 constexpr Color kLockedStage{0.80f, 0.86f, 0.93f, 1};
 constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kDoneGreen{0.30f, 0.80f, 0.46f, 1};
-constexpr int kUpperCenter = 1;  // TextAnchor::UpperCenter as the grid stores it
 
 constexpr const char* kLockSprite = "Textures/UI/Browser/Lock.png";
 constexpr const char* kCheckSprite = "Textures/UI/Browser/Check.png";
 constexpr const char* kBackSprite = "Textures/UI/Browser/Back.png";
-constexpr const char* kPedestalMesh = "Meshes/Hub/Pedestal";
-constexpr const char* kPedestalMaterial = "Materials/Hub/Pedestal";
 
 // A card's layout, canvas units: the grid's cell, the picture at its top, the texts below.
 struct CardLayout {
@@ -64,15 +66,11 @@ PixelImage Back() {
     return img;
 }
 
-TemplateJson ScreenCanvasScaler() {
-    return {{"uiScaleMode", 1}, {"referenceResolution", {1080, 1920}}, {"matchWidthOrHeight", 0.5}};
-}
-
 // A round white button with an icon, for the top bars.
-NodeBuilder IconButton(const std::string& name, const std::string& path, const UiNode::Rect& rect, const char* icon) {
+NodeBuilder IconButton(const std::string& name, const UiNode::Rect& rect, const char* icon) {
     NodeBuilder button = UiNode::Make(name, rect);
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
-        .Component("Button", {{"targetGraphic", path}})
+        .Component("Button", {{"targetGraphic", button.Ref()}})
         .Component("ButtonAudio")
         .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {72, 72}))
                    .Component("Image", UiNode::ImageFields(icon, kInk, false, false)));
@@ -81,46 +79,51 @@ NodeBuilder IconButton(const std::string& name, const std::string& path, const U
 
 // ---- The card ----
 
-NodeBuilder CardStudio() {
-    NodeBuilder host("Model");
-    host.Component("ShowCollectionModel", {{"placeAnchor", "Studio/Model/Turntable"},
-                                           {"m_AutoRotate", "Studio/Model/Turntable"},
-                                           {"effectOnPartFly", nullptr},
-                                           {"confettiEffect", nullptr},
-                                           {"lightEffect", nullptr},
-                                           {"TapReplay", nullptr}})
-        .Child(NodeBuilder("Pedestal")
-                   .Component("MeshFilter", {{"mesh", kPedestalMesh}})
-                   .Component("MeshRenderer", {{"materials", {kPedestalMaterial}}, {"castShadows", false}}))
-        // A three-quarter view that stays put: the picture is drawn once.
-        .Child(NodeBuilder("Turntable").Rotation({0, 28, 0}).Component("AutoRotate", {{"rotateSpeed", 0}, {"axisRotate", {0, 1, 0}}}));
+// The nodes the card's display refers to, gathered while the card is built.
+struct CardRefs {
+    TemplateJson studio, modelHost, modelAnchor, camera;
+    TemplateJson lockedLook, openLook, thumbnail, completedBadge;
+};
+
+NodeBuilder CardStudio(CardRefs& refs) {
+    // A three-quarter view that stays put: the picture is drawn once.
+    NodeBuilder turntable = ModelHostBuilder::Turntable(0, 28);
+    NodeBuilder host = ModelHostBuilder::Make("Model", turntable, {}, nullptr);
     NodeBuilder camera("Camera");
     camera.Component("Camera", {{"fieldOfView", 30},
                                 {"nearClipPlane", 0.3},
                                 {"farClipPlane", 60},
                                 {"backgroundColor", JsonNumbers::Rgba(kStage)}});
     NodeBuilder studio("Studio");
+    refs.studio = studio.Ref();
+    refs.modelHost = host.Ref();
+    refs.modelAnchor = turntable.Ref();
+    refs.camera = camera.Ref();
     studio.Active(false).Child(host).Child(camera);
     return studio;
 }
 
-NodeBuilder CardPicture(const CardLayout& layout) {
+NodeBuilder CardPicture(const CardLayout& layout, CardRefs& refs) {
     const float inset = (layout.width - layout.picture) / 2;
+    NodeBuilder picture = UiNode::Make("Picture", UiNode::At({0.5f, 1}, {0, -inset}, {layout.picture, layout.picture}));
+    NodeBuilder done = UiNode::Make("Done", UiNode::At({1, 1}, {-28, -28}, {64, 64}));
     NodeBuilder open = UiNode::Make("Open", UiNode::Fill());
+    refs.openLook = open.Ref();
+    refs.thumbnail = picture.Ref();
+    refs.completedBadge = done.Ref();
     open.Active(false)
-        .Child(UiNode::Make("Picture", UiNode::At({0.5f, 1}, {0, -inset}, {layout.picture, layout.picture}))
-                   .Component("RawImage", {{"color", JsonNumbers::Rgba(Color::White())}, {"raycastTarget", false}}))
-        .Child(UiNode::Make("Done", UiNode::At({1, 1}, {-28, -28}, {64, 64}))
-                   .Active(false)
+        .Child(picture.Component("RawImage", {{"color", JsonNumbers::Rgba(Color::White())}, {"raycastTarget", false}}))
+        .Child(done.Active(false)
                    .Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, kDoneGreen, false, false))
                    .Child(UiNode::Make("Tick", UiNode::Fill(10))
                               .Component("Image", UiNode::ImageFields(kCheckSprite, Color::White(), false, false))));
     return open;
 }
 
-NodeBuilder CardLockedLook(const CardLayout& layout) {
+NodeBuilder CardLockedLook(const CardLayout& layout, CardRefs& refs) {
     const float inset = (layout.width - layout.picture) / 2;
     NodeBuilder locked = UiNode::Make("Locked", UiNode::Fill());
+    refs.lockedLook = locked.Ref();
     locked.Child(UiNode::Make("Stage", UiNode::At({0.5f, 1}, {0, -inset}, {layout.picture, layout.picture}))
                      .Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, kLockedStage, false, true))
                      .Child(UiNode::Make("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
@@ -132,109 +135,125 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
     const float textsTop = layout.height - layout.picture - (layout.width - layout.picture) / 2;
     const float nameHeight = layout.nameSize * 1.4f, progressHeight = layout.progressSize * 1.4f;
     const float gap = (textsTop - nameHeight - progressHeight) / 3;
+    CardRefs refs;
+    NodeBuilder locked = CardLockedLook(layout, refs);
+    NodeBuilder picture = CardPicture(layout, refs);
+    NodeBuilder studio = CardStudio(refs);
+    NodeBuilder name = UiNode::Make("Name", UiNode::At({0.5f, 0}, {0, gap * 2 + progressHeight}, {layout.width - 24, nameHeight}));
+    NodeBuilder progress = UiNode::Make("Progress", UiNode::At({0.5f, 0}, {0, gap}, {layout.width - 24, progressHeight}));
     NodeBuilder card = UiNode::Make("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {layout.width, layout.height}));
     card.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, Color::White(), true, true))
-        .Component("Button", {{"targetGraphic", ""}})
+        .Component("Button", {{"targetGraphic", card.Ref()}})
         .Component("ButtonAudio")
-        .Component("CollectionThumbnailDisplay", {{"modelAnchor", "Studio/Model/Turntable"},
-                                                  {"showCollectionModel", "Studio/Model"},
-                                                  {"textName", "Name"},
-                                                  {"textProgress", "Progress"},
-                                                  {"m_Button", ""},
-                                                  {"studio", "Studio"},
-                                                  {"thumbnailCamera", "Studio/Camera"},
-                                                  {"thumbnail", "Open/Picture"},
-                                                  {"lockedLook", "Locked"},
-                                                  {"openLook", "Open"},
-                                                  {"completedBadge", "Open/Done"},
+        .Component("CollectionThumbnailDisplay", {{"modelAnchor", refs.modelAnchor},
+                                                  {"showCollectionModel", refs.modelHost},
+                                                  {"textName", name.Ref()},
+                                                  {"textProgress", progress.Ref()},
+                                                  {"m_Button", card.Ref()},
+                                                  {"studio", refs.studio},
+                                                  {"thumbnailCamera", refs.camera},
+                                                  {"thumbnail", refs.thumbnail},
+                                                  {"lockedLook", refs.lockedLook},
+                                                  {"openLook", refs.openLook},
+                                                  {"completedBadge", refs.completedBadge},
                                                   {"thumbnailSize", layout.pictureTexels},
                                                   {"studioSpacing", kStudioSpacing}})
-        .Child(CardLockedLook(layout))
-        .Child(CardPicture(layout))
-        .Child(UiNode::Make("Name", UiNode::At({0.5f, 0}, {0, gap * 2 + progressHeight}, {layout.width - 24, nameHeight}))
-                   .Component("Text", [&] {
-                       TemplateJson t = UiNode::TextFields("???", layout.nameSize, kInk, TextAnchor::MiddleCenter);
-                       t["resizeTextForBestFit"] = true;
-                       t["resizeTextMinSize"] = layout.nameSize * 2 / 3;
-                       t["resizeTextMaxSize"] = layout.nameSize;
-                       return t;
-                   }()))
-        .Child(UiNode::Make("Progress", UiNode::At({0.5f, 0}, {0, gap}, {layout.width - 24, progressHeight}))
-                   .Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, TextAnchor::MiddleCenter)))
-        .Child(CardStudio());
+        .Child(locked)
+        .Child(picture)
+        .Child(name.Component("Text", [&] {
+            TemplateJson t = UiNode::TextFields("???", layout.nameSize, kInk, TextAnchor::MiddleCenter);
+            t["resizeTextForBestFit"] = true;
+            t["resizeTextMinSize"] = layout.nameSize * 2 / 3;
+            t["resizeTextMaxSize"] = layout.nameSize;
+            return t;
+        }()))
+        .Child(progress.Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, TextAnchor::MiddleCenter)))
+        .Child(studio);
     out.Template(path + ".json", card.json());
 }
 
 // ---- The browser ----
 
-NodeBuilder BrowserHeader() {
+// The nodes the browser's controller refers to, gathered while the canvas is built.
+struct BrowserRefs {
+    TemplateJson title, completed, backButton;
+    TemplateJson scroll, content;
+};
+
+NodeBuilder BrowserHeader(BrowserRefs& refs) {
+    NodeBuilder title = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}});
+    NodeBuilder completed = UiNode::Make("Completed", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}});
+    NodeBuilder back = IconButton("BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite);
+    refs.title = title.Ref();
+    refs.completed = completed.Ref();
+    refs.backButton = back.Ref();
     NodeBuilder header = UiNode::Make("Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 300}});
     header.Component("Image", UiNode::ImageFields("", kDeepSky, true, false))
-        .Child(UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}})
-                   .Component("Text", [] {
-                       TemplateJson t = UiNode::TextFields("COLLECTION", 80, Color::White(), TextAnchor::MiddleCenter);
-                       t["resizeTextForBestFit"] = true;
-                       t["resizeTextMinSize"] = 48;
-                       t["resizeTextMaxSize"] = 80;
-                       return t;
-                   }()))
-        .Child(UiNode::Make("Completed", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}})
-                   .Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter)))
-        .Child(IconButton("BackButton", "Canvas/Header/BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite));
+        .Child(title.Component("Text", [] {
+            TemplateJson t = UiNode::TextFields("COLLECTION", 80, Color::White(), TextAnchor::MiddleCenter);
+            t["resizeTextForBestFit"] = true;
+            t["resizeTextMinSize"] = 48;
+            t["resizeTextMaxSize"] = 80;
+            return t;
+        }()))
+        .Child(completed.Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter)))
+        .Child(back);
     return header;
 }
 
-NodeBuilder BrowserScroll() {
+NodeBuilder BrowserScroll(BrowserRefs& refs) {
     NodeBuilder content = UiNode::Make("Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
     content
         .Component("GridLayoutGroup", {{"padding", {{"left", 24}, {"right", 24}, {"top", 36}, {"bottom", 240}}},
-                                       {"childAlignment", kUpperCenter},
+                                       {"childAlignment", NodeBuilder::Enum(TextAnchor::UpperCenter)},
                                        {"cellSize", {kMainCard.width, kMainCard.height}},
                                        {"spacing", {kCardSpacing, kRowSpacing}},
-                                       {"constraint", 1},
+                                       {"constraint", NodeBuilder::Enum(GridConstraint::FixedColumnCount)},
                                        {"constraintCount", 3}})
-        .Component("ContentSizeFitter", {{"horizontalFit", 0}, {"verticalFit", 1}});
+        .Component("ContentSizeFitter", {{"horizontalFit", static_cast<int>(FitMode::Unconstrained)},
+                                         {"verticalFit", static_cast<int>(FitMode::PreferredSize)}});
     NodeBuilder viewport = UiNode::Make("Viewport", UiNode::Fill());
     viewport.Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("RectMask2D")
         .Child(content);
     NodeBuilder scroll = UiNode::Make("Scroll", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -150}, {0, -300}});
+    refs.scroll = scroll.Ref();
+    refs.content = content.Ref();
     scroll
-        .Component("ScrollRect", {{"content", "Canvas/Scroll/Viewport/Content"},
-                                  {"viewport", "Canvas/Scroll/Viewport"},
+        .Component("ScrollRect", {{"content", content.Ref()},
+                                  {"viewport", viewport.Ref()},
                                   {"horizontal", false},
                                   {"vertical", true},
-                                  {"movementType", 1},
+                                  {"movementType", static_cast<int>(MovementType::Elastic)},
                                   {"scrollSensitivity", 120}})
         .Child(viewport);
     return scroll;
 }
 
 void WriteBrowser(ContentWriter& out) {
-    NodeBuilder canvas("Canvas");
-    canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", 0}})
-        .Component("CanvasScaler", ScreenCanvasScaler())
-        .Child(BrowserScroll())
-        .Child(BrowserHeader());
+    BrowserRefs refs;
+    NodeBuilder canvas = UiNode::ScreenCanvas();
+    canvas.Child(BrowserScroll(refs)).Child(BrowserHeader(refs));
+    // Far below anything a screen shows; each card's studio stands here at its own place.
+    NodeBuilder studios("ThumbnailStudios");
+    studios.Position({0, -1000, 0});
     NodeBuilder browser("Collection");
     browser
         .Component("CollectionController", {{"modelCollectionPrefab", CollectionSceneBuilder::kCardPrefab},
                                             {"dailyCollectionPrefab", CollectionSceneBuilder::kDailyCardPrefab},
                                             {"dailyCellSize", {kDailyCard.width, kDailyCard.height}},
                                             {"dailyColumnCount", 2},
-                                            {"modelCollectionGroup", "Canvas/Scroll/Viewport/Content"},
-                                            {"titleText", "Canvas/Header/Title"},
-                                            {"scrollRect", "Canvas/Scroll"},
-                                            {"thumbnailStudios", "ThumbnailStudios"},
-                                            {"completedText", "Canvas/Header/Completed"},
-                                            {"backButton", "Canvas/Header/BackButton"}})
+                                            {"modelCollectionGroup", refs.content},
+                                            {"titleText", refs.title},
+                                            {"scrollRect", refs.scroll},
+                                            {"thumbnailStudios", studios.Ref()},
+                                            {"completedText", refs.completed},
+                                            {"backButton", refs.backButton}})
         // The sky behind the cards is this camera's clear: it draws nothing else.
         .Child(NodeBuilder("Background Camera")
                    .Component("Camera", {{"cullingMask", 0}, {"depth", -1}, {"backgroundColor", JsonNumbers::Rgba(kSky)}}))
         .Child(ShowCollectionSceneBuilder::Light())
-        // Far below anything a screen shows; each card's studio stands here at its own place.
-        .Child(NodeBuilder("ThumbnailStudios").Position({0, -1000, 0}))
+        .Child(studios)
         .Child(canvas);
     out.Template("Scenes/Collection.json", browser.json());
 }
@@ -242,43 +261,28 @@ void WriteBrowser(ContentWriter& out) {
 // ---- The detail screen ----
 
 void WriteDetail(ContentWriter& out) {
-    NodeBuilder host("CollectionHost");
-    host.Component("ShowCollectionModel", {{"placeAnchor", "CollectionHost/Turntable"},
-                                           {"m_AutoRotate", "CollectionHost/Turntable"},
-                                           {"effectOnPartFly", nullptr},
-                                           {"confettiEffect", nullptr},
-                                           {"lightEffect", nullptr},
-                                           {"TapReplay", "Canvas/TapReplay"}})
-        .Child(NodeBuilder("Pedestal")
-                   .Component("MeshFilter", {{"mesh", kPedestalMesh}})
-                   .Component("MeshRenderer", {{"materials", {kPedestalMaterial}}, {"castShadows", false}}))
-        .Child(NodeBuilder("Turntable").Component("AutoRotate", {{"rotateSpeed", 0.5}, {"axisRotate", {0, 1, 0}}}));
-
     NodeBuilder replay = UiNode::Make("TapReplay", UiNode::At({0.5f, 0.5f}, {0, -40}, {900, 900}));
     replay.Active(false)
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
-        .Component("Button", {{"targetGraphic", "Canvas/TapReplay"}, {"transition", 0}})
+        .Component("Button", {{"targetGraphic", replay.Ref()}, {"transition", NodeBuilder::Enum(SelectableTransition::None)}})
         .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -170}, {700, 80}))
                    .Component("Text", UiNode::TextFields("TAP TO REPLAY", 48, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter)));
+    NodeBuilder name = UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-300, 130}});
+    NodeBuilder progress = UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-300, 80}});
     NodeBuilder title = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
-    title.Child(UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-300, 130}})
-                    .Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
-        .Child(UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-300, 80}})
-                   .Component("Text", UiNode::TextFields("", 58, kAccent, TextAnchor::MiddleCenter)));
-    NodeBuilder canvas("Canvas");
-    canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", 0}})
-        .Component("CanvasScaler", ScreenCanvasScaler())
-        .Child(replay)
-        .Child(title)
-        .Child(IconButton("BackButton", "Canvas/BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite));
+    title.Child(name.Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
+        .Child(progress.Component("Text", UiNode::TextFields("", 58, kAccent, TextAnchor::MiddleCenter)));
+    NodeBuilder back = IconButton("BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite);
+    NodeBuilder canvas = UiNode::ScreenCanvas();
+    canvas.Child(replay).Child(title).Child(back);
+    NodeBuilder host = ModelHostBuilder::Make("CollectionHost", ModelHostBuilder::Turntable(0.5), {}, replay.Ref());
     NodeBuilder detail("CollectionDetail");
     detail
-        .Component("CollectionDetailController", {{"showCollectionModel", "CollectionHost"},
-                                                  {"textCollectionName", "Canvas/Title/Name"},
-                                                  {"textCollectionProgress", "Canvas/Title/Progress"},
-                                                  {"backButton", "Canvas/BackButton"},
-                                                  {"replayButton", "Canvas/TapReplay"}})
+        .Component("CollectionDetailController", {{"showCollectionModel", host.Ref()},
+                                                  {"textCollectionName", name.Ref()},
+                                                  {"textCollectionProgress", progress.Ref()},
+                                                  {"backButton", back.Ref()},
+                                                  {"replayButton", replay.Ref()}})
         .Child(ShowCollectionSceneBuilder::Camera())
         .Child(ShowCollectionSceneBuilder::Light())
         .Child(host)

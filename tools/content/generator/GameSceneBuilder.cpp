@@ -1,11 +1,7 @@
 #include "tools/content/generator/GameSceneBuilder.h"
 
 #include "engine/animation/WrapMode.h"
-#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/BackgroundArt.h"
 #include "tools/content/generator/BoardLayout.h"
@@ -13,8 +9,10 @@
 #include "tools/content/generator/ContentWriter.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/SceneNodes.h"
 #include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/SoundBank.h"
+#include "tools/content/generator/ThereAndBackClip.h"
 #include "tools/content/generator/UiNode.h"
 
 namespace nf::content {
@@ -23,7 +21,6 @@ namespace {
 
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
-constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Vector2 kBackgroundSize{11, 13.5f};
 // The bottom controls stay above the ad banner.
 constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
@@ -43,29 +40,6 @@ struct SceneRefs {
     TemplateJson modeSwitch;
     TemplateJson loadShield;
 };
-
-NodeBuilder Camera() {
-    NodeBuilder camera("Main Camera");
-    camera.Tag("MainCamera")
-        .Position(GameSceneBuilder::kCameraPosition)
-        .Rotation(GameSceneBuilder::kCameraRotation)
-        .Component("Camera", {{"fieldOfView", GameSceneBuilder::kCameraFieldOfView},
-                              {"nearClipPlane", 0.5},
-                              {"farClipPlane", 60},
-                              {"backgroundColor", JsonNumbers::Rgba(kSkyTop)}})
-        .Component("CameraScript");
-    return camera;
-}
-
-NodeBuilder Light() {
-    NodeBuilder light("Directional Light");
-    light.Rotation({58, -35, 0})
-        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
-                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.9f, 1})},
-                             {"intensity", 1.0},
-                             {"ambient", JsonNumbers::Rgba({0.5f, 0.52f, 0.58f, 1})}});
-    return light;
-}
 
 // The plane under the board: widened to the screen's aspect, the playing collection's picture, tiled
 // so the picture keeps its proportions when the plane is wider than the reference screen.
@@ -196,8 +170,6 @@ NodeBuilder SettingsButton(SceneRefs& refs) {
 }
 
 NodeBuilder ProgressBar(SceneRefs& refs) {
-    NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
     NodeBuilder value = UiNode::Make("Value", {{0, 0}, {0.68f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     value.Component("Text", UiNode::TextFields("0", 42, kInk, TextAnchor::MiddleRight));
     refs.progressValue = value.Ref();
@@ -206,18 +178,9 @@ NodeBuilder ProgressBar(SceneRefs& refs) {
         .Child(value)
         .Child(UiNode::Make("Percent", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
                    .Component("Text", UiNode::TextFields("%", 30, kInk, TextAnchor::MiddleLeft)));
-    NodeBuilder bar = UiNode::Make("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}));
+    NodeBuilder bar = UiNode::ProgressBar("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}), 3);
     refs.progress = bar.Ref();
-    bar.Component("Slider", {{"interactable", false},
-                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
-                             {"fillRect", fill.Ref()},
-                             {"minValue", 0},
-                             {"maxValue", 1},
-                             {"value", 0}})
-        .Child(UiNode::Make("Track", UiNode::Fill())
-                   .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {0.16f, 0.22f, 0.4f, 0.2f}, false, true)))
-        .Child(UiNode::Make("Fill Area", UiNode::Fill(3)).Child(fill))
-        .Child(badge);
+    bar.Child(badge);
     return bar;
 }
 
@@ -271,13 +234,8 @@ NodeBuilder Canvas(SceneRefs& refs) {
     NodeBuilder shield = UiNode::Make("LoadShield", UiNode::Fill());
     shield.Component("Image", UiNode::ImageFields("", kSkyTop, true, false));
     refs.loadShield = shield.Ref();
-    NodeBuilder canvas("Canvas");
-    canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
-        .Component("CanvasScaler", {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-                                    {"referenceResolution", {1080, 1920}},
-                                    {"matchWidthOrHeight", 0.5}})
-        .Child(TopBar(refs))
+    NodeBuilder canvas = UiNode::ScreenCanvas();
+    canvas.Child(TopBar(refs))
         .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 240}}).Child(ModeSwitch(refs)))
         .Child(Tutorial(refs))
         .Child(shield);
@@ -288,15 +246,8 @@ void WriteAssets(ContentWriter& out) {
     out.Json(std::string(ContentPaths::kBackgroundMesh) + ".json", MeshShapes::Plane({0, 0.9f}, kBackgroundSize, -1.2f).ToJson(), true);
     out.Json(std::string(ContentPaths::kShadowMesh) + ".json", MeshShapes::Plane({0, 0}, {1, 1}, 0).ToJson(), true);
     // The hand shows the gesture: press, drag up and to the left, lift.
-    TemplateJson bob = {{"wrapMode", "Loop"},
-                        {"curves",
-                         {{{"path", ""},
-                           {"property", "position"},
-                           {"keys",
-                            {{{"time", 0}, {"value", {kHandRestX, kHandRestY, 0}}},
-                             {{"time", 0.9}, {"value", {kHandRestX - 130, kHandRestY + 90, 0}}},
-                             {{"time", 1.5}, {"value", {kHandRestX, kHandRestY, 0}}}}}}}}};
-    out.Json(std::string(ContentPaths::kHandBob) + ".json", bob);
+    out.Json(std::string(ContentPaths::kHandBob) + ".json",
+             ThereAndBackClip::Make("Loop", "position", {kHandRestX, kHandRestY, 0}, {kHandRestX - 130, kHandRestY + 90, 0}, 0.9, 1.5));
 
     NodeBuilder icon = UiNode::Make("KeyIcon", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {92, 92}});
     icon.Component("Image", UiNode::ImageFields(ContentPaths::kKeySprite, Color::White(), false, false));
@@ -329,8 +280,9 @@ void GameSceneBuilder::Write(ContentWriter& out) {
                                       {"gold", ContentPaths::SawRaw(2)},
                                       {"woodTexture", ContentPaths::SawTexture(0)},
                                       {"settingsButton", refs.settings}})
-        .Child(Camera())
-        .Child(Light())
+        .Child(SceneNodes::MainCamera({GameSceneBuilder::kCameraPosition, GameSceneBuilder::kCameraRotation,
+                                       GameSceneBuilder::kCameraFieldOfView, 0.5, kSkyTop}))
+        .Child(SceneNodes::DirectionalLight({{58, -35, 0}, {1.0f, 0.97f, 0.9f, 1}, 1.0, {0.5f, 0.52f, 0.58f, 1}}))
         .Child(Background())
         .Child(player)
         .Child(explosion)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "tools/content/generator/JsonNumbers.h"
@@ -23,12 +24,13 @@ std::int64_t NextNodeId() {
 struct NodePaths {
     std::map<std::int64_t, std::string> byId;
     std::map<std::string, std::int64_t> firstAtPath;  // the node a path finds
+    std::set<std::int64_t> placedTwice;                 // one builder added at two places: no one path
 };
 
 // Records the path of every node below (and including) `node`, and drops the node ids.
 void CollectPaths(TemplateJson& node, const std::string& path, NodePaths& paths) {
     if (auto id = node.find(kNodeId); id != node.end()) {
-        paths.byId.emplace(id->get<std::int64_t>(), path);
+        if (!paths.byId.emplace(id->get<std::int64_t>(), path).second) paths.placedTwice.insert(id->get<std::int64_t>());
         paths.firstAtPath.emplace(path, id->get<std::int64_t>());
         node.erase(kNodeId);
     }
@@ -45,6 +47,9 @@ void ResolveRefs(TemplateJson& value, const NodePaths& paths, const std::string&
         auto found = paths.byId.find(id);
         if (found == paths.byId.end())
             throw std::logic_error(document + ": a reference points at a node outside the document");
+        if (paths.placedTwice.contains(id))
+            throw std::logic_error(document + ": a reference points at \"" + found->second +
+                                   "\", a node placed at more than one place");
         if (paths.firstAtPath.at(found->second) != id)
             throw std::logic_error(document + ": the reference to \"" + found->second +
                                    "\" would find an earlier node of the same name");

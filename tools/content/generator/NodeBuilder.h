@@ -30,8 +30,8 @@ public:
     TemplateJson Ref() const;
 
     // The document with this node at its root, references turned into paths. Throws std::logic_error
-    // when a reference points at a node outside it or at one a path cannot tell from an earlier sibling
-    // of the same name.
+    // when a reference points at a node outside it, at one a path cannot tell from an earlier sibling
+    // of the same name, or at one added at more than one place.
     TemplateJson json() const;
 
     // An enumeration value as the templates write it: by name.

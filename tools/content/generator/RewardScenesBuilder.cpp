@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/GemCounterBuilder.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/SceneNodes.h"
 #include "tools/content/generator/UiNode.h"
 #include "ui/RotationSpace.h"
 
@@ -44,7 +44,6 @@ constexpr const char* kTopPrizeGemPrefab = "Prefabs/Rewards/TopPrizeGem";
 constexpr const char* kCardPrefab = "Prefabs/Rewards/CharacterCard";
 constexpr const char* kOpenGemClip = "Animations/Rewards/ChestOpenGem";
 constexpr const char* kOpenCharacterClip = "Animations/Rewards/ChestOpenCharacter";
-constexpr const char* kGemPulseClip = "Animations/Rewards/GemPulse";
 constexpr const char* kCardUnlockedSprite = kCardBackSprite;
 constexpr const char* kCardLockedSprite = ContentPaths::kPanelSprite;
 constexpr const char* kChestBodyMesh = "Meshes/Rewards/ChestBody";
@@ -74,27 +73,13 @@ NodeBuilder Mesh3D(const std::string& name, const char* mesh, const char* materi
     return node;
 }
 
-NodeBuilder Image(const std::string& name, const UiNode::Rect& rect, const std::string& sprite, const Color& colour,
-                  bool sliced = false, bool raycast = false) {
-    NodeBuilder node = UiNode::Make(name, rect);
-    node.Component("Image", UiNode::ImageFields(sprite, colour, raycast, sliced));
-    return node;
-}
-
-NodeBuilder Label(const std::string& name, const UiNode::Rect& rect, const std::string& text, int size,
-                  const Color& colour, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    NodeBuilder node = UiNode::Make(name, rect);
-    node.Component("Text", UiNode::TextFields(text, size, colour, alignment));
-    return node;
-}
-
 // A rounded button in `colour` with a white label, its own target graphic.
 NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const std::string& label, const Color& colour,
                        int fontSize = 56) {
-    NodeBuilder button = Image(name, rect, kButtonSprite, colour, true, true);
+    NodeBuilder button = UiNode::Image(name, rect, kButtonSprite, colour, true, true);
     button.Component("Button", {{"targetGraphic", button.Ref()}})
         .Component("ButtonAudio")
-        .Child(Label("Label", UiNode::Fill(12), label, fontSize, Color::White()));
+        .Child(UiNode::Label("Label", UiNode::Fill(12), label, fontSize, Color::White()));
     return button;
 }
 
@@ -107,58 +92,26 @@ NodeBuilder Camera() {
     return camera;
 }
 
-// A scaler for the 1080 × 1920 reference screen.
-TemplateJson ScalerFields() {
-    return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-            {"referenceResolution", {1080, 1920}},
-            {"matchWidthOrHeight", 0.5}};
-}
-
 NodeBuilder Backdrop(const TemplateJson& camera) {
     NodeBuilder canvas("Backdrop");
     canvas.Component("RectTransform")
         .Component("Canvas",
                    {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceCamera)}, {"worldCamera", camera}, {"planeDistance", 20}})
-        .Component("CanvasScaler", ScalerFields())
+        .Component("CanvasScaler", UiNode::ScalerFields())
         .Component("DontChangeCanvasCamera")
-        .Child(Image("Gradient", UiNode::Fill(), kBackdropSprite, Color::White()))
-        .Child(Image("Glow", UiNode::At({0.5f, 0.62f}, {0, 0}, {1500, 1500}), ContentPaths::kCircleSprite, {1, 1, 1, 0.07f}));
+        .Child(UiNode::Image("Gradient", UiNode::Fill(), kBackdropSprite, Color::White()))
+        .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.62f}, {0, 0}, {1500, 1500}), ContentPaths::kCircleSprite, {1, 1, 1, 0.07f}));
     return canvas;
 }
 
 NodeBuilder Light() {
-    NodeBuilder light("Directional Light");
-    light.Rotation({40, -30, 0})
-        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
-                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.9f, 1})},
-                             {"intensity", 1.1},
-                             {"ambient", JsonNumbers::Rgba({0.55f, 0.55f, 0.62f, 1})}});
-    return light;
+    return SceneNodes::DirectionalLight({{40, -30, 0}, {1.0f, 0.97f, 0.9f, 1}, 1.1, {0.55f, 0.55f, 0.62f, 1}});
 }
 
-NodeBuilder ScreenCanvas() {
-    NodeBuilder canvas("Canvas");
-    canvas.Layer(kUiLayer)
-        .Component("RectTransform")
-        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
-        .Component("CanvasScaler", ScalerFields());
-    return canvas;
-}
-
-// The gem counter at the top right.
-NodeBuilder GemCounter() {
-    NodeBuilder board = Image("GemBoard", UiNode::At({1, 1}, {-40, -46}, {300, 104}), ContentPaths::kPillSprite,
-                              {0.1f, 0.08f, 0.25f, 0.55f}, true);
-    NodeBuilder value = Label("Value", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-110, 0}}, "0", 54, Color::White(), TextAnchor::MiddleRight);
-    board.Component("GemBoard", {{"m_GemText", value.Ref()}, {"m_GemAnimation", board.Ref()}})
-        .Component("Animation", {{"clip", kGemPulseClip}, {"playAutomatically", false}})
-        .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {54, 0}, {92, 92}}, ContentPaths::kGemSprite, Color::White()))
-        .Child(value);
-    return board;
-}
+NodeBuilder GemCounter() { return GemCounterBuilder::Make("GemBoard", GemCounterBuilder::kOnDark); }
 
 NodeBuilder Title(const std::string& text, float y) {
-    return Label("Title", UiNode::At({0.5f, 1}, {0, y}, {1000, 120}), text, 80, Color::White());
+    return UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, y}, {1000, 120}), text, 80, Color::White());
 }
 
 // The turning part of a character stage and the anchor the model goes under.
@@ -212,16 +165,6 @@ void WriteAssets(ContentWriter& out) {
     out.Json(std::string(kSafeDarkMaterial) + ".json", Lit({0.24f, 0.26f, 0.34f, 1}));
     out.Json(std::string(kPodiumMaterial) + ".json", Lit({0.92f, 0.9f, 1.0f, 1}));
 
-    TemplateJson pulse = {{"wrapMode", "Once"},
-                          {"curves",
-                           {{{"path", ""},
-                             {"property", "scale"},
-                             {"keys",
-                              {{{"time", 0}, {"value", {1, 1, 1}}},
-                               {{"time", 0.08}, {"value", {1.12f, 1.12f, 1}}},
-                               {{"time", 0.2}, {"value", {1, 1, 1}}}}}}}}};
-    out.Json(std::string(kGemPulseClip) + ".json", pulse);
-
     // Opening: the chest shakes, hops, throws its lid open and the prize pops out with the reveal at
     // 1.0 s, the moment the prize is paid. The character chest shakes harder.
     for (const bool character : {false, true}) {
@@ -272,30 +215,30 @@ void WriteAssets(ContentWriter& out) {
 
 void WritePrizes(ContentWriter& out) {
     NodeBuilder gem = UiNode::Make("GemPrize", UiNode::At({0.5f, 0.5f}, {0, 70}, {220, 110}));
-    NodeBuilder amount = Label("Amount", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-90, 0}}, "25", 60, Color::White());
+    NodeBuilder amount = UiNode::Label("Amount", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-90, 0}}, "25", 60, Color::White());
     gem.Active(false)
         .Component("GemPrize", {{"m_Amount", amount.Ref()}})
-        .Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.8f}, true))
-        .Child(Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {56, 0}, {84, 84}}, ContentPaths::kGemSprite, Color::White()))
+        .Child(UiNode::Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.8f}, true))
+        .Child(UiNode::Image("Icon", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {56, 0}, {84, 84}}, ContentPaths::kGemSprite, Color::White()))
         .Child(amount);
     out.Template(std::string(kGemPrizePrefab) + ".json", gem.json());
 
     NodeBuilder ball = UiNode::Make("BallPrize", UiNode::At({0.5f, 0.5f}, {0, 70}, {190, 190}));
-    NodeBuilder ballIcon = Image("Icon", UiNode::Fill(), ContentPaths::CharacterIcon(1), Color::White());
+    NodeBuilder ballIcon = UiNode::Image("Icon", UiNode::Fill(), ContentPaths::CharacterIcon(1), Color::White());
     ball.Active(false)
         .Component("BallPrize", {{"m_BallIcon", ballIcon.Ref()}})
-        .Child(Image("Halo", UiNode::Fill(-30), ContentPaths::kCircleSprite, {1, 0.9f, 0.4f, 0.45f}))
+        .Child(UiNode::Image("Halo", UiNode::Fill(-30), ContentPaths::kCircleSprite, {1, 0.9f, 0.4f, 0.45f}))
         .Child(ballIcon)
-        .Child(Image("Badge", UiNode::At({0.5f, 0}, {0, -10}, {170, 62}), ContentPaths::kPillSprite, kOrange, true)
-                   .Child(Label("Text", UiNode::Fill(), "NEW!", 40, Color::White())));
+        .Child(UiNode::Image("Badge", UiNode::At({0.5f, 0}, {0, -10}, {170, 62}), ContentPaths::kPillSprite, kOrange, true)
+                   .Child(UiNode::Label("Text", UiNode::Fill(), "NEW!", 40, Color::White())));
     out.Template(std::string(kBallPrizePrefab) + ".json", ball.json());
 
     // The gem trophy on the podium, its amount on a badge at its side.
     NodeBuilder top = UiNode::Make("TopPrizeGem", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}));
-    top.Child(Image("Halo", UiNode::Fill(20), ContentPaths::kCircleSprite, {1, 0.95f, 0.6f, 0.3f}))
-        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {210, 210}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Image("Badge", UiNode::At({1, 0.5f}, {150, 0}, {190, 90}), ContentPaths::kPillSprite, kOrange, true)
-                   .Child(Label("Amount", UiNode::Fill(), "+100", 60, Color::White())));
+    top.Child(UiNode::Image("Halo", UiNode::Fill(20), ContentPaths::kCircleSprite, {1, 0.95f, 0.6f, 0.3f}))
+        .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {210, 210}), ContentPaths::kGemSprite, Color::White()))
+        .Child(UiNode::Image("Badge", UiNode::At({1, 0.5f}, {150, 0}, {190, 90}), ContentPaths::kPillSprite, kOrange, true)
+                   .Child(UiNode::Label("Amount", UiNode::Fill(), "+100", 60, Color::White())));
     out.Template(std::string(kTopPrizeGemPrefab) + ".json", top.json());
 }
 
@@ -347,10 +290,10 @@ void WriteChest(ContentWriter& out) {
 // The three key pictures; `keys` receives the references to them.
 NodeBuilder KeyBoard(TemplateJson& keys) {
     NodeBuilder board = UiNode::Make("KeyBoard", UiNode::At({0.5f, 1}, {0, -250}, {420, 120}));
-    board.Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.45f}, true));
+    board.Child(UiNode::Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.45f}, true));
     keys = TemplateJson::array();
     for (int i = 0; i < 3; ++i) {
-        NodeBuilder key = Image(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)),
+        NodeBuilder key = UiNode::Image(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)),
                                 UiNode::At({0.5f, 0.5f}, {-120 + 120.0f * i, 0}, {96, 96}), ContentPaths::kKeySprite, Color::White());
         keys.push_back(key.Ref());
         board.Child(key);
@@ -363,8 +306,8 @@ NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
     NodeBuilder panel = UiNode::Make("TopPrize", UiNode::At({0.5f, 1}, {0, -400}, {760, 370}));
     NodeBuilder gemParent = UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300}));
     gem = gemParent.Ref();
-    panel.Child(Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
-        .Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
+    panel.Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
+        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
         .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380, character))
         .Child(gemParent);
     return panel;
@@ -377,8 +320,8 @@ void WriteOpenChest(ContentWriter& out) {
     NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
     buttons
         .Child(getKeys.Active(false)
-                   .Child(Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
-                   .Child(Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, "GET 3 KEYS", 60, Color::White())))
+                   .Child(UiNode::Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
+                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, "GET 3 KEYS", 60, Color::White())))
         .Child(skip.Active(false))
         .Child(next.Active(false));
     NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
@@ -392,7 +335,7 @@ void WriteOpenChest(ContentWriter& out) {
     NodeBuilder keyBoard = KeyBoard(keyRefs);
     NodeBuilder title = Title("OPEN 3 CHESTS", -130);
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(title)
         .Child(keyBoard)
         .Child(gemBoard)
@@ -444,10 +387,10 @@ void WriteCard(ContentWriter& out) {
                             {"material", ContentPaths::kSparkMaterial}};
     NodeBuilder card = UiNode::Make("CharacterCard", UiNode::At({0.5f, 0.5f}, {0, 0}, {180, 180}));
     NodeBuilder graphic = UiNode::Make("Graphic", UiNode::Fill());
-    NodeBuilder selected = Image("Selected", UiNode::Fill(-10), kCardBackSprite, kGold, true);
-    NodeBuilder background = Image("Background", UiNode::Fill(), kCardLockedSprite, Color::White(), true);
-    NodeBuilder icon = Image("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {128, 128}), ContentPaths::CharacterIcon(1), Color::White());
-    NodeBuilder flash = Image("Flash", UiNode::Fill(-6), kCardBackSprite, kGold, true);
+    NodeBuilder selected = UiNode::Image("Selected", UiNode::Fill(-10), kCardBackSprite, kGold, true);
+    NodeBuilder background = UiNode::Image("Background", UiNode::Fill(), kCardLockedSprite, Color::White(), true);
+    NodeBuilder icon = UiNode::Image("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {128, 128}), ContentPaths::CharacterIcon(1), Color::White());
+    NodeBuilder flash = UiNode::Image("Flash", UiNode::Fill(-6), kCardBackSprite, kGold, true);
     NodeBuilder effect("Effect");
     card.Component("CharacterSelectButton", {{"cardBackground", background.Ref()},
                                              {"backgroundUnlockedSprite", kCardUnlockedSprite},
@@ -464,7 +407,7 @@ void WriteCard(ContentWriter& out) {
                               {"graphic", selected.Ref()}})
         .Child(graphic.Child(selected)
                    .Child(background)
-                   .Child(Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {90, 90}), ContentPaths::kKeySprite, {0.2f, 0.2f, 0.35f, 0.35f}))
+                   .Child(UiNode::Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {90, 90}), ContentPaths::kKeySprite, {0.2f, 0.2f, 0.35f, 0.35f}))
                    .Child(icon.Active(false))
                    .Child(flash.Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})))
         .Child(effect.Layer(kUiLayer).Position({0, 0, -60}).Scale({70, 70, 70}).Component("ParticleSystem", sparkle));
@@ -481,25 +424,25 @@ void WriteCharacterSelect(ContentWriter& out) {
     NodeBuilder special = UiNode::Make("Special", UiNode::At({0.5f, 1}, {0, -600}, {984, 180}));
     NodeBuilder cards = UiNode::Make("Cards", UiNode::At({0.5f, 1}, {0, -780}, {1020, 800}));
     cards.Component("ToggleGroup", {{"allowSwitchOff", true}})
-        .Child(Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
-        .Child(Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), "LASERS", 46, Color::White()))
+        .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
+        .Child(UiNode::Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), "LASERS", 46, Color::White()))
         .Child(normal.Component("GridLayoutGroup", grid))
-        .Child(Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), "CHEST SPECIALS", 46, kGold))
+        .Child(UiNode::Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), "CHEST SPECIALS", 46, kGold))
         .Child(special.Component("GridLayoutGroup", grid));
     NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
-    NodeBuilder price = Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft);
-    unlock.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 44, Color::White()))
-        .Child(Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
+    NodeBuilder price = UiNode::Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft);
+    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 44, Color::White()))
+        .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(price);
     NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
-    video.Child(Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
-        .Child(Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
+    video.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
+        .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
+        .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
     NodeBuilder back = TextButton("Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
 
     CharacterStageRefs display;
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Component("CanvasGroup")
         .Child(Title("CHARACTERS", -180))
         .Child(back)
@@ -547,27 +490,27 @@ NodeBuilder Safe(const std::string& name, bool open) {
 }
 
 void WriteMysteriousGift(ContentWriter& out) {
-    NodeBuilder diamond = Image("Diamond", UiNode::At({0.5f, 0.5f}, {-150, 0}, {170, 170}), ContentPaths::kGemSprite, Color::White());
+    NodeBuilder diamond = UiNode::Image("Diamond", UiNode::At({0.5f, 0.5f}, {-150, 0}, {170, 170}), ContentPaths::kGemSprite, Color::White());
     NodeBuilder reward = UiNode::Make("Reward", UiNode::At({0.5f, 0.5f}, {0, 330}, {640, 260}));
     reward.Scale({0, 0, 0})
         .Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})
         .Component("MgObject")
         .Component("MgAnimationScale")
         .Component("MgAnimationFade")
-        .Child(Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.7f}, true))
+        .Child(UiNode::Image("Back", UiNode::Fill(), ContentPaths::kPillSprite, {0.1f, 0.08f, 0.25f, 0.7f}, true))
         .Child(diamond)
-        .Child(Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
+        .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
     NodeBuilder gemBoard = GemCounter();
     NodeBuilder open = TextButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66);
     NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
     NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
-    NodeBuilder preventClick = Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder preventClick = UiNode::Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(Title("MYSTERIOUS GIFT", -150))
-        .Child(Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
+        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
         .Child(gemBoard)
-        .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
+        .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
         // The closed safe with its offer, and the open safe: one of the two shows.
         .Child(closed.Child(Safe("Safe", false)).Child(open))
         .Child(opened.Active(false).Child(Safe("Safe", true)))
@@ -595,14 +538,14 @@ void WriteMysteriousGift(ContentWriter& out) {
 void WriteBonus(ContentWriter& out) {
     NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62);
     NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42);
-    NodeBuilder card = Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
-    card.Child(Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
-        .Child(Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
-        .Child(Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
-        .Child(Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
-        .Child(yes.Child(Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
+    NodeBuilder card = UiNode::Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
+    card.Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
+        .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
+        .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
+        .Child(UiNode::Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
+        .Child(yes.Child(UiNode::Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
         .Child(skip.Active(false));
-    NodeBuilder ui = ScreenCanvas();
+    NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(card);
     NodeBuilder screen("Bonus");
     screen.Component("BonusController", {{"SkipButton", skip.Ref()}, {"YesButton", yes.Ref()}}).Child(ui);

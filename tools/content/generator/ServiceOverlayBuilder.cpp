@@ -2,11 +2,10 @@
 
 #include "engine/animation/WrapMode.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/ThereAndBackClip.h"
 #include "tools/content/generator/UiNode.h"
 
 namespace nf::content {
@@ -26,26 +25,14 @@ NodeBuilder OverlayCanvas(const std::string& name, int sortingOrder) {
     NodeBuilder canvas(name);
     canvas.Component("RectTransform")
         .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}, {"sortingOrder", sortingOrder}})
-        .Component("CanvasScaler", {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-                                    {"referenceResolution", {1080, 1920}},
-                                    {"matchWidthOrHeight", 0.5}});
+        .Component("CanvasScaler", UiNode::ScalerFields());
     return canvas;
-}
-
-NodeBuilder Label(const std::string& name, const UiNode::Rect& rect, const std::string& text, int size, const Color& colour,
-                  TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return UiNode::Make(name, rect).Component("Text", UiNode::TextFields(text, size, colour, alignment));
-}
-
-NodeBuilder Picture(const std::string& name, const UiNode::Rect& rect, const std::string& sprite, const Color& colour,
-                    bool sliced = false) {
-    return UiNode::Make(name, rect).Component("Image", UiNode::ImageFields(sprite, colour, false, sliced));
 }
 
 // The small "Ad" tag every ad carries.
 NodeBuilder AdBadge(const UiNode::Rect& rect, int fontSize = 30) {
-    return Picture("AdBadge", rect, ContentPaths::kPillSprite, kSun, true)
-        .Child(Label("Text", UiNode::Fill(), "Ad", fontSize, kInk));
+    return UiNode::Image("AdBadge", rect, ContentPaths::kPillSprite, kSun, true)
+        .Child(UiNode::Label("Text", UiNode::Fill(), "Ad", fontSize, kInk));
 }
 
 // What the ad presenter refers to inside the overlay.
@@ -57,7 +44,7 @@ struct AdRefs {
 // A round close button, its own target graphic; `icon` receives the reference to its cross.
 NodeBuilder CloseButton(const std::string& name, const Vector2& position, TemplateJson& icon) {
     NodeBuilder button = UiNode::Make(name, UiNode::At({1, 1}, position, {116, 116}));
-    NodeBuilder cross = Picture("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {62, 62}), kCloseIcon, kInk);
+    NodeBuilder cross = UiNode::Image("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {62, 62}), kCloseIcon, kInk);
     icon = cross.Ref();
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, {1, 1, 1, 0.95f}, true, false))
         .Component("Button", {{"targetGraphic", button.Ref()}})
@@ -66,20 +53,20 @@ NodeBuilder CloseButton(const std::string& name, const Vector2& position, Templa
 }
 
 NodeBuilder Banner(AdRefs& refs) {
-    NodeBuilder icon = Picture("Icon", UiNode::At({0, 0.5f}, {86, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
-    icon.Child(Picture("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ContentPaths::kGemSprite, Color::White()));
-    NodeBuilder play = Picture("Play", UiNode::At({1, 0.5f}, {-36, 0}, {190, 80}), ContentPaths::kPillSprite, kAccent, true);
-    play.Child(Label("Text", UiNode::Fill(), "PLAY", 38, Color::White()));
+    NodeBuilder icon = UiNode::Image("Icon", UiNode::At({0, 0.5f}, {86, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
+    icon.Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ContentPaths::kGemSprite, Color::White()));
+    NodeBuilder play = UiNode::Image("Play", UiNode::At({1, 0.5f}, {-36, 0}, {190, 80}), ContentPaths::kPillSprite, kAccent, true);
+    play.Child(UiNode::Label("Text", UiNode::Fill(), "PLAY", 38, Color::White()));
 
     NodeBuilder banner = UiNode::Make("Banner", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, ServiceOverlayBuilder::kBannerHeight}});
     refs.banner = banner.Ref();
     banner.Active(false)
         .Component("Image", UiNode::ImageFields("", kNight, true, false))
-        .Child(Picture("TopLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 6}}, "", kSun))
+        .Child(UiNode::Image("TopLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 6}}, "", kSun))
         .Child(icon)
-        .Child(Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {200, -4}, {-450, 0}}, "DAILY TOYS ARE HERE", 38,
+        .Child(UiNode::Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {200, -4}, {-450, 0}}, "DAILY TOYS ARE HERE", 38,
                      Color::White(), TextAnchor::MiddleLeft))
-        .Child(Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {200, 6}, {-450, 0}}, "A new toy to cut every day", 28,
+        .Child(UiNode::Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {200, 6}, {-450, 0}}, "A new toy to cut every day", 28,
                      kSoftWhite, TextAnchor::MiddleLeft))
         .Child(play)
         .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {10, -14}, {62, 34}}, 26));
@@ -87,23 +74,23 @@ NodeBuilder Banner(AdRefs& refs) {
 }
 
 NodeBuilder Interstitial(AdRefs& refs) {
-    NodeBuilder showcase = Picture("Showcase", UiNode::At({0.5f, 1}, {0, -110}, {420, 420}), ContentPaths::kCircleSprite, kSky);
-    showcase.Child(Picture("Character", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}), ContentPaths::CharacterIcon(2),
+    NodeBuilder showcase = UiNode::Image("Showcase", UiNode::At({0.5f, 1}, {0, -110}, {420, 420}), ContentPaths::kCircleSprite, kSky);
+    showcase.Child(UiNode::Image("Character", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}), ContentPaths::CharacterIcon(2),
                            Color::White()));
-    NodeBuilder cta = Picture("Cta", UiNode::At({0.5f, 0}, {0, 130}, {560, 130}), ContentPaths::kPillSprite, kAccent, true);
-    cta.Child(Label("Text", UiNode::Fill(), "PLAY NOW", 54, Color::White()));
+    NodeBuilder cta = UiNode::Image("Cta", UiNode::At({0.5f, 0}, {0, 130}, {560, 130}), ContentPaths::kPillSprite, kAccent, true);
+    cta.Child(UiNode::Label("Text", UiNode::Fill(), "PLAY NOW", 54, Color::White()));
 
-    NodeBuilder card = Picture("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {900, 1200}), ContentPaths::kPanelSprite,
+    NodeBuilder card = UiNode::Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {900, 1200}), ContentPaths::kPanelSprite,
                                Color::White(), true);
     card.Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {36, -36}, {84, 48}}))
         .Child(showcase)
-        .Child(Label("Headline", UiNode::At({0.5f, 0.5f}, {0, 0}, {820, 110}), "NEW LASER SKINS", 60, kInk))
-        .Child(Label("Text", UiNode::At({0.5f, 0.5f}, {0, -130}, {760, 170}),
+        .Child(UiNode::Label("Headline", UiNode::At({0.5f, 0.5f}, {0, 0}, {820, 110}), "NEW LASER SKINS", 60, kInk))
+        .Child(UiNode::Label("Text", UiNode::At({0.5f, 0.5f}, {0, -130}, {760, 170}),
                      "Open chests, spin the roulette\nand cut in style.", 40, kDeepBlue))
         .Child(cta);
 
     NodeBuilder close = CloseButton("InterstitialClose", {-84, -96}, refs.interstitialCloseIcon);
-    NodeBuilder countdown = Label("Countdown", UiNode::Fill(), "2", 54, kInk);
+    NodeBuilder countdown = UiNode::Label("Countdown", UiNode::Fill(), "2", 54, kInk);
     refs.interstitialClose = close.Ref();
     refs.interstitialCountdown = countdown.Ref();
     NodeBuilder interstitial = UiNode::Make("Interstitial", UiNode::Fill());
@@ -116,33 +103,23 @@ NodeBuilder Interstitial(AdRefs& refs) {
 }
 
 NodeBuilder RewardedVideo(AdRefs& refs) {
-    NodeBuilder stage = Picture("Screen", UiNode::At({0.5f, 0.5f}, {0, 120}, {960, 960}), ContentPaths::kPanelSprite,
+    NodeBuilder stage = UiNode::Image("Screen", UiNode::At({0.5f, 0.5f}, {0, 120}, {960, 960}), ContentPaths::kPanelSprite,
                                 kDeepBlue, true);
-    stage.Child(Picture("Halo", UiNode::At({0.5f, 0.5f}, {0, 40}, {640, 640}), ContentPaths::kCircleSprite,
+    stage.Child(UiNode::Image("Halo", UiNode::At({0.5f, 0.5f}, {0, 40}, {640, 640}), ContentPaths::kCircleSprite,
                         {kSky.r, kSky.g, kSky.b, 0.35f}))
-        .Child(Picture("Character", UiNode::At({0.5f, 0.5f}, {0, 40}, {460, 460}), ContentPaths::CharacterIcon(5),
+        .Child(UiNode::Image("Character", UiNode::At({0.5f, 0.5f}, {0, 40}, {460, 460}), ContentPaths::CharacterIcon(5),
                        Color::White())
                    .Component("Animation", {{"clip", ServiceOverlayBuilder::kVideoBobClip}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}))
-        .Child(Label("Title", UiNode::At({0.5f, 0}, {0, 110}, {880, 120}), "CUT. BUILD. PAINT.", 64, Color::White()));
+        .Child(UiNode::Label("Title", UiNode::At({0.5f, 0}, {0, 110}, {880, 120}), "CUT. BUILD. PAINT.", 64, Color::White()));
 
-    NodeBuilder fill = Picture("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, ContentPaths::kPillSprite, kSun, true);
-    NodeBuilder progress = UiNode::Make("Progress", UiNode::At({0.5f, 0.5f}, {0, -460}, {860, 36}));
+    NodeBuilder progress = UiNode::ProgressBar("Progress", UiNode::At({0.5f, 0.5f}, {0, -460}, {860, 36}), 4, kSun, {1, 1, 1, 0.18f});
     refs.rewardedProgress = progress.Ref();
-    progress
-        .Component("Slider", {{"interactable", false},
-                              {"transition", NodeBuilder::Enum(SelectableTransition::None)},
-                              {"fillRect", fill.Ref()},
-                              {"minValue", 0},
-                              {"maxValue", 1},
-                              {"value", 0}})
-        .Child(Picture("Track", UiNode::Fill(), ContentPaths::kPillSprite, {1, 1, 1, 0.18f}, true))
-        .Child(UiNode::Make("Fill Area", UiNode::Fill(4)).Child(fill));
 
-    NodeBuilder gift = Picture("Reward", UiNode::At({0.5f, 0.5f}, {0, -600}, {620, 120}), ContentPaths::kPillSprite,
+    NodeBuilder gift = UiNode::Image("Reward", UiNode::At({0.5f, 0.5f}, {0, -600}, {620, 120}), ContentPaths::kPillSprite,
                                {1, 1, 1, 0.12f}, true);
-    NodeBuilder countdown = Label("Countdown", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-140, 0}}, "Reward in 5 s", 44, Color::White());
+    NodeBuilder countdown = UiNode::Label("Countdown", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-140, 0}}, "Reward in 5 s", 44, Color::White());
     refs.rewardedCountdown = countdown.Ref();
-    gift.Child(Picture("Gem", UiNode::At({0, 0.5f}, {70, 0}, {84, 84}), ContentPaths::kGemSprite, Color::White()))
+    gift.Child(UiNode::Image("Gem", UiNode::At({0, 0.5f}, {70, 0}, {84, 84}), ContentPaths::kGemSprite, Color::White()))
         .Child(countdown);
 
     TemplateJson closeIcon;
@@ -153,7 +130,7 @@ NodeBuilder RewardedVideo(AdRefs& refs) {
     video.Active(false)
         .Component("Image", UiNode::ImageFields("", {0.03f, 0.04f, 0.1f, 1}, true, false))
         .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {44, -70}, {84, 48}}))
-        .Child(Label("Sponsor", {{0, 1}, {1, 1}, {0, 1}, {150, -66}, {-420, 56}}, "Rewarded video", 36, kSoftWhite, TextAnchor::MiddleLeft))
+        .Child(UiNode::Label("Sponsor", {{0, 1}, {1, 1}, {0, 1}, {150, -66}, {-420, 56}}, "Rewarded video", 36, kSoftWhite, TextAnchor::MiddleLeft))
         .Child(stage)
         .Child(progress)
         .Child(gift)
@@ -170,28 +147,28 @@ NodeBuilder MenuButton(const std::string& name, float y, NodeBuilder label, cons
     return button;
 }
 
-NodeBuilder MenuLabel(const std::string& text) { return Label("Label", UiNode::Fill(), text, 40, Color::White()); }
+NodeBuilder MenuLabel(const std::string& text) { return UiNode::Label("Label", UiNode::Fill(), text, 40, Color::White()); }
 
 NodeBuilder DebugMenu() {
     NodeBuilder toggle = UiNode::Make("FpsToggle", UiNode::At({0.5f, 1}, {0, -150}, {560, 110}));
-    NodeBuilder on = Picture("On", UiNode::Fill(), "Textures/UI/ToggleOn.png", Color::White());
+    NodeBuilder on = UiNode::Image("On", UiNode::Fill(), "Textures/UI/ToggleOn.png", Color::White());
     toggle.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kDeepBlue, true, true))
         .Component("Toggle", {{"isOn", false},
                               {"toggleTransition", NodeBuilder::Enum(ToggleTransition::None)},
                               {"targetGraphic", toggle.Ref()},
                               {"graphic", on.Ref()}})
-        .Child(Label("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}}, "SHOW FPS", 40, Color::White(), TextAnchor::MiddleLeft))
-        .Child(Picture("Switch", UiNode::At({1, 0.5f}, {-24, 0}, {130, 72}), "Textures/UI/ToggleOff.png", Color::White()).Child(on));
+        .Child(UiNode::Label("Label", {{0, 0}, {0.7f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, 0}}, "SHOW FPS", 40, Color::White(), TextAnchor::MiddleLeft))
+        .Child(UiNode::Image("Switch", UiNode::At({1, 0.5f}, {-24, 0}, {130, 72}), "Textures/UI/ToggleOff.png", Color::White()).Child(on));
 
     NodeBuilder fastForwardLabel = MenuLabel("SPEED x1");
     NodeBuilder fastForward = MenuButton("FastForward", -290, fastForwardLabel, kAccent);
     NodeBuilder testVideo = MenuButton("TestVideo", -430, MenuLabel("TEST VIDEO"), kAccent);
     NodeBuilder testInterstitial = MenuButton("TestInterstitial", -570, MenuLabel("TEST AD"), kAccent);
     NodeBuilder closeMenu = MenuButton("CloseMenu", -710, MenuLabel("CLOSE"), kInk);
-    NodeBuilder menu = Picture("Menu", UiNode::At({0.5f, 0.5f}, {0, 0}, {680, 860}), ContentPaths::kPanelSprite,
+    NodeBuilder menu = UiNode::Image("Menu", UiNode::At({0.5f, 0.5f}, {0, 0}, {680, 860}), ContentPaths::kPanelSprite,
                                {kNight.r, kNight.g, kNight.b, 0.96f}, true);
     menu.Active(false)
-        .Child(Label("Title", UiNode::At({0.5f, 1}, {0, -30}, {600, 90}), "DEBUG", 56, kSun))
+        .Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -30}, {600, 90}), "DEBUG", 56, kSun))
         .Child(toggle)
         .Child(fastForward)
         .Child(testVideo)
@@ -201,8 +178,8 @@ NodeBuilder DebugMenu() {
     NodeBuilder open = UiNode::Make("DebugButton", UiNode::At({0, 0.5f}, {16, 420}, {100, 100}));
     open.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, {kNight.r, kNight.g, kNight.b, 0.8f}, true, false))
         .Component("Button", {{"targetGraphic", open.Ref()}})
-        .Child(Label("Label", UiNode::Fill(), "DBG", 30, kSun));
-    NodeBuilder fps = Label("Fps", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 44}}, "", 30, kInk);
+        .Child(UiNode::Label("Label", UiNode::Fill(), "DBG", 30, kSun));
+    NodeBuilder fps = UiNode::Label("Fps", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -4}, {0, 44}}, "", 30, kInk);
     NodeBuilder info("Info");
     info.Component("ShowDirectInfo", {{"canvasPrefab", ServiceOverlayBuilder::kDirectInfoPrefab}});
 
@@ -225,22 +202,14 @@ NodeBuilder DebugMenu() {
 
 NodeBuilder DirectInfoCanvas() {
     return OverlayCanvas("DirectInfoCanvas", ServiceOverlayBuilder::kDebugSortingOrder)
-        .Child(Label("Text", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -52}, {-40, 56}}, "", 36, kInk));
+        .Child(UiNode::Label("Text", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -52}, {-40, 56}}, "", 36, kInk));
 }
 
 }  // namespace
 
 void ServiceOverlayBuilder::Write(ContentWriter& out) {
     // The house video's character floats up and down while it plays.
-    TemplateJson bob = {{"wrapMode", "Loop"},
-                        {"curves",
-                         {{{"path", ""},
-                           {"property", "position"},
-                           {"keys",
-                            {{{"time", 0}, {"value", {0, 40, 0}}},
-                             {{"time", 0.8}, {"value", {0, 80, 0}}},
-                             {{"time", 1.6}, {"value", {0, 40, 0}}}}}}}}};
-    out.Json(std::string(kVideoBobClip) + ".json", bob);
+    out.Json(std::string(kVideoBobClip) + ".json", ThereAndBackClip::Make("Loop", "position", {0, 40, 0}, {0, 80, 0}, 0.8, 1.6));
     out.Template(std::string(kDebugMenuPrefab) + ".json", DebugMenu().json());
     out.Template(std::string(kDirectInfoPrefab) + ".json", DirectInfoCanvas().json());
     AdRefs refs;

@@ -3,16 +3,18 @@
 #include <cmath>
 
 #include "engine/animation/WrapMode.h"
-#include "engine/render/Light.h"
+#include "engine/paint/PaintBrush.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Selectable.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/ContentWriter.h"
+#include "tools/content/generator/GemCounterBuilder.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/MeshShapes.h"
+#include "tools/content/generator/ModelHostBuilder.h"
 #include "tools/content/generator/PixelImage.h"
+#include "tools/content/generator/ThereAndBackClip.h"
+#include "tools/content/generator/SceneNodes.h"
 #include "tools/content/generator/ToneSynth.h"
 #include "tools/content/generator/UiNode.h"
 #include "tools/content/generator/WavFile.h"
@@ -23,15 +25,12 @@ namespace {
 
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSky{0.55f, 0.80f, 0.97f, 1};
-constexpr Color kAccent{1.0f, 0.56f, 0.2f, 1};
 constexpr Color kNextGreen{0.30f, 0.80f, 0.46f, 1};
 constexpr Color kBadgeRed{0.95f, 0.26f, 0.28f, 1};
 
-constexpr const char* kPedestalMesh = "Meshes/Hub/Pedestal";
 constexpr const char* kCanBodyMesh = "Meshes/Hub/SprayCanBody";
 constexpr const char* kCanCapMesh = "Meshes/Hub/SprayCanCap";
 constexpr const char* kCanNozzleMesh = "Meshes/Hub/SprayCanNozzle";
-constexpr const char* kPedestalMaterial = "Materials/Hub/Pedestal";
 constexpr const char* kCanBodyMaterial = "Materials/Hub/SprayCanBody";
 constexpr const char* kCanCapMaterial = "Materials/Hub/SprayCanCap";
 constexpr const char* kFoamMaterial = "Materials/Fx/Foam";
@@ -39,13 +38,32 @@ constexpr const char* kCanController = "Prefabs/Animations/SprayCan";
 constexpr const char* kCanShakeClip = "Prefabs/Animations/SprayCanShake";
 constexpr const char* kCanIdleClip = "Prefabs/Animations/SprayCanIdle";
 constexpr const char* kReplayPulse = "Prefabs/Animations/ReplayPulse";
-constexpr const char* kGemPulse = "Prefabs/Animations/GemPulse";
 constexpr const char* kRingSprite = "Textures/UI/Hub/Ring.png";
 constexpr const char* kStarSprite = "Textures/UI/Hub/Star.png";
 constexpr const char* kGridSprite = "Textures/UI/Hub/Grid.png";
 constexpr const char* kCalendarSprite = "Textures/UI/Hub/Calendar.png";
 constexpr const char* kPersonSprite = "Textures/UI/Hub/Person.png";
 constexpr const char* kArrowSprite = "Textures/UI/Hub/Arrow.png";
+
+// The nodes the hub's components refer to, as reference values, gathered while the tree is built.
+struct HubRefs {
+    TemplateJson canvas;
+    TemplateJson collectionName, collectionProgress;
+    TemplateJson gemBoard, gemSpawn;
+    TemplateJson bottomGroup, nextButton, collectionButton, dailyButton, dailyBadge, characterButton, characterBadge,
+        settingButton, ratingButton;
+    TemplateJson paintUi, tutorialPaint, reticle;
+    TemplateJson replay;
+    TemplateJson modelHost, confetti;
+    TemplateJson paintObject;
+    TemplateJson paintCan, foam;
+    TemplateJson spraySound;
+};
+
+// The paint progress bar and its percent text.
+struct PaintBarRefs {
+    TemplateJson bar, percent;
+};
 
 TemplateJson Material(const std::string& shader, const Color& colour, const std::string& texture, bool transparent) {
     TemplateJson m = {{"shader", shader}, {"color", JsonNumbers::Rgba(colour)}};
@@ -131,24 +149,11 @@ PixelImage Arrow() {
 
 // ---- Meshes and animations ----
 
-// A clip that swells its object to `peak` (x and y) at `peakTime` and back by `length`.
-TemplateJson ScalePulse(const char* wrapMode, double peak, double peakTime, double length) {
-    return {{"wrapMode", wrapMode},
-            {"curves",
-             {{{"path", ""},
-               {"property", "scale"},
-               {"keys",
-                {{{"time", 0}, {"value", {1, 1, 1}}},
-                 {{"time", peakTime}, {"value", {peak, peak, 1}}},
-                 {{"time", length}, {"value", {1, 1, 1}}}}}}}}};
-}
-
 void WriteAssets(ContentWriter& out) {
-    out.Json(std::string(kPedestalMesh) + ".json", MeshShapes::Cylinder(2.5f, 2.65f, -0.32f, 0.3f, 48).ToJson(), true);
     out.Json(std::string(kCanBodyMesh) + ".json", MeshShapes::Cylinder(0.32f, 0.32f, -0.6f, 1.1f, 24).ToJson(), true);
     out.Json(std::string(kCanCapMesh) + ".json", MeshShapes::Cylinder(0.3f, 0.2f, 0.5f, 0.22f, 24).ToJson(), true);
     out.Json(std::string(kCanNozzleMesh) + ".json", MeshShapes::Box({0, 0.78f, 0.12f}, {0.12f, 0.1f, 0.2f}).ToJson(), true);
-    out.Json(std::string(kPedestalMaterial) + ".json", Material("Lit", {0.96f, 0.97f, 1.0f, 1}, "", false));
+    ModelHostBuilder::WriteAssets(out);
     out.Json(std::string(kCanBodyMaterial) + ".json", Material("Lit", {0.92f, 0.27f, 0.33f, 1}, "", false));
     out.Json(std::string(kCanCapMaterial) + ".json", Material("Lit", {0.95f, 0.95f, 0.97f, 1}, "", false));
     out.Json(std::string(kFoamMaterial) + ".json", Material("Particle", {1, 1, 1, 0.8f}, "Textures/Fx/Spark.png", true));
@@ -200,8 +205,8 @@ void WriteAssets(ContentWriter& out) {
           {{"name", "Idle"}, {"clip", kCanIdleClip}}}}};
     out.Json(std::string(kCanController) + ".json", controller);
 
-    out.Json(std::string(kReplayPulse) + ".json", ScalePulse("Loop", 1.08, 0.6, 1.2));
-    out.Json(std::string(kGemPulse) + ".json", ScalePulse("Once", 1.18, 0.08, 0.2));
+    out.Json(std::string(kReplayPulse) + ".json", ThereAndBackClip::Pulse("Loop", 1.08, 0.6, 1.2));
+    GemCounterBuilder::WriteAssets(out);
 
     out.Bytes(ShowCollectionSceneBuilder::kSprayLoopSound, WavFile::Encode(SprayLoop()));
     out.Bytes(ShowCollectionSceneBuilder::kCanShakeSound, WavFile::Encode(CanShake()));
@@ -228,25 +233,20 @@ TemplateJson Burst(int count, const Color& colour, const Vector2& speed, const V
             {"material", material}};
 }
 
-NodeBuilder ModelHost() {
-    NodeBuilder host("CollectionHost");
-    host.Component("ShowCollectionModel", {{"placeAnchor", "CollectionHost/Turntable"},
-                                           {"m_AutoRotate", "CollectionHost/Turntable"},
-                                           {"effectOnPartFly", "CollectionHost/PartLanding"},
-                                           {"confettiEffect", "CollectionHost/Confetti"},
-                                           {"lightEffect", "CollectionHost/Glow"},
-                                           {"TapReplay", "Canvas/TapReplay"}})
-        .Child(NodeBuilder("Pedestal")
-                   .Component("MeshFilter", {{"mesh", kPedestalMesh}})
-                   .Component("MeshRenderer", {{"materials", {kPedestalMaterial}}, {"castShadows", false}}))
-        .Child(NodeBuilder("Turntable").Component("AutoRotate", {{"rotateSpeed", 0.5}, {"axisRotate", {0, 1, 0}}}))
-        .Child(NodeBuilder("PartLanding")
-                   .Active(false)
+// The toy's host on the pedestal with its effects; it shows the replay hint (refs.replay) after a finale.
+NodeBuilder ModelHost(HubRefs& refs) {
+    NodeBuilder landing("PartLanding");
+    NodeBuilder glow("Glow");
+    NodeBuilder confetti("Confetti");
+    refs.confetti = confetti.Ref();
+    NodeBuilder host = ModelHostBuilder::Make("CollectionHost", ModelHostBuilder::Turntable(0.5),
+                                              {landing.Ref(), confetti.Ref(), glow.Ref()}, refs.replay);
+    refs.modelHost = host.Ref();
+    host.Child(landing.Active(false)
                    .Position({0, 1.2f, 0})
                    .Component("ParticleSystem", Burst(40, {1, 1, 0.8f, 1}, {1.5f, 4}, {0.15f, 0.35f}, 0.2f, 0.8f,
                                                       ContentPaths::kSparkMaterial)))
-        .Child(NodeBuilder("Glow")
-                   .Active(false)
+        .Child(glow.Active(false)
                    .Position({0, 1.4f, 0})
                    .Component("ParticleSystem", {{"duration", 1.0},
                                                  {"looping", true},
@@ -259,8 +259,7 @@ NodeBuilder ModelHost() {
                                                  {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                                                  {"shapeRadius", 1.6},
                                                  {"material", ContentPaths::kSparkMaterial}}))
-        .Child(NodeBuilder("Confetti")
-                   .Active(false)
+        .Child(confetti.Active(false)
                    .Position({0, 4.2f, 0})
                    .Component("ParticleSystem", Burst(160, {1, 0.45f, 0.62f, 1}, {3, 7}, {0.12f, 0.24f}, 0.6f, 2.5f,
                                                       ContentPaths::kExplosionMaterial)));
@@ -268,8 +267,9 @@ NodeBuilder ModelHost() {
 }
 
 // The painting input; `controller` is the hub's controller it reports to.
-NodeBuilder PaintInputObject(const TemplateJson& controller) {
+NodeBuilder PaintInputObject(const TemplateJson& controller, HubRefs& refs) {
     NodeBuilder paint("PaintObject");
+    refs.paintObject = paint.Ref();
     paint.Active(false)
         .Component("PaintObject", {{"m_Controller", controller}, {"fingerPadding", {0, 100}}, {"dragStep", 5}})
         .Child(NodeBuilder("SprayBrush")
@@ -277,12 +277,13 @@ NodeBuilder PaintInputObject(const TemplateJson& controller) {
                                                 {"radius", 0.42},
                                                 {"hardness", 0.55},
                                                 {"opacity", 1},
-                                                {"blend", 1}}));
+                                                {"blend", NodeBuilder::Enum(PaintBlend::LowerAlpha)}}));
     return paint;
 }
 
-NodeBuilder SprayCan() {
+NodeBuilder SprayCan(HubRefs& refs) {
     NodeBuilder foam("Foam");
+    refs.foam = foam.Ref();
     foam.Position({0, 0.78f, 0.25f})
         .Component("ParticleSystem", {{"duration", 1.0},
                                       {"looping", true},
@@ -310,18 +311,20 @@ NodeBuilder SprayCan() {
                    .Component("MeshRenderer", {{"materials", {kCanCapMaterial}}, {"castShadows", false}}))
         .Child(foam);
     NodeBuilder can("PaintCan");
+    refs.paintCan = can.Ref();
     can.Active(false)
         .Scale({0.55f, 0.55f, 0.55f})
         .Component("Animator", {{"controller", kCanController}})
-        .Component("PaintCanScript", {{"shakeSound", ShowCollectionSceneBuilder::kCanShakeSound}, {"m_Anim", "SprayCanRig/PaintCan"}})
+        .Component("PaintCanScript", {{"shakeSound", ShowCollectionSceneBuilder::kCanShakeSound}, {"m_Anim", can.Ref()}})
         .Child(body);
     NodeBuilder rig("SprayCanRig");
     rig.Position({2.2f, 1.0f, -4.5f}).Child(can);
     return rig;
 }
 
-NodeBuilder SpraySound() {
+NodeBuilder SpraySound(HubRefs& refs) {
     NodeBuilder sound("SpraySound");
+    refs.spraySound = sound.Ref();
     sound.Component("AudioSource", {{"clip", ShowCollectionSceneBuilder::kSprayLoopSound}, {"loop", true}, {"playOnAwake", false}, {"volume", 0.6}})
         .Component("CustomAudioSource");
     return sound;
@@ -329,25 +332,15 @@ NodeBuilder SpraySound() {
 
 // ---- Canvas ----
 
-NodeBuilder Texts() {
+NodeBuilder Texts(HubRefs& refs) {
+    NodeBuilder name = UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 130}});
+    NodeBuilder progress = UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-80, 80}});
+    refs.collectionName = name.Ref();
+    refs.collectionProgress = progress.Ref();
     NodeBuilder texts = UiNode::Make("Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {0, 300}});
-    texts.Child(UiNode::Make("Name", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 130}})
-                    .Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
-        .Child(UiNode::Make("Progress", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -170}, {-80, 80}})
-                   .Component("Text", UiNode::TextFields("", 58, {0.16f, 0.22f, 0.40f, 0.75f}, TextAnchor::MiddleCenter)));
+    texts.Child(name.Component("Text", UiNode::TextFields("", 96, kInk, TextAnchor::MiddleCenter)))
+        .Child(progress.Component("Text", UiNode::TextFields("", 58, {0.16f, 0.22f, 0.40f, 0.75f}, TextAnchor::MiddleCenter)));
     return texts;
-}
-
-NodeBuilder GemCounter() {
-    NodeBuilder gems = UiNode::Make("Gems", UiNode::At({1, 1}, {-36, -44}, {300, 104}));
-    NodeBuilder value = UiNode::Make("Value", {{0.36f, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-24, 0}});
-    gems.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {1, 1, 1, 0.9f}, false, true))
-        .Component("GemBoard", {{"m_GemText", value.Ref()}, {"m_GemAnimation", gems.Ref()}})
-        .Component("Animation", {{"clip", kGemPulse}, {"playAutomatically", false}})
-        .Child(UiNode::Make("Icon", UiNode::At({0, 0.5f}, {58, 0}, {84, 84}))
-                   .Component("Image", UiNode::ImageFields(ContentPaths::kGemSprite, Color::White(), false, false)))
-        .Child(value.Component("Text", UiNode::TextFields("0", 52, kInk, TextAnchor::MiddleCenter)));
-    return gems;
 }
 
 NodeBuilder Badge(const std::string& name) {
@@ -360,8 +353,7 @@ NodeBuilder Badge(const std::string& name) {
 }
 
 // A round button of the bottom group with its icon and label.
-NodeBuilder RoundButton(const std::string& name, float x, const std::string& icon, const std::string& label,
-                        const std::string& badge = "") {
+NodeBuilder RoundButton(const std::string& name, float x, const std::string& icon, const std::string& label) {
     NodeBuilder button = UiNode::Make(name, UiNode::At({0.5f, 0}, {x, 150}, {150, 150}));
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
         .Component("Button", {{"targetGraphic", button.Ref()}})
@@ -370,11 +362,10 @@ NodeBuilder RoundButton(const std::string& name, float x, const std::string& ico
                    .Component("Image", UiNode::ImageFields(icon, kInk, false, false)))
         .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -36}, {220, 50}))
                    .Component("Text", UiNode::TextFields(label, 30, kInk, TextAnchor::MiddleCenter)));
-    if (!badge.empty()) button.Child(Badge(badge));
     return button;
 }
 
-NodeBuilder BottomGroup() {
+NodeBuilder BottomGroup(HubRefs& refs) {
     NodeBuilder next = UiNode::Make("Next", UiNode::At({0.5f, 0}, {0, 400}, {560, 160}));
     next.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kNextGreen, true, true))
         .Component("Button", {{"targetGraphic", next.Ref()}})
@@ -383,51 +374,53 @@ NodeBuilder BottomGroup() {
                    .Component("Text", UiNode::TextFields("NEXT", 80, Color::White(), TextAnchor::MiddleCenter)))
         .Child(UiNode::Make("Arrow", UiNode::At({1, 0.5f}, {-90, 0}, {84, 84}))
                    .Component("Image", UiNode::ImageFields(kArrowSprite, Color::White(), false, false)));
+    NodeBuilder collections = RoundButton("Collections", -396, kGridSprite, "COLLECTION");
+    NodeBuilder daily = RoundButton("DailyCollections", -198, kCalendarSprite, "DAILY");
+    NodeBuilder dailyBadge = Badge("DailyBadge");
+    NodeBuilder characters = RoundButton("Characters", 0, kPersonSprite, "LASER");
+    NodeBuilder characterBadge = Badge("CharacterBadge");
+    NodeBuilder settings = RoundButton("Settings", 198, ContentPaths::kGearSprite, "SETTINGS");
+    NodeBuilder rate = RoundButton("Rate", 396, kStarSprite, "RATE");
     NodeBuilder group = UiNode::Make("BottomGroup", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 560}});
+    refs.bottomGroup = group.Ref();
+    refs.nextButton = next.Ref();
+    refs.collectionButton = collections.Ref();
+    refs.dailyButton = daily.Ref();
+    refs.dailyBadge = dailyBadge.Ref();
+    refs.characterButton = characters.Ref();
+    refs.characterBadge = characterBadge.Ref();
+    refs.settingButton = settings.Ref();
+    refs.ratingButton = rate.Ref();
     group.Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})
         .Component("MgObject")
         .Component("MgAnimationFade")
         .Child(next)
-        .Child(RoundButton("Collections", -396, kGridSprite, "COLLECTION"))
-        .Child(RoundButton("DailyCollections", -198, kCalendarSprite, "DAILY", "DailyBadge"))
-        .Child(RoundButton("Characters", 0, kPersonSprite, "LASER", "CharacterBadge"))
-        .Child(RoundButton("Settings", 198, ContentPaths::kGearSprite, "SETTINGS"))
-        .Child(RoundButton("Rate", 396, kStarSprite, "RATE"));
+        .Child(collections)
+        .Child(daily.Child(dailyBadge))
+        .Child(characters.Child(characterBadge))
+        .Child(settings)
+        .Child(rate);
     return group;
 }
 
 // The paint progress bar with its whole-percent text.
-NodeBuilder PaintProgressBar() {
-    NodeBuilder fill = UiNode::Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
-    fill.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kAccent, false, true));
-    NodeBuilder bar = UiNode::Make("PaintProgress", UiNode::At({0.5f, 1}, {-60, -250}, {640, 52}));
-    bar.Component("Slider", {{"interactable", false},
-                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
-                             {"fillRect", fill.Ref()},
-                             {"minValue", 0},
-                             {"maxValue", 1},
-                             {"value", 0}})
-        .Child(UiNode::Make("Track", UiNode::Fill())
-                   .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {0.16f, 0.22f, 0.4f, 0.2f}, false, true)))
-        .Child(UiNode::Make("Fill Area", UiNode::Fill(4)).Child(fill))
-        .Child(UiNode::Make("Percent", UiNode::At({1, 0.5f}, {84, 0}, {120, 80}))
-                   .Component("Text", UiNode::TextFields("0", 56, kInk, TextAnchor::MiddleRight)))
+NodeBuilder PaintProgressBar(PaintBarRefs& refs) {
+    NodeBuilder percent = UiNode::Make("Percent", UiNode::At({1, 0.5f}, {84, 0}, {120, 80}));
+    NodeBuilder bar = UiNode::ProgressBar("PaintProgress", UiNode::At({0.5f, 1}, {-60, -250}, {640, 52}), 4);
+    refs.bar = bar.Ref();
+    refs.percent = percent.Ref();
+    bar.Child(percent.Component("Text", UiNode::TextFields("0", 56, kInk, TextAnchor::MiddleRight)))
         .Child(UiNode::Make("PercentSign", UiNode::At({1, 0.5f}, {170, 0}, {50, 80}))
                    .Component("Text", UiNode::TextFields("%", 40, kInk, TextAnchor::MiddleLeft)));
     return bar;
 }
 
-TemplateJson ScreenCanvasScaler() {
-    return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
-            {"referenceResolution", {1080, 1920}},
-            {"matchWidthOrHeight", 0.5}};
-}
-
-NodeBuilder PaintOverlay() {
-    NodeBuilder bar = PaintProgressBar();
+NodeBuilder PaintOverlay(HubRefs& hub, PaintBarRefs& bar) {
+    NodeBuilder progress = PaintProgressBar(bar);
     NodeBuilder title = UiNode::Make("PaintTitle", UiNode::At({0.5f, 1}, {0, -130}, {900, 110}));
     title.Component("Text", UiNode::TextFields("SPRAY IT!", 88, kInk, TextAnchor::MiddleCenter));
     NodeBuilder reticle = UiNode::Make("Reticle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
+    hub.reticle = reticle.Ref();
     // The ring is the marker on the overlay; its particle system is the package's spray marker state.
     reticle.Layer(5)
         .Component("Image", UiNode::ImageFields(kRingSprite, {1, 1, 1, 0.9f}, false, false))
@@ -439,6 +432,7 @@ NodeBuilder PaintOverlay() {
                                       {"rateOverTime", 8},
                                       {"shape", NodeBuilder::Enum(ParticleShape::Point)}});
     NodeBuilder hint = UiNode::Make("TutorialPaint", UiNode::At({0.5f, 0}, {0, 120}, {900, 190}));
+    hub.tutorialPaint = hint.Ref();
     NodeBuilder hintText = UiNode::Make("Text", UiNode::Fill(24));
     NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 420}, {170, 170}));
     hint.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
@@ -447,12 +441,14 @@ NodeBuilder PaintOverlay() {
         .Child(hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
                    .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}));
     NodeBuilder overlay = UiNode::Make("PaintUI", UiNode::Fill());
-    overlay.Active(false).Child(title).Child(bar).Child(hint).Child(reticle);
+    hub.paintUi = overlay.Ref();
+    overlay.Active(false).Child(title).Child(progress).Child(hint).Child(reticle);
     return overlay;
 }
 
-NodeBuilder ReplayHint() {
+NodeBuilder ReplayHint(HubRefs& refs) {
     NodeBuilder replay = UiNode::Make("TapReplay", UiNode::At({0.5f, 0.5f}, {0, -40}, {900, 900}));
+    refs.replay = replay.Ref();
     replay.Active(false)
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("Button", {{"targetGraphic", replay.Ref()}, {"transition", NodeBuilder::Enum(SelectableTransition::None)}})
@@ -462,105 +458,100 @@ NodeBuilder ReplayHint() {
     return replay;
 }
 
-NodeBuilder Canvas() {
-    NodeBuilder canvas("Canvas");
-    canvas.Component("RectTransform")
-        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
-        .Component("CanvasScaler", ScreenCanvasScaler())
-        .Child(Texts())
-        .Child(ReplayHint())
-        .Child(PaintOverlay())
-        .Child(BottomGroup())
-        .Child(GemCounter())
-        .Child(UiNode::Make("GemSpawn", UiNode::At({0.5f, 0.5f}, {0, 0}, {10, 10})));
+NodeBuilder Canvas(HubRefs& hub, PaintBarRefs& bar) {
+    NodeBuilder gems = GemCounterBuilder::Make("Gems", GemCounterBuilder::kOnLight);
+    NodeBuilder spawn = UiNode::Make("GemSpawn", UiNode::At({0.5f, 0.5f}, {0, 0}, {10, 10}));
+    hub.gemBoard = gems.Ref();
+    hub.gemSpawn = spawn.Ref();
+    NodeBuilder canvas = UiNode::ScreenCanvas();
+    hub.canvas = canvas.Ref();
+    canvas.Child(Texts(hub))
+        .Child(ReplayHint(hub))
+        .Child(PaintOverlay(hub, bar))
+        .Child(BottomGroup(hub))
+        .Child(gems)
+        .Child(spawn);
     return canvas;
 }
 
 }  // namespace
 
 NodeBuilder ShowCollectionSceneBuilder::Camera() {
-    NodeBuilder camera("Main Camera");
-    camera.Tag("MainCamera")
-        .Position(ShowCollectionSceneBuilder::kCameraPosition)
-        .Rotation(ShowCollectionSceneBuilder::kCameraRotation)
-        .Component("Camera", {{"fieldOfView", ShowCollectionSceneBuilder::kCameraFieldOfView},
-                              {"nearClipPlane", 0.3},
-                              {"farClipPlane", 60},
-                              {"backgroundColor", JsonNumbers::Rgba(kSky)}})
-        .Component("CameraScript");
-    return camera;
+    return SceneNodes::MainCamera({kCameraPosition, kCameraRotation, kCameraFieldOfView, 0.3, kSky});
 }
 
 NodeBuilder ShowCollectionSceneBuilder::Light() {
-    NodeBuilder light("Directional Light");
-    light.Rotation({40, -30, 0})
-        .Component("Light", {{"type", NodeBuilder::Enum(LightType::Directional)},
-                             {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.92f, 1})},
-                             {"intensity", 0.9},
-                             {"ambient", JsonNumbers::Rgba({0.52f, 0.55f, 0.62f, 1})}});
-    return light;
+    return SceneNodes::DirectionalLight({{40, -30, 0}, {1.0f, 0.97f, 0.92f, 1}, 0.9, {0.52f, 0.55f, 0.62f, 1}});
 }
 
 void ShowCollectionSceneBuilder::Write(ContentWriter& out) {
     WriteAssets(out);
+    // The canvas first: the model host refers to its replay hint.
+    HubRefs refs;
+    PaintBarRefs paintBar;
+    NodeBuilder canvas = Canvas(refs, paintBar);
+    NodeBuilder light = Light();
+    NodeBuilder host = ModelHost(refs);
+    NodeBuilder can = SprayCan(refs);
+    NodeBuilder sound = SpraySound(refs);
     NodeBuilder hub("ShowCollection");
+    NodeBuilder paintInput = PaintInputObject(hub.Ref(), refs);
     hub.Component("ShowCollectionController",
-                  {{"textCollectionName", "Canvas/Title/Name"},
-                   {"textCollectionProgress", "Canvas/Title/Progress"},
-                   {"showCollectionModel", "CollectionHost"},
-                   {"notifyNewCharacterBadge", "Canvas/BottomGroup/Characters/CharacterBadge"},
-                   {"notifyNewDailyCollection", "Canvas/BottomGroup/DailyCollections/DailyBadge"},
-                   {"m_GemBoard", "Canvas/Gems"},
-                   {"SpawnGemPosition", "Canvas/GemSpawn"},
-                   {"BottomGroup", "Canvas/BottomGroup"},
-                   {"effectOnComplete", "CollectionHost/Confetti"},
-                   {"PaintObject", "PaintObject"},
-                   {"PaintUI", "Canvas/PaintUI"},
-                   {"tutorialPaint", "Canvas/PaintUI/TutorialPaint"},
-                   {"paintCan", "SprayCanRig/PaintCan"},
-                   {"sprayFoamEffect", "SprayCanRig/PaintCan/Body/Foam"},
-                   {"sprayReticle", "Canvas/PaintUI/Reticle"},
-                   {"sprayReticleRectTransform", "Canvas/PaintUI/Reticle"},
-                   {"canvasRectTransform", "Canvas"},
-                   {"TapReplay", "Canvas/TapReplay"},
-                   {"sprayAudioSource", "SpraySound"},
+                  {{"textCollectionName", refs.collectionName},
+                   {"textCollectionProgress", refs.collectionProgress},
+                   {"showCollectionModel", refs.modelHost},
+                   {"notifyNewCharacterBadge", refs.characterBadge},
+                   {"notifyNewDailyCollection", refs.dailyBadge},
+                   {"m_GemBoard", refs.gemBoard},
+                   {"SpawnGemPosition", refs.gemSpawn},
+                   {"BottomGroup", refs.bottomGroup},
+                   {"effectOnComplete", refs.confetti},
+                   {"PaintObject", refs.paintObject},
+                   {"PaintUI", refs.paintUi},
+                   {"tutorialPaint", refs.tutorialPaint},
+                   {"paintCan", refs.paintCan},
+                   {"sprayFoamEffect", refs.foam},
+                   {"sprayReticle", refs.reticle},
+                   {"sprayReticleRectTransform", refs.reticle},
+                   {"canvasRectTransform", refs.canvas},
+                   {"TapReplay", refs.replay},
+                   {"sprayAudioSource", refs.spraySound},
                    // The can's box and depth fit this camera's 42° view, so the can stays in sight
                    // beside the aim point.
                    {"sprayCanMoveRange", {3, 2.6, 0}},
                    {"sprayCanDistance", 6},
-                   {"m_Light", "Directional Light"},
-                   {"paintCanScript", "SprayCanRig/PaintCan"},
-                   {"process", "Canvas/PaintUI/PaintProgress"},
-                   {"textProcess", "Canvas/PaintUI/PaintProgress/Percent"},
+                   {"m_Light", light.Ref()},
+                   {"paintCanScript", refs.paintCan},
+                   {"process", paintBar.bar},
+                   {"textProcess", paintBar.percent},
                    {"woodFade", ContentPaths::SawFade(0)},
-                   {"nextButton", "Canvas/BottomGroup/Next"},
-                   {"collectionButton", "Canvas/BottomGroup/Collections"},
-                   {"dailyCollectionButton", "Canvas/BottomGroup/DailyCollections"},
-                   {"characterButton", "Canvas/BottomGroup/Characters"},
-                   {"settingButton", "Canvas/BottomGroup/Settings"},
-                   {"ratingButton", "Canvas/BottomGroup/Rate"},
-                   {"replayButton", "Canvas/TapReplay"}})
+                   {"nextButton", refs.nextButton},
+                   {"collectionButton", refs.collectionButton},
+                   {"dailyCollectionButton", refs.dailyButton},
+                   {"characterButton", refs.characterButton},
+                   {"settingButton", refs.settingButton},
+                   {"ratingButton", refs.ratingButton},
+                   {"replayButton", refs.replay}})
         .Child(Camera())
-        .Child(Light())
-        .Child(ModelHost())
-        .Child(PaintInputObject(hub.Ref()))
-        .Child(SprayCan())
-        .Child(SpraySound())
-        .Child(Canvas());
+        .Child(light)
+        .Child(host)
+        .Child(paintInput)
+        .Child(can)
+        .Child(sound)
+        .Child(canvas);
     out.Template("Scenes/ShowCollection.json", hub.json());
 
+    PaintBarRefs bar;
+    NodeBuilder progress = PaintProgressBar(bar);
+    NodeBuilder camera = Camera();
     NodeBuilder paint("Paint");
-    paint.Component("PaintController", {{"process", "Canvas/PaintProgress"},
-                                        {"textProcess", "Canvas/PaintProgress/Percent"},
-                                        {"camera", "Main Camera"},
+    paint.Component("PaintController", {{"process", bar.bar},
+                                        {"textProcess", bar.percent},
+                                        {"camera", camera.Ref()},
                                         {"woodFade", ContentPaths::SawFade(0)}})
-        .Child(Camera())
+        .Child(camera)
         .Child(Light())
-        .Child(NodeBuilder("Canvas")
-                   .Component("RectTransform")
-                   .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
-                   .Component("CanvasScaler", ScreenCanvasScaler())
-                   .Child(PaintProgressBar()));
+        .Child(UiNode::ScreenCanvas().Child(progress));
     out.Template("Scenes/Paint.json", paint.json());
 }
 

@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 
+#include "engine/render/ParticleSystem.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/ToySounds.h"
+#include "ui/SMB_ForceAnimationEvent.h"
 
 namespace nf::content {
 
@@ -400,17 +402,20 @@ TemplateJson StateEvent(const Event& e, float length) {
                          {"m_FunctionName", e.function},
                          {"m_ForceCallOnExit", e.forceOnExit},
                          {"m_repeatOnLoop", false}};
+    using ArgumentType = SMB_ForceAnimationEvent::StateEvent::ArgumentType;
     if (e.argument >= 0) {
-        json["m_parameterType"] = 3;
+        json["m_parameterType"] = static_cast<int>(ArgumentType::intType);
         json["m_intParameter"] = e.argument;
     } else {
-        json["m_parameterType"] = 0;
+        json["m_parameterType"] = static_cast<int>(ArgumentType::none);
     }
     return json;
 }
 
 TemplateJson Particles(TemplateJson fields) {
-    TemplateJson base = {{"playOnAwake", false}, {"simulationSpace", 1}, {"material", ContentPaths::kSparkMaterial}};
+    TemplateJson base = {{"playOnAwake", false},
+                         {"simulationSpace", NodeBuilder::Enum(ParticleSimulationSpace::World)},
+                         {"material", ContentPaths::kSparkMaterial}};
     for (auto& [key, value] : fields.items()) base[key] = value;
     return base;
 }
@@ -427,7 +432,7 @@ NodeBuilder KindEffect(ToyFinale::Kind kind, const Toy& toy) {
             node.Component("ParticleSystem", Particles({{"startLifetime", {0.3, 0.7}}, {"startSpeed", {3, 6}}, {"startSize", {0.35, 0.7}},
                                                          {"startColor", JsonNumbers::Rgba({1, 0.72f, 0.2f, 1})},
                                                          {"endColor", JsonNumbers::Rgba({0.9f, 0.25f, 0.1f, 0})}, {"endSize", 2.2},
-                                                         {"rateOverTime", kind == K::Liftoff ? 90 : 25}, {"shape", 0}, {"shapeAngle", 14},
+                                                         {"rateOverTime", kind == K::Liftoff ? 90 : 25}, {"shape", NodeBuilder::Enum(ParticleShape::Cone)}, {"shapeAngle", 14},
                                                          {"shapeRadius", std::min(0.4f, toy.width * 0.15f)}}));
             break;
         case K::Fly:
@@ -435,7 +440,7 @@ NodeBuilder KindEffect(ToyFinale::Kind kind, const Toy& toy) {
             node.Component("ParticleSystem", Particles({{"startLifetime", {0.5, 0.9}}, {"startSpeed", {0.1, 0.4}}, {"startSize", {0.25, 0.45}},
                                                          {"startColor", JsonNumbers::Rgba({1, 1, 1, 0.8f})},
                                                          {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})}, {"endSize", 1.8},
-                                                         {"rateOverTime", 40}, {"shape", 2}}));
+                                                         {"rateOverTime", 40}, {"shape", NodeBuilder::Enum(ParticleShape::Point)}}));
             break;
         case K::Drive: {
             Vector3 at(-f * toy.width * 0.5f, 0.15f, 0);
@@ -445,7 +450,7 @@ NodeBuilder KindEffect(ToyFinale::Kind kind, const Toy& toy) {
             node.Component("ParticleSystem", Particles({{"startLifetime", {0.6, 1.1}}, {"startSpeed", {0.6, 1.4}}, {"startSize", {0.3, 0.55}},
                                                          {"startColor", JsonNumbers::Rgba({0.85f, 0.8f, 0.72f, 0.8f})},
                                                          {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})}, {"endSize", 2.5},
-                                                         {"gravityModifier", -0.05}, {"rateOverTime", 30}, {"shape", 0},
+                                                         {"gravityModifier", -0.05}, {"rateOverTime", 30}, {"shape", NodeBuilder::Enum(ParticleShape::Cone)},
                                                          {"shapeAngle", 20}, {"shapeRadius", 0.1}}));
             break;
         }
@@ -454,7 +459,7 @@ NodeBuilder KindEffect(ToyFinale::Kind kind, const Toy& toy) {
             node.Component("ParticleSystem", Particles({{"startLifetime", {0.5, 0.9}}, {"startSpeed", {2.5, 4.5}}, {"startSize", {0.12, 0.25}},
                                                          {"startColor", JsonNumbers::Rgba({0.55f, 0.8f, 1, 0.9f})},
                                                          {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})}, {"endSize", 0.6},
-                                                         {"gravityModifier", 0.9}, {"rateOverTime", 45}, {"shape", 0},
+                                                         {"gravityModifier", 0.9}, {"rateOverTime", 45}, {"shape", NodeBuilder::Enum(ParticleShape::Cone)},
                                                          {"shapeAngle", 35}, {"shapeRadius", toy.width * 0.4f}}));
             break;
         case K::Music:
@@ -462,7 +467,7 @@ NodeBuilder KindEffect(ToyFinale::Kind kind, const Toy& toy) {
             node.Component("ParticleSystem", Particles({{"startLifetime", {1.0, 1.6}}, {"startSpeed", {0.8, 1.6}}, {"startSize", {0.25, 0.4}},
                                                          {"startColor", JsonNumbers::Rgba({1, 0.45f, 0.75f, 1})},
                                                          {"endColor", JsonNumbers::Rgba({0.5f, 0.6f, 1, 0})}, {"endSize", 0.8},
-                                                         {"gravityModifier", -0.05}, {"rateOverTime", 10}, {"shape", 0},
+                                                         {"gravityModifier", -0.05}, {"rateOverTime", 10}, {"shape", NodeBuilder::Enum(ParticleShape::Cone)},
                                                          {"shapeAngle", 40}, {"shapeRadius", 0.3}}));
             break;
         case K::Spin:
@@ -472,7 +477,7 @@ NodeBuilder KindEffect(ToyFinale::Kind kind, const Toy& toy) {
             node.Component("ParticleSystem", Particles({{"startLifetime", {0.4, 0.8}}, {"startSpeed", {0.8, 1.8}}, {"startSize", {0.25, 0.5}},
                                                          {"startColor", JsonNumbers::Rgba({0.95f, 0.88f, 0.75f, 0.85f})},
                                                          {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})}, {"endSize", 2.0},
-                                                         {"rateOverTime", kind == K::Spin ? 35 : 80}, {"shape", 0},
+                                                         {"rateOverTime", kind == K::Spin ? 35 : 80}, {"shape", NodeBuilder::Enum(ParticleShape::Cone)},
                                                          {"shapeAngle", 80}, {"shapeRadius", toy.width * 0.35f}}));
             break;
         case K::Shine:
@@ -480,7 +485,7 @@ NodeBuilder KindEffect(ToyFinale::Kind kind, const Toy& toy) {
             node.Component("ParticleSystem", Particles({{"startLifetime", {0.4, 0.8}}, {"startSpeed", {0.2, 0.6}}, {"startSize", {0.15, 0.35}},
                                                          {"startColor", JsonNumbers::Rgba({1, 0.95f, 0.7f, 1})},
                                                          {"endColor", JsonNumbers::Rgba({1, 1, 1, 0})}, {"endSize", 0.2},
-                                                         {"rateOverTime", 30}, {"shape", 1},
+                                                         {"rateOverTime", 30}, {"shape", NodeBuilder::Enum(ParticleShape::Sphere)},
                                                          {"shapeRadius", std::max(toy.width, toy.height) * 0.5f}}));
             break;
     }
@@ -494,7 +499,7 @@ NodeBuilder BurstEffect(const Toy& toy) {
                                                  {"startSize", {0.12, 0.22}}, {"startColor", JsonNumbers::Rgba({1, 0.85f, 0.3f, 1})},
                                                  {"endColor", JsonNumbers::Rgba({1, 0.4f, 0.7f, 0})}, {"endSize", 0.8},
                                                  {"gravityModifier", 0.35}, {"rateOverTime", 0}, {"bursts", {{{"time", 0}, {"count", 70}}}},
-                                                 {"shape", 1}, {"shapeRadius", 0.3}, {"material", ContentPaths::kExplosionMaterial}}));
+                                                 {"shape", NodeBuilder::Enum(ParticleShape::Sphere)}, {"shapeRadius", 0.3}, {"material", ContentPaths::kExplosionMaterial}}));
     return node;
 }
 
@@ -565,8 +570,9 @@ ToyFinale::Assets ToyFinale::Build(const Toy& toy, const std::string& clipPath) 
                          {"defaultState", kIdleState},
                          {"states", TemplateJson::array({idle, finaleState})}};
 
-    assets.effects.Child(KindEffect(assets.kind, toy)).Child(BurstEffect(toy));
-    assets.effectPaths = {"Fx/Effect", "Fx/Burst"};
+    const NodeBuilder effect = KindEffect(assets.kind, toy), burst = BurstEffect(toy);
+    assets.effects.Child(effect).Child(burst);
+    assets.effectRefs = {effect.Ref(), burst.Ref()};
     assets.audioClips = {ToySounds::Path(script.sound), ToySounds::Path(ToySounds::kFanfare)};
     return assets;
 }

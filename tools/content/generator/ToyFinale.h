@@ -36,9 +36,9 @@ public:
         Kind kind = Kind::Shine;
         TemplateJson clip;
         TemplateJson controller;
-        NodeBuilder effects{"Fx"};             // child of the toy's root: its effects, in index order
-        std::vector<std::string> effectPaths;  // paths of the effects from the root, for Collection.effects
-        std::vector<std::string> audioClips;   // clip paths, for Collection.audioClips
+        NodeBuilder effects{"Fx"};                          // child of the toy's root: its effects, in index order
+        TemplateJson effectRefs = TemplateJson::array();  // references to the effects, for Collection.effects
+        std::vector<std::string> audioClips;                // clip paths, for Collection.audioClips
     };
 
     static constexpr const char* kFinaleState = "Finale";

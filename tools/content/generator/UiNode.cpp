@@ -1,6 +1,9 @@
 #include "tools/content/generator/UiNode.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "tools/content/generator/ContentPaths.h"
 #include "tools/content/generator/JsonNumbers.h"
 
@@ -32,6 +35,47 @@ TemplateJson UiNode::ImageFields(const std::string& sprite, const Color& colour,
 TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment) {
     return {{"color", JsonNumbers::Rgba(colour)}, {"raycastTarget", false}, {"text", text},
             {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
+}
+
+NodeBuilder UiNode::Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
+                          bool sliced, bool raycast) {
+    return Make(name, rect).Component("Image", ImageFields(sprite, colour, raycast, sliced));
+}
+
+NodeBuilder UiNode::Label(const std::string& name, const Rect& rect, const std::string& text, int size, const Color& colour,
+                          TextAnchor alignment) {
+    return Make(name, rect).Component("Text", TextFields(text, size, colour, alignment));
+}
+
+NodeBuilder UiNode::ProgressBar(const std::string& name, const Rect& rect, float fillInset, const Color& fill,
+                                const Color& track) {
+    NodeBuilder filling = Make("Fill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
+    filling.Component("Image", ImageFields(ContentPaths::kPillSprite, fill, false, true));
+    NodeBuilder bar = Make(name, rect);
+    bar.Component("Slider", {{"interactable", false},
+                             {"transition", NodeBuilder::Enum(SelectableTransition::None)},
+                             {"fillRect", filling.Ref()},
+                             {"minValue", 0},
+                             {"maxValue", 1},
+                             {"value", 0}})
+        .Child(Make("Track", Fill()).Component("Image", ImageFields(ContentPaths::kPillSprite, track, false, true)))
+        .Child(Make("Fill Area", Fill(fillInset)).Child(filling));
+    return bar;
+}
+
+TemplateJson UiNode::ScalerFields() {
+    return {{"uiScaleMode", NodeBuilder::Enum(UiScaleMode::ScaleWithScreenSize)},
+            {"referenceResolution", {1080, 1920}},
+            {"matchWidthOrHeight", 0.5}};
+}
+
+NodeBuilder UiNode::ScreenCanvas(int layer) {
+    NodeBuilder canvas("Canvas");
+    if (layer != 0) canvas.Layer(layer);
+    canvas.Component("RectTransform")
+        .Component("Canvas", {{"renderMode", NodeBuilder::Enum(RenderMode::ScreenSpaceOverlay)}})
+        .Component("CanvasScaler", ScalerFields());
+    return canvas;
 }
 
 }  // namespace nf::content

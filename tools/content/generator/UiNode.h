@@ -24,6 +24,24 @@ public:
     static NodeBuilder Make(const std::string& name, const Rect& rect);
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
     static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
+    // A node showing `sprite` (none: a plain colour), and one showing `text`.
+    static NodeBuilder Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
+                             bool sliced = false, bool raycast = false);
+    static NodeBuilder Label(const std::string& name, const Rect& rect, const std::string& text, int size, const Color& colour,
+                             TextAnchor alignment = TextAnchor::MiddleCenter);
+
+    // A progress bar (a Slider the player cannot move, 0…1): by default in the game's orange on a faint
+    // track, the fill `fillInset` inside the track. The caller adds its texts.
+    static constexpr Color kBarFill{1.0f, 0.56f, 0.2f, 1};
+    static constexpr Color kBarTrack{0.16f, 0.22f, 0.4f, 0.2f};
+    static NodeBuilder ProgressBar(const std::string& name, const Rect& rect, float fillInset, const Color& fill = kBarFill,
+                                   const Color& track = kBarTrack);
+
+    // A CanvasScaler's fields for the 1080 × 1920 reference screen.
+    static TemplateJson ScalerFields();
+    // "Canvas": a screen's canvas drawn over everything, scaled for the reference screen; on `layer`
+    // when it is not the default one.
+    static NodeBuilder ScreenCanvas(int layer = 0);
 };
 
 }  // namespace nf::content
