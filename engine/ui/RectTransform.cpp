@@ -31,12 +31,6 @@ uint64_t g_LayoutStamp = 0;
 
 }  // namespace
 
-const RectTransform::Cache& RectTransform::Refresh() const {
-    return m_Cache.componentsVersion == gameObject().world().componentsVersion() && m_Cache.parent == transform().parent()
-               ? m_Cache
-               : Rebuild();
-}
-
 const RectTransform::Cache& RectTransform::Rebuild() const {
     const Transform* parent = transform().parent();
     Cache c;

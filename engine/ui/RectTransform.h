@@ -2,8 +2,10 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMath.h"
@@ -121,7 +123,12 @@ private:
         bool canvasRoot = false;
     };
     // The cache, built again once a component was attached to or removed from the world, or the parent changed.
-    const Cache& Refresh() const;
+    const Cache& Refresh() const {
+        return m_Cache.componentsVersion == gameObject().world().componentsVersion() &&
+                       m_Cache.parent == transform().parent()
+                   ? m_Cache
+                   : Rebuild();
+    }
     const Cache& Rebuild() const;
     mutable Cache m_Cache;
 };
