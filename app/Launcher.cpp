@@ -99,7 +99,8 @@ bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& se
     }
     settings.seed = options.seed;
     settings.clockStart = options.clock;
-    settings.settableClock = options.driver || options.clock.has_value();
+    // The bot moves the clock on day by day to play the daily series.
+    settings.settableClock = options.driver || options.autoplay || options.clock.has_value();
     return true;
 }
 

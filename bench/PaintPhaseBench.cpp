@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/autoplay/SprayBot.h"
+#include "collection/CollectionStateSection.h"
 #include "collection/ShowCollectionController.h"
 #include "data/CollectionData.h"
 #include "data/Collections.h"
@@ -58,7 +59,7 @@ public:
     void Step() {
         m_Host->Frame();
         if (const ShowCollectionController* hub = ShowCollectionController::instance.Get())
-            m_Bot.AfterFrame(m_Host->input(), *hub);
+            m_Bot.AfterFrame(m_Host->input(), CollectionStateSection::PaintedToyScreenRect(*hub));
     }
 
 private:
@@ -68,7 +69,9 @@ private:
 
 // One frame of the paint phase while a drag sprays the toy: input, PaintObject's hits with the brush on
 // the parts' paint layers, the coverage counters (throttled to one read-back per 0.3 s each), the
-// progress, the can and the reticle. Budget 1 ms.
+// progress, the can and the reticle. Budget 0.5 ms. The first phase also builds the parts' surface
+// maps tile by tile as the brush first reaches them (later phases of the same toy reuse them): its
+// frames are reported on their own as "first_phase_median_us".
 void BM_PaintPhaseFrame(benchmark::State& state) {
     PaintPhaseScene scene;
     if (!scene.painting()) {
@@ -76,6 +79,7 @@ void BM_PaintPhaseFrame(benchmark::State& state) {
         return;
     }
     BudgetSamples times;
+    BudgetSamples firstPhase;
     int completed = 0;
     for (auto _ : state) {
         if (!scene.painting()) {
@@ -84,10 +88,12 @@ void BM_PaintPhaseFrame(benchmark::State& state) {
             scene.Restart();
             state.ResumeTiming();
         }
-        times.Time([&] { scene.Step(); });
+        const double seconds = times.Time([&] { scene.Step(); });
+        if (completed == 0) firstPhase.Add(seconds);
     }
     state.counters["phases_completed"] = completed;
-    times.Check(state, 1e-3, "one paint-phase frame is over its 1 ms budget");
+    state.counters["first_phase_median_us"] = firstPhase.Median() * 1e6;
+    times.Check(state, 5e-4, "one paint-phase frame is over its 0.5 ms budget");
 }
 BENCHMARK(BM_PaintPhaseFrame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 

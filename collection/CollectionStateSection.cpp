@@ -61,6 +61,12 @@ std::optional<Rect> CollectionStateSection::ToyScreenRect(const Collection& coll
     return Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
+std::optional<Rect> CollectionStateSection::PaintedToyScreenRect(const ShowCollectionController& hub) {
+    const ShowCollectionModel* model = ShowCollectionModel::instance.Get();
+    const Collection* toy = model ? model->collectionObj.Get() : nullptr;
+    return toy && hub.isPaint ? ToyScreenRect(*toy) : std::nullopt;
+}
+
 void CollectionStateSection::Register(World& world) {
     DriverState& sections = DriverState::Of(world);
     if (sections.HasProvider(kName)) return;

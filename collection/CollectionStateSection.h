@@ -28,6 +28,8 @@ public:
     // The screen rectangle (pixels, origin bottom-left) around the toy's visible renderers through the main
     // camera; nothing without a camera or a renderer in front of it.
     static std::optional<Rect> ToyScreenRect(const Collection& collection);
+    // The toy's screen rectangle while the hub's paint phase runs; nothing otherwise.
+    static std::optional<Rect> PaintedToyScreenRect(const ShowCollectionController& hub);
 };
 
 }  // namespace nf

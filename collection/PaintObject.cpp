@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/paint/IHitHandler.h"
 #include "engine/paint/PaintInput.h"
+#include "engine/paint/PaintableTexture.h"
 #include "engine/render/Camera.h"
 
 namespace nf {
@@ -24,7 +25,15 @@ void PaintObject::LateUpdate() {
     const std::vector<PaintFinger> fingers = PaintInput::GetFingers(world());
     for (auto it = fingers.rbegin(); it != fingers.rend(); ++it)
         if (it->index > -2) Paint(*it);
-    if (fingers.empty() && m_Controller) m_Controller->OnPaintEnd();
+    if (!fingers.empty()) return;
+    if (m_Controller) m_Controller->OnPaintEnd();
+    BuildSurfacesAhead();
+}
+
+void PaintObject::BuildSurfacesAhead() {
+    std::size_t budget = kSurfaceTilesPerIdleFrame;
+    for (PaintableTexture* texture : PaintableTexture::Instances(world()))
+        if (budget > 0 && (layers & LayerBit(texture->gameObject().layer))) budget -= texture->BuildSurfaceAhead(budget);
 }
 
 void PaintObject::Paint(const PaintFinger& finger) {
@@ -69,10 +78,22 @@ void PaintObject::PaintStroke(std::span<const Vector2> screenPositions, bool pre
         if (m_Controller) m_Controller->OnFinger(p);
     }
     if (!hits.empty()) {
-        hitHandlers = gameObject().GetComponentsInChildren<IHitHandler>();
-        for (IHitHandler* handler : hitHandlers) handler->HandleStroke(hits, preview, pressure);
+        GatherHitHandlers();
+        // By index, each handler checked as it comes: a handler may destroy another.
+        for (std::size_t i = 0; i < m_HitHandlers.size(); ++i)
+            if (const HitHandlerLink& link = m_HitHandlers[i]; link.component) link.handler->HandleStroke(hits, preview, pressure);
     }
     m_Hits = std::move(hits);
+}
+
+void PaintObject::GatherHitHandlers() {
+    const uint64_t version = world().hierarchyVersion();
+    if (m_HitHandlersGathered && m_HitHandlersVersion == version) return;
+    m_HitHandlers.clear();
+    for (IHitHandler* handler : gameObject().GetComponentsInChildren<IHitHandler>())
+        m_HitHandlers.push_back({Ref<Component>(dynamic_cast<Component*>(handler)), handler});
+    m_HitHandlersVersion = version;
+    m_HitHandlersGathered = true;
 }
 
 int PaintObject::CalculateSteps(const Vector2& delta) const {

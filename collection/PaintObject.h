@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -18,7 +19,9 @@ class ShowCollectionController;
 // where it went down and then every dragStep pixels along its way; a still finger paints nothing more.
 // Each point casts a ray from the main camera through the finger plus fingerPadding against `layers`
 // and drives the controller's spray feedback; a finger's hits of the frame go to the hit handlers on
-// this object and below as one stroke.
+// this object and below as one stroke. The handler list is kept from stroke to stroke and gathered
+// again only after the world's objects or components have changed. A frame without fingers builds
+// some of the paint layers' surface maps (those on `layers`), so the strokes find them ready.
 class PaintObject final : public Behaviour {
     NF_COMPONENT(PaintObject)
 public:
@@ -26,6 +29,9 @@ public:
         int Finger = 0;  // the finger's index
         Vector2 LastPoint{0, 0};
     };
+
+    // Surface map tiles built in a frame without fingers (about 0.15 ms of work).
+    static constexpr std::size_t kSurfaceTilesPerIdleFrame = 16;
 
     void Fields(FieldVisitor& v) override;
     void LateUpdate() override;
@@ -47,7 +53,17 @@ public:
     std::vector<Link> links;
 
 private:
-    static inline std::vector<IHitHandler*> hitHandlers;
+    struct HitHandlerLink {
+        Ref<Component> component;  // reads empty once the handler is destroyed
+        IHitHandler* handler;
+    };
+    // Gathers the hit handlers on this object and below again when the hierarchy has changed.
+    void GatherHitHandlers();
+    void BuildSurfacesAhead();
+
+    std::vector<HitHandlerLink> m_HitHandlers;
+    uint64_t m_HitHandlersVersion = 0;
+    bool m_HitHandlersGathered = false;
     // Storage kept from one frame to the next.
     std::vector<Vector2> m_Points;
     std::vector<SurfaceHit> m_Hits;

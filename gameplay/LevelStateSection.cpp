@@ -49,6 +49,8 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
                                                                              progress->collection_id, level.m_PartId))
                                   : nlohmann::json(nullptr);
     if (level.textLevel) state["textLevel"] = level.textLevel->text;
+    // The load shield covers the board until the level is ready to play.
+    state["loading"] = level.LoadShield && level.LoadShield->activeSelf();
 
     const Camera* camera = Camera::main(level.world());
     const PlayerController* player = PlayerController::instance.Get();
@@ -76,11 +78,20 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
             if (order[i] == w) return static_cast<int>(i);
         return nullptr;
     };
+    auto edgeIndexOf = [stage](const Edge* e) -> nlohmann::json {
+        for (std::size_t i = 0; i < stage->m_Edges.size(); ++i)
+            if (e && stage->m_Edges[i].Get() == e) return static_cast<int>(i);
+        return nullptr;
+    };
     nlohmann::json waypoints = nlohmann::json::array();
     for (const Waypoint* w : order) {
         const Vector3 p = w->transform().position();
+        nlohmann::json links = nlohmann::json::array();
+        for (std::size_t i = 0; i < w->adj.size(); ++i)
+            links.push_back({indexOf(w->adj[i].Get()), edgeIndexOf(i < w->edge.size() ? w->edge[i].Get() : nullptr)});
         waypoints.push_back({{"world", {DriverState::Number(p.x), DriverState::Number(p.y), DriverState::Number(p.z)}},
-                             {"screen", ScreenPoint(p, camera)}});
+                             {"screen", ScreenPoint(p, camera)},
+                             {"adj", std::move(links)}});
     }
     nlohmann::json edges = nlohmann::json::array();
     for (const Ref<Edge>& e : stage->m_Edges) {

@@ -3,8 +3,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
-#include "rewards/RewardScreen.h"
-#include "rewards/RewardsStateSection.h"
 #include "services/AdsManager.h"
 
 namespace nf {
@@ -16,16 +14,13 @@ void BonusController::Fields(FieldVisitor& v) {
     v.Field("YesButton", YesButton);
 }
 
-void BonusController::Awake() {
-    instance.Reset(this);
-    RewardsStateSection::Register(world());
-    RewardScreen::BindButton(YesButton, *this, [this] { OnButtonYes(); });
-    RewardScreen::BindButton(SkipButton, *this, [this] { OnButtonSkip(); });
+std::vector<RewardScreen::ButtonAction> BonusController::ButtonActions() {
+    return {{YesButton, [this] { OnButtonYes(); }}, {SkipButton, [this] { OnButtonSkip(); }}};
 }
 
 void BonusController::OnActive(std::any data) {
     Controller::OnActive(data);
-    RewardScreen::ShowAfter(*this, SkipButton, kSkipDelay);
+    ShowAfter(*this, SkipButton, kSkipDelay);
 }
 
 void BonusController::OnButtonYes() {

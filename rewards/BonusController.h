@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/navigation/Controller.h"
+#include "rewards/RewardScreen.h"
 
 namespace nf {
 
@@ -13,7 +13,7 @@ class GameObject;
 // video, or 100 on skip (shown after 2 s). It pays nothing itself: it stores the amount under
 // "DailyBonus" (flushed at once) and closes; the hub pays it when it regains focus. The back key
 // closes it without a bonus.
-class BonusController final : public Controller {
+class BonusController final : public RewardScreen {
     NF_COMPONENT(BonusController)
 public:
     static constexpr const char* BONUS_SCENE_NAME = "Bonus";
@@ -25,7 +25,6 @@ public:
     static inline Ref<BonusController> instance;
 
     void Fields(FieldVisitor& v) override;
-    void Awake() override;
     std::string SceneName() const override { return BONUS_SCENE_NAME; }
     void OnActive(std::any data) override;
 
@@ -34,6 +33,10 @@ public:
 
     Ref<GameObject> SkipButton;
     Ref<GameObject> YesButton;
+
+protected:
+    void ClaimInstance() override { instance.Reset(this); }
+    std::vector<ButtonAction> ButtonActions() override;
 
 private:
     void Leave(int bonus);

@@ -22,8 +22,6 @@
 #include "engine/ui/ToggleGroup.h"
 #include "rewards/CharacterDisplay.h"
 #include "rewards/CharacterSelectButton.h"
-#include "rewards/RewardScreen.h"
-#include "rewards/RewardsStateSection.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseManager.h"
 #include "ui/AutoRotate.h"
@@ -56,12 +54,10 @@ void CharacterSelectController::Fields(FieldVisitor& v) {
     v.Field("backButton", backButton);
 }
 
-void CharacterSelectController::Awake() {
-    instance.Reset(this);
-    RewardsStateSection::Register(world());
-    if (unlockNormalButton) unlockNormalButton->onClick.AddListener(*this, [this] { OnUnlockRandomButton(); });
-    RewardScreen::BindButton(m_ButtonWatchVideo, *this, [this] { OnGetGemButtonTap(); });
-    if (backButton) backButton->onClick.AddListener(*this, [this] { OnKeyBack(); });
+std::vector<RewardScreen::ButtonAction> CharacterSelectController::ButtonActions() {
+    return {{unlockNormalButton, [this] { OnUnlockRandomButton(); }},
+            {m_ButtonWatchVideo, [this] { OnGetGemButtonTap(); }},
+            {backButton, [this] { OnKeyBack(); }}};
 }
 
 void CharacterSelectController::OnActive(std::any data) {
@@ -221,7 +217,7 @@ void CharacterSelectController::WatchVideoForGems() {
 }
 
 void CharacterSelectController::GetGift(int amount) {
-    RewardScreen::GiveGems(amount, m_ButtonWatchVideo ? m_ButtonWatchVideo->transform() : transform(), m_GemBoard.Get());
+    GiveGems(amount, m_ButtonWatchVideo ? m_ButtonWatchVideo->transform() : transform(), m_GemBoard.Get());
     const UserData& user = User::data();
     FirebaseManager::LogGameEvent("watch_video", "Gem need " + std::to_string(user.GetNextCharacterPrice() - user.gems));
 }

@@ -8,7 +8,7 @@
 #include "data/OrderedDictionary.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/navigation/Controller.h"
+#include "rewards/RewardScreen.h"
 
 namespace nf {
 
@@ -27,7 +27,7 @@ class Transform;
 // offering 100 gems for a video. Unlocking takes the price and picks the character at once; the
 // roulette then flashes the locked cards in real time, lands on the picked one and flips it (no input
 // meanwhile). The back key (or the back button) saves and returns to the hub, except during a roulette.
-class CharacterSelectController final : public Controller {
+class CharacterSelectController final : public RewardScreen {
     NF_COMPONENT(CharacterSelectController)
 public:
     static constexpr const char* CHARACTERSELECT_SCENE_NAME = "CharacterSelect";
@@ -42,7 +42,6 @@ public:
     static inline Ref<CharacterSelectController> instance;
 
     void Fields(FieldVisitor& v) override;
-    void Awake() override;
     std::string SceneName() const override { return CHARACTERSELECT_SCENE_NAME; }
     void OnActive(std::any data) override;
     void OnKeyBack() override;
@@ -74,6 +73,10 @@ public:
 
     // Every card, normal then special, in table order.
     const std::vector<Ref<CharacterSelectButton>>& cards() const { return m_Cards; }
+
+protected:
+    void ClaimInstance() override { instance.Reset(this); }
+    std::vector<ButtonAction> ButtonActions() override;
 
 private:
     CharacterSelectButton* AddCard(const std::shared_ptr<const CharacterData>& data, Transform* group);

@@ -5,8 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/navigation/ScreenNavigator.h"
-#include "rewards/RewardsStateSection.h"
-#include "rewards/RewardScreen.h"
 #include "services/AdsManager.h"
 #include "ui/MgObject.h"
 #include "ui/PopupController.h"
@@ -27,16 +25,13 @@ void MysteriousGiftController::Fields(FieldVisitor& v) {
     v.Field("gemReward", gemReward);
 }
 
-void MysteriousGiftController::Awake() {
-    instance.Reset(this);
-    RewardsStateSection::Register(world());
-    RewardScreen::BindButton(Open, *this, [this] { OnButtonOpen(); });
-    RewardScreen::BindButton(SkipButton, *this, [this] { OnButtonSkip(); });
+std::vector<RewardScreen::ButtonAction> MysteriousGiftController::ButtonActions() {
+    return {{Open, [this] { OnButtonOpen(); }}, {SkipButton, [this] { OnButtonSkip(); }}};
 }
 
 void MysteriousGiftController::OnActive(std::any data) {
     Controller::OnActive(data);
-    RewardScreen::ShowAfter(*this, SkipButton, kSkipDelay);
+    ShowAfter(*this, SkipButton, kSkipDelay);
 }
 
 bool MysteriousGiftController::isOpened() const { return safeOpen && safeOpen->activeSelf(); }
@@ -71,7 +66,7 @@ Sequence MysteriousGiftController::CoOpenGift() {
 }
 
 void MysteriousGiftController::GetGift(int amount) {
-    RewardScreen::GiveGems(amount, Diamond ? *Diamond : transform(), m_GemBoard.Get());
+    GiveGems(amount, Diamond ? *Diamond : transform(), m_GemBoard.Get());
 }
 
 void MysteriousGiftController::OnButtonSkip() { ScreenNavigator::Of(world()).Load(kGameSceneName); }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/navigation/Controller.h"
+#include "rewards/RewardScreen.h"
 
 namespace nf {
 
@@ -16,7 +16,7 @@ class Transform;
 // The mysterious gift ("MysteriousGift") after a completed collection: a closed safe that a rewarded
 // video opens, paying 250 gems in 25 flights and moving on to the next level 3 s later. Skip (shown
 // after 2 s of game time) moves on at once.
-class MysteriousGiftController final : public Controller {
+class MysteriousGiftController final : public RewardScreen {
     NF_COMPONENT(MysteriousGiftController)
 public:
     static constexpr const char* MYSTERIOUSGIFT_SCENE_NAME = "MysteriousGift";
@@ -29,7 +29,6 @@ public:
     static inline Ref<MysteriousGiftController> instance;
 
     void Fields(FieldVisitor& v) override;
-    void Awake() override;
     std::string SceneName() const override { return MYSTERIOUSGIFT_SCENE_NAME; }
     void OnActive(std::any data) override;
 
@@ -48,6 +47,10 @@ public:
     Ref<GameObject> safeClose;
     Ref<GameObject> safeOpen;
     Ref<MgObject> gemReward;
+
+protected:
+    void ClaimInstance() override { instance.Reset(this); }
+    std::vector<ButtonAction> ButtonActions() override;
 
 private:
     void WatchVideo();

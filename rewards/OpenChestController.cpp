@@ -8,7 +8,6 @@
 #include "rewards/ChestItem.h"
 #include "rewards/GameLogic.h"
 #include "rewards/KeyManager.h"
-#include "rewards/RewardsStateSection.h"
 #include "ui/AutoRotate.h"
 
 namespace nf {
@@ -24,11 +23,6 @@ void OpenChestController::Fields(FieldVisitor& v) {
     v.Field("m_TopPrizeGemPrefab", m_TopPrizeGemPrefab, "Template");
     v.Field("characterDisplayAutoRotate", characterDisplayAutoRotate);
     v.Field("m_TopPrizeId", m_TopPrizeId);
-}
-
-void OpenChestController::Awake() {
-    instance.Reset(this);
-    RewardsStateSection::Register(world());
 }
 
 void OpenChestController::Start() {

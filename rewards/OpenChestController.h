@@ -3,7 +3,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
-#include "engine/navigation/Controller.h"
+#include "rewards/RewardScreen.h"
 
 namespace nf {
 
@@ -13,7 +13,7 @@ class Transform;
 // The chest room ("OpenChest"), reached from the hub with three keys. Just before its first frame it
 // fills the grid with nine chests (GameLogic::Generate9Chests) and shows the visit's top prize above
 // them: the special character to win, spinning, or the gem display when none is left.
-class OpenChestController final : public Controller {
+class OpenChestController final : public RewardScreen {
     NF_COMPONENT(OpenChestController)
 public:
     static constexpr const char* OPENCHEST_SCENE_NAME = "OpenChest";
@@ -21,7 +21,6 @@ public:
     static inline Ref<OpenChestController> instance;
 
     void Fields(FieldVisitor& v) override;
-    void Awake() override;
     void Start() override;
     std::string SceneName() const override { return OPENCHEST_SCENE_NAME; }
 
@@ -34,6 +33,9 @@ public:
     AssetPath m_TopPrizeBallPrefab;
     AssetPath m_TopPrizeGemPrefab;
     Ref<AutoRotate> characterDisplayAutoRotate;
+
+protected:
+    void ClaimInstance() override { instance.Reset(this); }
 
 private:
     int m_TopPrizeId = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "rewards/RewardsStateSection.h"
 
 namespace nf {
 
@@ -18,11 +19,25 @@ Sequence CoShowAfter(Ref<GameObject> object, float seconds) {
     if (object) object->SetActive(true);
 }
 
+Button* ButtonOn(const Ref<GameObject>& object) { return object ? object->GetComponent<Button>() : nullptr; }
+
 }  // namespace
 
+RewardScreen::ButtonAction::ButtonAction(const Ref<GameObject>& object, std::function<void()> action)
+    : button(ButtonOn(object)), onClick(std::move(action)) {}
+
+RewardScreen::ButtonAction::ButtonAction(const Ref<Button>& target, std::function<void()> action)
+    : button(target.Get()), onClick(std::move(action)) {}
+
+void RewardScreen::Awake() {
+    ClaimInstance();
+    RewardsStateSection::Register(world());
+    for (ButtonAction& action : ButtonActions())
+        if (action.button) action.button->onClick.AddListener(*this, std::move(action.onClick));
+}
+
 void RewardScreen::BindButton(const Ref<GameObject>& button, const Object& owner, std::function<void()> onClick) {
-    if (!button) return;
-    if (auto* b = button->GetComponent<Button>()) b->onClick.AddListener(owner, std::move(onClick));
+    if (Button* target = ButtonOn(button)) target->onClick.AddListener(owner, std::move(onClick));
 }
 
 void RewardScreen::ShowAfter(Behaviour& owner, const Ref<GameObject>& object, float seconds) {

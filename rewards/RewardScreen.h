@@ -1,21 +1,27 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/navigation/Controller.h"
 
 namespace nf {
 
 class Behaviour;
+class Button;
 class GameObject;
 class GemBoard;
 class Object;
 class Transform;
 
-// Pieces the reward screens share.
-class RewardScreen {
+// The base of the reward screens' controllers, and the pieces they share. On waking a screen takes its
+// `instance` handle, registers the rewards driver section and binds each of its buttons to its action.
+class RewardScreen : public Controller {
 public:
     static constexpr int kGemsPerFlight = 10;
     static constexpr int kRandomPosition = 110;
+
+    void Awake() final;
 
     // Calls `onClick` (for as long as `owner` lives) when the Button on `button` is clicked.
     static void BindButton(const Ref<GameObject>& button, const Object& owner, std::function<void()> onClick);
@@ -24,6 +30,21 @@ public:
     // The "get_prize" sound, then one gem flight of 10 from `from` into `board` per 10 gems when the
     // amount is above 9 (each credited and saved as it lands), then a save.
     static void GiveGems(int amount, Transform& from, GemBoard* board);
+
+protected:
+    // A button of the screen and what a click on it does; an absent button (or an object without a
+    // Button) binds nothing.
+    struct ButtonAction {
+        ButtonAction(const Ref<GameObject>& object, std::function<void()> action);
+        ButtonAction(const Ref<Button>& button, std::function<void()> action);
+        Button* button;
+        std::function<void()> onClick;
+    };
+
+    // Points the screen's `instance` handle at this screen.
+    virtual void ClaimInstance() = 0;
+    // The screen's buttons with their actions, bound once when it wakes.
+    virtual std::vector<ButtonAction> ButtonActions() { return {}; }
 };
 
 }  // namespace nf

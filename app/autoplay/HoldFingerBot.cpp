@@ -4,7 +4,7 @@
 
 namespace nf {
 
-void HoldFingerBot::AfterFrame(Input& input, const PlayerController&) {
+void HoldFingerBot::AfterFrame(Input& input, const LevelReading&) {
     if (m_Down) return;
     input.InjectTouch(0, TouchPhase::Began, m_Centre);
     m_Down = true;

@@ -7,7 +7,7 @@ namespace nf {
 class HoldFingerBot final : public PlayBot {
 public:
     explicit HoldFingerBot(const Vector2& screenSize) : PlayBot(screenSize) {}
-    void AfterFrame(Input& input, const PlayerController& player) override;
+    void AfterFrame(Input& input, const LevelReading& level) override;
 
 private:
     bool m_Down = false;

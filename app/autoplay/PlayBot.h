@@ -3,14 +3,14 @@
 
 namespace nf {
 class Input;
-class PlayerController;
+struct LevelReading;
 
-// A player that plays a level through the real input path: after every frame it looks at the laser
-// controller and injects what its one finger does next.
+// A player that plays a level through the real input path: after every frame it reads the level as the
+// driver shows it and injects what its one finger does next.
 class PlayBot {
 public:
     virtual ~PlayBot() = default;
-    virtual void AfterFrame(Input& input, const PlayerController& player) = 0;
+    virtual void AfterFrame(Input& input, const LevelReading& level) = 0;
 
 protected:
     explicit PlayBot(const Vector2& screenSize) : m_Centre(screenSize * 0.5f) {}

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "collection/CollectionStateSection.h"
-#include "collection/ShowCollectionController.h"
-#include "collection/ShowCollectionModel.h"
 #include "engine/input/Input.h"
 
 namespace nf {
 
-void SprayBot::AfterFrame(Input& input, const ShowCollectionController& hub) {
-    const ShowCollectionModel* model = ShowCollectionModel::instance.Get();
-    const Collection* toy = model ? model->collectionObj.Get() : nullptr;
-    const std::optional<Rect> rect = toy && hub.isPaint ? CollectionStateSection::ToyScreenRect(*toy) : std::nullopt;
+void SprayBot::AfterFrame(Input& input, const std::optional<Rect>& rect) {
     if (!rect) {
         if (m_Down) input.InjectTouch(0, TouchPhase::Ended, m_Last);
         m_Down = false;

@@ -7,11 +7,11 @@
 namespace nf {
 
 class Input;
-class ShowCollectionController;
 
 // A player of the hub's paint phase through the real input path: it holds one finger down and sweeps it
 // in rows across the toy's screen rectangle (the paint lands fingerPadding above the finger), row after
 // row and over again as the turntable turns the toy, until the phase is over; then it lifts the finger.
+// It is handed the toy's screen rectangle while the phase runs (the hub's driver section shows it).
 class SprayBot {
 public:
     static constexpr int kRows = 7;
@@ -19,8 +19,8 @@ public:
     static constexpr float kEdgeShare = 0.08f;     // of the rectangle left out on each side
     static constexpr float kPaintPadding = 100;    // PaintObject's default fingerPadding.y
 
-    // Injects the next finger move after a frame of the hub.
-    void AfterFrame(Input& input, const ShowCollectionController& hub);
+    // Injects the next finger move after a frame of the hub; `toy` is none once the phase is over.
+    void AfterFrame(Input& input, const std::optional<Rect>& toy);
     bool fingerDown() const { return m_Down; }
 
 private:

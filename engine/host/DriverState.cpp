@@ -29,14 +29,23 @@ bool DriverState::HasProvider(const std::string& name) const {
     return std::any_of(m_Providers.begin(), m_Providers.end(), [&](const auto& p) { return p.first == name; });
 }
 
-void DriverState::Fill(nlohmann::json& state) const {
-    for (const auto& [name, provider] : m_Providers) {
-        try {
-            if (std::optional<nlohmann::json> section = provider()) state[name] = std::move(*section);
-        } catch (const std::exception& e) {
-            state[name] = {{"error", std::string("state provider '") + name + "' failed: " + e.what()}};
-        }
+std::optional<nlohmann::json> DriverState::Answer(const std::string& name, const Provider& provider) {
+    try {
+        return provider();
+    } catch (const std::exception& e) {
+        return nlohmann::json{{"error", std::string("state provider '") + name + "' failed: " + e.what()}};
     }
+}
+
+void DriverState::Fill(nlohmann::json& state) const {
+    for (const auto& [name, provider] : m_Providers)
+        if (std::optional<nlohmann::json> section = Answer(name, provider)) state[name] = std::move(*section);
+}
+
+std::optional<nlohmann::json> DriverState::Section(const std::string& name) const {
+    const auto it = std::find_if(m_Providers.begin(), m_Providers.end(), [&](const auto& p) { return p.first == name; });
+    if (it == m_Providers.end()) return std::nullopt;
+    return Answer(name, it->second);
 }
 
 nlohmann::json DriverState::Number(float value) {

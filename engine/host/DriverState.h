@@ -29,12 +29,16 @@ public:
     // Sets state[name] for every provider that answers, in registration order. A provider that
     // throws gets its section replaced by {"error": "..."} so one faulty section cannot break the answer.
     void Fill(nlohmann::json& state) const;
+    // One section as Fill would set it; nullopt when no provider of that name answers.
+    std::optional<nlohmann::json> Section(const std::string& name) const;
     std::vector<std::string> ProviderNames() const;
 
     // A float as answers carry it: its shortest decimal form (0.3f reads 0.3, not 0.30000001192...).
     static nlohmann::json Number(float value);
 
 private:
+    static std::optional<nlohmann::json> Answer(const std::string& name, const Provider& provider);
+
     std::vector<std::pair<std::string, Provider>> m_Providers;
 };
 

@@ -140,6 +140,12 @@ std::shared_ptr<const SurfaceMap> PaintableTexture::surfaceMap() {
     return m_Map;
 }
 
+std::size_t PaintableTexture::BuildSurfaceAhead(std::size_t maxTiles) {
+    if (!activated()) return 0;
+    const std::shared_ptr<const SurfaceMap> map = surfaceMap();
+    return map ? map->BuildAhead(maxTiles) : 0;
+}
+
 int PaintableTexture::Paint(const PaintBrush& brush) { return PaintStroke({&brush, 1}); }
 
 int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {

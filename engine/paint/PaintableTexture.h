@@ -56,6 +56,9 @@ public:
     std::shared_ptr<Mesh> mesh() const;
     Bounds bounds() const;  // world bounds of what it covers
     std::shared_ptr<const SurfaceMap> surfaceMap();
+    // Builds up to `maxTiles` more tiles of the surface map before a brush reaches them (nothing before
+    // it is activated); returns how many it built.
+    std::size_t BuildSurfaceAhead(std::size_t maxTiles);
 
     // Paints one stamp (activating first when needed); returns how many texels it changed.
     int Paint(const PaintBrush& brush);

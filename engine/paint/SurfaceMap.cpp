@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <list>
 #include <map>
 #include <tuple>
@@ -18,6 +19,49 @@ int8_t QuantizeNormal(float v) {
     float q = std::clamp(v, -1.0f, 1.0f) * 127.0f;
     return static_cast<int8_t>(q + (q >= 0 ? 0.5f : -0.5f));
 }
+
+// 128 bits over what a map is made of: the positions, normals, texture coordinates and triangles.
+// Copies of one mesh (each part's own instance of its shared mesh) share a map; a mesh whose data
+// changed gets a map of its own.
+class GeometryFingerprint {
+public:
+    explicit GeometryFingerprint(const Mesh& mesh) {
+        Add(mesh.vertices());
+        Add(mesh.normals());
+        Add(mesh.uv());
+        Add(mesh.GetTriangles());
+    }
+    std::pair<uint64_t, uint64_t> value() const { return {m_A, m_B}; }
+
+private:
+    template <class T>
+    void Add(const std::vector<T>& items) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+        const std::size_t size = items.size() * sizeof(T);
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            Mix(word);
+        }
+        uint64_t tail = 0;
+        if (size > at) std::memcpy(&tail, bytes + at, size - at);
+        Mix(tail);
+        Mix(size);
+    }
+    void Mix(uint64_t word) {
+        m_A = Avalanche((m_A ^ word) * 0x9e3779b97f4a7c15ull);
+        m_B = Avalanche((m_B + word) * 0xc2b2ae3d27d4eb4full) ^ (m_A >> 29);
+    }
+    static uint64_t Avalanche(uint64_t x) {
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        return x;
+    }
+    uint64_t m_A = 0x243f6a8885a308d3ull;
+    uint64_t m_B = 0x13198a2e03707344ull;
+};
 
 using CacheKey = std::tuple<uint64_t, uint64_t, int, int>;
 
@@ -48,7 +92,8 @@ const bool kResetRegistered = StateReset::Register([] { Cache() = MapCache{}; })
 
 std::shared_ptr<const SurfaceMap> SurfaceMap::For(const Mesh& mesh, int width, int height) {
     MapCache& cache = Cache();
-    CacheKey key{mesh.id(), mesh.version(), width, height};
+    const auto [a, b] = GeometryFingerprint(mesh).value();
+    const CacheKey key{a, b, width, height};
     std::shared_ptr<const SurfaceMap> map;
     if (auto it = cache.shared.find(key); it != cache.shared.end()) map = it->second.lock();
     if (!map) {
@@ -193,8 +238,14 @@ void SurfaceMap::ReleaseTriangles() const {
     m_TileTriangles.shrink_to_fit();
 }
 
-void SurfaceMap::BuildAll() const {
-    for (std::size_t i = 0; i < m_Tiles.size(); ++i) Built(i);
+std::size_t SurfaceMap::BuildAhead(std::size_t maxTiles) const {
+    std::size_t built = 0;
+    for (; m_Unbuilt > 0 && built < maxTiles; ++m_NextUnbuilt)
+        if (!m_Tiles[m_NextUnbuilt].built) {
+            Built(m_NextUnbuilt);
+            ++built;
+        }
+    return built;
 }
 
 std::size_t SurfaceMap::coveredTexelCount() const {
@@ -267,14 +318,18 @@ void SurfaceMap::Rasterise(Tile& tile) const {
 
     int inside[kTileSize * kTileSize];
     int n = 0;
+    // The bounds gather in locals: stores into the tile could alias the arrays and stay in the loop.
+    Vector3 lo = tile.min, hi = tile.max;
     for (int y = std::max(kBorder, ay0); y < std::min(kBorder + kTileSize, ay1); ++y)
         for (int x = std::max(kBorder, ax0); x < std::min(kBorder + kTileSize, ax1); ++x) {
             const int k = y * kSpan + x;
             if (!valid[k]) continue;
-            tile.min = n == 0 ? pos[k] : glm::min(tile.min, pos[k]);
-            tile.max = n == 0 ? pos[k] : glm::max(tile.max, pos[k]);
+            lo = n == 0 ? pos[k] : glm::min(lo, pos[k]);
+            hi = n == 0 ? pos[k] : glm::max(hi, pos[k]);
             inside[n++] = k;
         }
+    tile.min = lo;
+    tile.max = hi;
     tile.built = true;
     if (n == 0) {
         tile.max = tile.min - Vector3(1);  // empty: reached by nothing
@@ -290,16 +345,20 @@ void SurfaceMap::Rasterise(Tile& tile) const {
     m_Offset.resize(end);
     m_Normal.resize(end * 3);
     for (auto& axis : m_Position) axis.resize(end);
+    // Written through locals: the byte stores could alias any member, which the loop would then reload.
+    uint8_t* const offsets = m_Offset.data() + tile.first;
+    int8_t* const normals = m_Normal.data() + std::size_t{tile.first} * 3;
+    uint16_t* const positions[3] = {m_Position[0].data() + tile.first, m_Position[1].data() + tile.first,
+                                    m_Position[2].data() + tile.first};
     for (int i = 0; i < n; ++i) {
         const int k = inside[i];
-        const std::size_t at = tile.first + static_cast<std::size_t>(i);
-        m_Offset[at] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
-        const Vector3 q = (pos[k] - tile.min) * toQuantized;
+        offsets[i] = static_cast<uint8_t>((k % kSpan - kBorder) + (k / kSpan - kBorder) * kTileSize);
+        const Vector3 q = (pos[k] - lo) * toQuantized;
         const float len = glm::length(nrm[k]);
         const Vector3 unit = len > 0 ? nrm[k] / len : Vector3(0, 1, 0);
         for (int a = 0; a < 3; ++a) {
-            m_Position[a][at] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
-            m_Normal[at * 3 + a] = QuantizeNormal(unit[a]);
+            positions[a][i] = static_cast<uint16_t>(std::clamp(q[a], 0.0f, 65535.0f) + 0.5f);
+            normals[i * 3 + a] = QuantizeNormal(unit[a]);
         }
     }
 }

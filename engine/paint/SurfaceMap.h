@@ -40,7 +40,7 @@ public:
     };
 
     // The map of `mesh` at this texture size, shared while anyone holds it (and the most recently used
-    // ones a while longer).
+    // ones a while longer) by every mesh of the same geometry: copies of a mesh share one map.
     static std::shared_ptr<const SurfaceMap> For(const Mesh& mesh, int width, int height);
     SurfaceMap(const Mesh& mesh, int width, int height);
 
@@ -52,7 +52,9 @@ public:
     const TileGrid& grid() const { return m_Grid; }
     // Tile `index`, rasterised first if it was not yet.
     const Tile& Built(std::size_t index) const;
-    void BuildAll() const;
+    // Rasterises up to `maxTiles` of the tiles not built yet, in order; returns how many it built.
+    std::size_t BuildAhead(std::size_t maxTiles) const;
+    void BuildAll() const { BuildAhead(m_Tiles.size()); }
     // Covered texels of every tile (builds them all).
     std::size_t coveredTexelCount() const;
     std::size_t memoryBytes() const;
@@ -86,6 +88,7 @@ private:
     mutable std::vector<UvTriangle> m_Triangles;  // released once every tile is built
     mutable std::vector<uint32_t> m_TileTriangles;  // triangle indices, tile by tile
     mutable std::size_t m_Unbuilt = 0;
+    mutable std::size_t m_NextUnbuilt = 0;  // the tiles before it are all built
     mutable std::vector<uint8_t> m_Offset;        // x + y × kTileSize within the tile
     mutable std::vector<uint16_t> m_Position[3];  // within the tile's bounds
     mutable std::vector<int8_t> m_Normal;         // unit normal × 127, three per texel

@@ -19,6 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
+// The shortened soak's length: the first main collections and the first day's daily one.
+constexpr int kFrames = 25000;
+
 class AutoplaySoak : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,25 +63,35 @@ int AutoplaySoak::RunSoak(int frames) {
 
 // The shortened whole-game soak: from a fresh install through the first three main collections, each
 // won part by part, sprayed on the hub, its chest room opened and its gift taken, with the roulette
-// spun on the way, and not one error line.
-TEST_F(AutoplaySoak, PlaysTheFirstCollectionsThroughHubChestsAndRoulette) {
-    ASSERT_EQ(RunSoak(15000), 0) << ReadFile(m_Dir / "stderr.txt");
+// spun on the way, and the first day's daily collection played from the daily browser, painted and its
+// bonus paid on the hub; not one error line.
+TEST_F(AutoplaySoak, PlaysTheFirstCollectionsAndTheFirstDailyOneThroughHubChestsRouletteAndBonus) {
+    ASSERT_EQ(RunSoak(kFrames), 0) << ReadFile(m_Dir / "stderr.txt");
 
     const std::string log = ReadFile(m_Dir / "data" / EngineHost::kLogFile);
     std::smatch summary;
-    ASSERT_TRUE(std::regex_search(log, summary,
-                                  std::regex(R"(Autoplay: (\d+) levels won, (\d+) collections painted, (\d+) chests opened, )"
-                                             R"((\d+) roulettes, (\d+) gifts, (\d+) bonuses, (\d+) characters, (\d+) gems, )"
-                                             R"((\d+) error lines, (\d+) restarts, 15000 frames \([0-9.]+ s of game time, [0-9.]+ s\))")))
+    ASSERT_TRUE(std::regex_search(
+        log, summary,
+        std::regex(R"(Autoplay: (\d+) levels won \((\d+) daily\), (\d+) collections painted, (\d+) daily collections )"
+                   R"(completed, (\d+) chests opened, (\d+) roulettes, (\d+) gifts, (\d+) bonuses, (\d+) characters, )"
+                   R"((\d+) gems, (\d+) browser visits \((\d+) main, (\d+) daily\), (\d+) detail screens, (\d+) days, )"
+                   R"(coming soon: (none|main|daily|main, daily); (\d+) error lines, (\d+) restarts, )" +
+                   std::to_string(kFrames) + R"( frames \([0-9.]+ s of game time, [0-9.]+ s\))")))
         << log;
-    const int won = std::stoi(summary[1]);
-    EXPECT_GE(std::stoi(summary[2]), 3) << "collections 1 to 3 sprayed on the hub";
-    EXPECT_GE(std::stoi(summary[3]), 1) << "a chest room";
-    EXPECT_GE(std::stoi(summary[4]), 1) << "a roulette";
-    EXPECT_GE(std::stoi(summary[5]), 1) << "a mysterious gift";
-    EXPECT_GE(std::stoi(summary[7]), 2) << "a character won";
-    EXPECT_EQ(std::stoi(summary[9]), 0);
-    EXPECT_EQ(std::stoi(summary[10]), 0) << "the bot never had to start again";
+    const auto figure = [&summary](int i) { return std::stoi(summary[i]); };
+    const int won = figure(1);
+    EXPECT_GE(figure(2), 3) << "the daily collection's levels";
+    EXPECT_GE(figure(3), 4) << "collections 1 to 3 and the daily one sprayed on the hub";
+    EXPECT_GE(figure(4), 1) << "a daily collection completed";
+    EXPECT_GE(figure(5), 1) << "a chest room";
+    EXPECT_GE(figure(6), 1) << "a roulette";
+    EXPECT_GE(figure(7), 1) << "a mysterious gift";
+    EXPECT_GE(figure(8), 1) << "the daily bonus";
+    EXPECT_GE(figure(9), 2) << "a character won";
+    EXPECT_GE(figure(13), 1) << "the daily browser";
+    EXPECT_EQ(summary[16], "none") << "both series go on";
+    EXPECT_EQ(figure(17), 0);
+    EXPECT_EQ(figure(18), 0) << "the bot never had to start again";
 
     // Every win was saved before the way to the hub, so the stored parts are the wins; the summary's
     // characters and gems are the stored ones.
@@ -89,10 +102,14 @@ TEST_F(AutoplaySoak, PlaysTheFirstCollectionsThroughHubChestsAndRoulette) {
     const json user = json::parse(stored["text"].get<std::string>(), nullptr, false);
     ASSERT_TRUE(user.is_object()) << stored.dump();
     EXPECT_EQ(ObtainedParts(user), won) << user.dump();
-    EXPECT_EQ(user["unlocked_characters"].size(), std::stoul(summary[7])) << user.dump();
-    EXPECT_EQ(user["gems"].get<int>(), std::stoi(summary[8])) << user.dump();
+    EXPECT_EQ(user["unlocked_characters"].size(), std::stoul(summary[9])) << user.dump();
+    EXPECT_EQ(user["gems"].get<int>(), figure(10)) << user.dump();
     for (const char* id : {"1", "2", "3"})
         EXPECT_TRUE(user["main_series_progress"]["collection_progress"][id]["is_paint_complete"]) << id << user.dump();
+    EXPECT_TRUE(user["daily_series_progress"]["collection_progress"]["1"]["is_paint_complete"]) << user.dump();
+    EXPECT_GE(user["available_daily_collection"].get<int>(), 1) << user.dump();
+    // The bonus screen left its gems under "DailyBonus", and the hub paid them and cleared it.
+    EXPECT_EQ(prefs["values"]["DailyBonus"], json({{"int", 0}})) << prefs.dump();
 }
 
 // Any error line while the bot plays fails the soak: exit code 1, the line quoted.

@@ -9,8 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/paint/IHitHandler.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/paint/SurfaceMap.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -134,6 +140,68 @@ TEST_F(PaintObjectTest, NoStepMeansOnlyTheTouchDownPaints) {
     Frames(1);
     EXPECT_EQ(HitXs().size(), 1u);
     EXPECT_EQ(paint->CalculateSteps({300, 0}), 0);
+}
+
+// The handler list is kept between strokes: handlers that come, go or switch off later are seen.
+TEST_F(PaintObjectTest, HandlersAddedRemovedOrSwitchedLaterAreSeenByTheNextStroke) {
+    auto tap = [&](Vector2 at) {
+        input().InjectTouch(0, TouchPhase::Began, at);
+        Frames(1);
+        input().InjectTouch(0, TouchPhase::Ended, at);
+        Frames(1);
+    };
+    tap({100, 100});
+    ASSERT_EQ(handler->hits.size(), 1u);
+
+    GameObject& later = *world().CreateGameObject("Later", &paint->transform());
+    RecordingHitHandler* added = later.AddComponent<RecordingHitHandler>();
+    RecordingHitHandler* beside = handler->gameObject().AddComponent<RecordingHitHandler>();
+    tap({200, 100});
+    EXPECT_EQ(handler->hits.size(), 2u);
+    EXPECT_EQ(added->hits.size(), 1u) << "a handler on a child placed after the first stroke";
+    EXPECT_EQ(beside->hits.size(), 1u) << "a handler added to an object already listed";
+
+    later.SetActive(false);
+    world().DestroyImmediate(beside);
+    tap({300, 100});
+    EXPECT_EQ(handler->hits.size(), 3u);
+    EXPECT_EQ(added->hits.size(), 1u) << "switched off with its object";
+
+    later.SetActive(true);
+    tap({400, 100});
+    EXPECT_EQ(added->hits.size(), 2u) << "back on";
+    EXPECT_EQ(handler->hits.size(), 4u);
+}
+
+TEST_F(PaintObjectTest, FramesWithoutAFingerBuildThePaintLayersSurfaceMapsAhead) {
+    auto layer = [&](const std::string& name, int objectLayer, int size) {
+        GameObject& part = *world().CreateGameObject(name);
+        part.layer = objectLayer;
+        part.AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Plane(2));
+        part.AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Lit"));
+        PaintableTexture* texture = part.AddComponent<PaintableTexture>();
+        texture->width = texture->height = size;
+        return texture;
+    };
+    PaintableTexture* part = layer("Part", 0, 128);  // 8 × 8 tiles
+    // Another size, so not the same map as the part's.
+    PaintableTexture* elsewhere = layer("Elsewhere", Physics::kIgnoreRaycastLayer, 64);
+    auto built = [](PaintableTexture* texture) {
+        std::size_t n = 0;
+        for (const SurfaceMap::Tile& tile : texture->surfaceMap()->tiles()) n += tile.built;
+        return n;
+    };
+    input().InjectTouch(0, TouchPhase::Began, {100, 100});
+    Frames(2);
+    EXPECT_EQ(built(part), 0u) << "nothing while a finger is down";
+
+    input().InjectTouch(0, TouchPhase::Ended, {100, 100});
+    Frames(1);
+    EXPECT_GT(built(part), 0u);
+    EXPECT_LE(built(part), PaintObject::kSurfaceTilesPerIdleFrame) << "a frame's share at most";
+    Frames(5);
+    EXPECT_EQ(built(part), 64u);
+    EXPECT_EQ(built(elsewhere), 0u) << "a layer the object does not paint";
 }
 
 struct CanHeightCase {

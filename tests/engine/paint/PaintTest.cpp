@@ -236,30 +236,46 @@ TEST(SurfaceMap, CoversEveryTexelOfAFullQuadAtItsSurfacePosition) {
             ASSERT_NEAR(map.LocalNormal(i).y, 1, 0.01f);
         }
     }
-    // Shared, and kept a while after the last holder lets go (the next level's board reuses it).
+    // Shared, and kept a while after the last holder lets go (the next level's board reuses it); a copy
+    // of the mesh (a part's own instance) shares it too, and any change to what it is made of does not.
     const SurfaceMap* first = SurfaceMap::For(*plane, 40, 20).get();
     EXPECT_EQ(SurfaceMap::For(*plane, 40, 20).get(), first);
-    plane->MarkChanged();
+    EXPECT_EQ(SurfaceMap::For(Mesh(*plane), 40, 20).get(), first);
+    EXPECT_NE(SurfaceMap::For(*plane, 40, 40).get(), first);
+    std::vector<Vector2> uv = plane->uv();
+    uv[0].x += 0.01f;
+    plane->SetUVs(uv);
     EXPECT_NE(SurfaceMap::For(*plane, 40, 20).get(), first);
+    const SurfaceMap* moved = SurfaceMap::For(*plane, 40, 20).get();
+    std::vector<Vector3> vertices = plane->vertices();
+    vertices[1].y += 0.01f;
+    plane->SetVertices(vertices);
+    EXPECT_NE(SurfaceMap::For(*plane, 40, 20).get(), moved);
 }
 
 TEST_F(PaintFixture, StrokesBuildOnlyTheTilesTheyReachAndPaintAsAFullMapWould) {
     PaintableTexture* lazy = Paintable("Lazy", MeshPrimitives::UvSphere(1, 40, 20), 256, 256);
     PaintableTexture* full = Paintable("Full", MeshPrimitives::UvSphere(1, 40, 20), 256, 256);
     for (PaintableTexture* p : {lazy, full}) p->transform().SetEulerAngles({10, 70, 0});
-    full->surfaceMap()->BuildAll();
     PaintBrush brush;
     brush.radius = 0.3f;
     brush.hardness = 0.3f;
     brush.color = Color(1, 0, 0, 1);
-    for (Vector3 p : {Vector3(0, 0, -1), Vector3(0.6f, 0.8f, 0), Vector3(0, -1, 0)}) {
+    const Vector3 dabs[] = {Vector3(0, 0, -1), Vector3(0.6f, 0.8f, 0), Vector3(0, -1, 0)};
+    for (Vector3 p : dabs) {
         brush.position = lazy->transform().TransformPoint(p);
         EXPECT_GT(lazy->Paint(brush), 0);
-        full->Paint(brush);
     }
     std::size_t built = 0;
     for (const auto& tile : lazy->surfaceMap()->tiles()) built += tile.built;
     EXPECT_LT(built, lazy->surfaceMap()->tiles().size() / 3);
+    // The two spheres share one map (the same geometry): built in full now, it paints the same.
+    ASSERT_EQ(full->surfaceMap(), lazy->surfaceMap());
+    full->surfaceMap()->BuildAll();
+    for (Vector3 p : dabs) {
+        brush.position = full->transform().TransformPoint(p);
+        full->Paint(brush);
+    }
     EXPECT_TRUE(lazy->current()->pixels() == full->current()->pixels());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/autoplay/DragSteeringBot.h"
 #include "app/autoplay/HoldFingerBot.h"
+#include "app/autoplay/LevelReading.h"
 #include "data/CollectionProgress.h"
 #include "data/Const.h"
 #include "data/SessionManager.h"
@@ -17,6 +18,7 @@
 #include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Key.h"
+#include "gameplay/LevelStateSection.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
@@ -55,6 +57,9 @@ void PrepareProgress(SeriesType series, int collectionId, StagePlaythrough::Mode
     SessionManager::PlayingCollection = collectionId;
     Preferences::Instance().SetInt(Const::TOGGLE_MODE, mode == StagePlaythrough::Mode::Easy ? 1 : 0);
 }
+
+// The level as the bots read it, from its driver section.
+LevelReading Reading(const GameController& level) { return LevelReading::FromSection(LevelStateSection::Describe(level)); }
 
 bool Ready(const GameController* level) {
     return level && level->stage && level->LoadShield && !level->LoadShield->activeSelf() && PlayerController::instance;
@@ -101,7 +106,7 @@ bool StagePlaythrough::Start(SeriesType series, int collectionId, int part, Mode
     const Vector2 screen(static_cast<float>(size.width()), static_cast<float>(size.height()));
     if (mode == Mode::Drag) m_Bot = std::make_unique<DragSteeringBot>(screen);
     else m_Bot = std::make_unique<HoldFingerBot>(screen);
-    m_Bot->AfterFrame(m_Host.input(), player);
+    m_Bot->AfterFrame(m_Host.input(), Reading(*level));
     m_Started = true;
     return true;
 }
@@ -112,7 +117,8 @@ bool StagePlaythrough::Step() {
         return false;
     m_Frame();
     ++m_Result.frames;
-    if (PlayerController::instance) m_Bot->AfterFrame(m_Host.input(), *PlayerController::instance);
+    const GameController* level = GameController::instance.Get();
+    if (level && PlayerController::instance) m_Bot->AfterFrame(m_Host.input(), Reading(*level));
     return true;
 }
 

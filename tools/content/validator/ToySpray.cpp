@@ -1,6 +1,7 @@
 #include "tools/content/validator/ToySpray.h"
 
 #include "app/autoplay/SprayBot.h"
+#include "collection/CollectionStateSection.h"
 #include "collection/ShowCollectionController.h"
 #include "data/CollectionData.h"
 #include "data/Collections.h"
@@ -45,7 +46,7 @@ ToySpray::Result ToySpray::Play(EngineHost& host, SeriesType series, int collect
         for (; result.frames < kFrameBound && hub && hub->isPaint; ++result.frames) {
             host.Frame();
             hub = ShowCollectionController::instance.Get();
-            if (hub) bot.AfterFrame(host.input(), *hub);
+            if (hub) bot.AfterFrame(host.input(), CollectionStateSection::PaintedToyScreenRect(*hub));
         }
         // The phase ends only at its completion (the model host may already have taken IsOnWin back).
         result.completed = hub && !hub->isPaint && hub->process && hub->process->value() >= 1;
