@@ -128,7 +128,7 @@ void CollectionController::OnItemClick(const std::shared_ptr<const CollectionDat
     SessionManager::PlayingSeries = SessionManager::ViewingSeries;
     SessionManager::PlayingCollection = row->id;
     if (progress->HasCompletedNotPainted())
-        MainController::LoadPaintScene(progress);
+        MainController::LoadPaintScene(navigator, progress);
     else
         navigator.Load(GameController::GAME_SCENE_NAME, progress);
 }

@@ -123,6 +123,7 @@ void World::DisableComponent(Component& c) {
 
 void World::OnComponentAttached(Component& c) {
     HierarchyChanged();
+    ++m_ComponentsVersion;
     if (m_PlacementDepth > 0 || !c.gameObject().activeInHierarchy()) return;
     AwakeComponent(c);
     EnableComponent(c);
@@ -238,6 +239,7 @@ void World::RemoveComponent(Component& c) {
     HierarchyChanged();
     auto& list = go.m_Components;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }), list.end());
+    ++m_ComponentsVersion;
 }
 
 void World::RemoveObject(GameObject& root) {
@@ -277,6 +279,7 @@ void World::RemoveObject(GameObject& root) {
     m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(),
                                    [&](const std::unique_ptr<GameObject>& p) { return doomed.count(p.get()) > 0; }),
                     m_Objects.end());
+    ++m_ComponentsVersion;
 }
 
 void World::RunDestruction() {
@@ -306,6 +309,7 @@ SequenceId World::StartSequence(Behaviour& owner, Sequence sequence) {
         return 0;
     }
     RunningSequence s{m_NextSequenceId++, Ref<Behaviour>(&owner), sequence.Release()};
+    s.root.promise().world = this;
     SequenceId id = s.id;
     Sequence::Handle outer = m_Resuming;
     bool outerStop = m_StopResuming;

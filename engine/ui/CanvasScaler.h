@@ -22,8 +22,6 @@ enum class ScreenMatchMode {
 class CanvasScaler final : public Component {
     NF_COMPONENT(CanvasScaler)
 public:
-    CanvasScaler();
-    ~CanvasScaler() override;
     void Fields(FieldVisitor& v) override;
 
     UiScaleMode uiScaleMode = UiScaleMode::ScaleWithScreenSize;

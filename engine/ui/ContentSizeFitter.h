@@ -11,8 +11,6 @@ enum class FitMode { Unconstrained = 0, PreferredSize = 1 };
 class ContentSizeFitter final : public Component {
     NF_COMPONENT(ContentSizeFitter)
 public:
-    ContentSizeFitter();
-    ~ContentSizeFitter() override;
     void Fields(FieldVisitor& v) override;
 
     FitMode horizontalFit = FitMode::Unconstrained;
