@@ -6,7 +6,7 @@
 namespace nf {
 
 void RegisterProgressStateSection() {
-    EngineHost::AddDriverSection("user", []() -> std::optional<nlohmann::json> {
+    EngineHost::AddDriverSection("user", [](World&) -> std::optional<nlohmann::json> {
         const std::string document = Preferences::Instance().GetString("USER_DATA");
         if (document.empty()) return nlohmann::json(nullptr);
         nlohmann::json parsed = nlohmann::json::parse(document, nullptr, false);

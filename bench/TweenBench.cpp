@@ -36,7 +36,7 @@ void BM_TweenSequenceCreate(benchmark::State& state) {
     nf::TweenManager& manager = nf::TweenManager::Of(world);
     nf::Transform& t = world.CreateGameObject("Gem")->transform();
     for (auto _ : state) {
-        nf::Tweens::Sequence()
+        nf::Tweens::Sequence(world)
             .Append(nf::TransformTweens::LocalMove(t, {1, 1, 0}, 0.2f))
             .Append(nf::TransformTweens::Move(t, {0, 5, 0}, 1).SetDelay(0.3f))
             .AppendCallback([] {});

@@ -70,17 +70,17 @@ std::optional<Rect> CollectionStateSection::PaintedToyScreenRect(const ShowColle
 void CollectionStateSection::Register(World& world) {
     DriverState& sections = DriverState::Of(world);
     if (sections.HasProvider(kName)) return;
-    sections.RegisterProvider(kName, []() -> std::optional<nlohmann::json> {
+    sections.RegisterProvider(kName, [&world]() -> std::optional<nlohmann::json> {
         const ShowCollectionModel* model = ShowCollectionModel::instance.Get();
         if (!model) return std::nullopt;
-        return Describe(model, ShowCollectionController::instance.Get());
+        return Describe(world, model, ShowCollectionController::instance.Get());
     });
 }
 
-nlohmann::json CollectionStateSection::Describe(const ShowCollectionModel* model, const ShowCollectionController* hub) {
+nlohmann::json CollectionStateSection::Describe(const World& world, const ShowCollectionModel* model,
+                                                const ShowCollectionController* hub) {
     nlohmann::json state = nlohmann::json::object();
-    const ScreenNavigator* navigator = ScreenNavigator::Instance();
-    if (navigator) {
+    if (const auto* navigator = world.GetSystem<ScreenNavigator>()) {
         const std::vector<std::string> stack = navigator->stack();
         state["screen"] = stack.empty() ? nlohmann::json(nullptr) : nlohmann::json(stack.front());
     }

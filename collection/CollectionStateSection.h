@@ -22,7 +22,9 @@ public:
 
     // Adds the section to the world's once; it is left out of answers while no model host exists.
     static void Register(World& world);
-    static nlohmann::json Describe(const ShowCollectionModel* model, const ShowCollectionController* hub);
+    // The section as `world` shows it (the screen is its navigator's).
+    static nlohmann::json Describe(const World& world, const ShowCollectionModel* model,
+                                   const ShowCollectionController* hub);
     // The screen rectangle (pixels, origin bottom-left) around the toy's visible renderers through the main
     // camera; nothing without a camera or a renderer in front of it.
     static std::optional<Rect> ToyScreenRect(const Collection& collection);

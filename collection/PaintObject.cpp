@@ -62,7 +62,7 @@ void PaintObject::PaintAt(const Vector2& screenPosition, bool preview, float pre
 }
 
 void PaintObject::PaintStroke(std::span<const Vector2> screenPositions, bool preview, float pressure) {
-    Camera* camera = PaintInput::GetCamera();
+    Camera* camera = PaintInput::GetCamera(world());
     if (!camera) return;
     // The feedback follows every point; the paint, which nothing here reads back, waits for the last.
     std::vector<SurfaceHit> hits = std::move(m_Hits);

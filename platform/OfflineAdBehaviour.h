@@ -24,7 +24,7 @@ struct OfflineAdBehaviour {
     bool fill = true;
     float loadSeconds = 0.5f;
     float videoSeconds = 5.0f;
-    std::optional<float> lateRewardSeconds;
+    std::optional<float> lateRewardSeconds{};
     bool off = false;
 
     // Whether a load now answers filled: banners and interstitials need fill and the network on; a video

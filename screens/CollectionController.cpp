@@ -86,7 +86,7 @@ void CollectionController::BuildCards() {
     int position = 1;
     int completed = 0;
     for (const auto& [id, row] : Collections::GetCollections(seriesType)) {
-        GameObject* placed = Instantiate(*card, modelCollectionGroup.Get());
+        GameObject* placed = Instantiate(*card, modelCollectionGroup.Get(), world());
         CollectionThumbnailDisplay* display = placed ? placed->GetComponent<CollectionThumbnailDisplay>() : nullptr;
         if (!display) {
             Log::Error("CollectionController: the card template {} has no CollectionThumbnailDisplay", cardPath.path);
@@ -128,7 +128,7 @@ void CollectionController::OnItemClick(const std::shared_ptr<const CollectionDat
     SessionManager::PlayingSeries = SessionManager::ViewingSeries;
     SessionManager::PlayingCollection = row->id;
     if (progress->HasCompletedNotPainted())
-        MainController::LoadPaintScene(progress);
+        MainController::LoadPaintScene(navigator, progress);
     else
         navigator.Load(GameController::GAME_SCENE_NAME, progress);
 }

@@ -40,9 +40,10 @@ void RegisterGame() {
     });
     // The stand-ins post to the world's dispatcher: they go back to the in-memory defaults with it.
     EngineHost::AddShutdownHook([] { Platform::Reset(); });
-    EngineHost::AddDriverSection("analytics", [] { return nlohmann::json(Platform::EventLog().TakePending()); });
+    EngineHost::AddDriverSection("analytics",
+                                [](World&) { return nlohmann::json(Platform::EventLog().TakePending()); });
     // The store page addresses the review prompt was asked for since the last state.
-    EngineHost::AddDriverSection("reviewRequests", []() -> std::optional<nlohmann::json> {
+    EngineHost::AddDriverSection("reviewRequests", [](World&) -> std::optional<nlohmann::json> {
         auto* prompt = dynamic_cast<OfflineReviewPrompt*>(&Platform::ReviewPrompt());
         if (!prompt) return std::nullopt;
         return nlohmann::json(prompt->TakeRequests());

@@ -32,7 +32,7 @@ Sequence MainController::CoStart() {
     UserData& user = User::data();
     std::shared_ptr<CollectionProgress> current = user.GetSeries(user.last_played_series).GetCurrentCollectionProg();
     if (current->HasCompletedNotPainted())
-        LoadPaintScene(current);
+        LoadPaintScene(ScreenNavigator::Of(world()), current);
     else if (user.HasCompletedAllMainStages())
         ScreenNavigator::Of(world()).Load(ShowCollectionSceneData::SHOWCOlLECTION_SCENE_NAME);
     else
@@ -40,16 +40,16 @@ Sequence MainController::CoStart() {
     co_await NextFrame();
 }
 
-void MainController::LoadPaintScene(const std::shared_ptr<CollectionProgress>& currentCollectProg) {
-    ScreenNavigator* navigator = ScreenNavigator::Instance();
-    if (!currentCollectProg || !navigator) {
-        Log::Error("MainController.LoadPaintScene: no collection or no screen navigator");
+void MainController::LoadPaintScene(ScreenNavigator& navigator,
+                                    const std::shared_ptr<CollectionProgress>& currentCollectProg) {
+    if (!currentCollectProg) {
+        Log::Error("MainController.LoadPaintScene: no collection");
         return;
     }
     SessionManager::PlayingSeries = currentCollectProg->series_type;
     SessionManager::PlayingCollection = currentCollectProg->collection_id;
-    navigator->Load(ShowCollectionSceneData::SHOWCOlLECTION_SCENE_NAME,
-                    ShowCollectionSceneData{true, currentCollectProg});
+    navigator.Load(ShowCollectionSceneData::SHOWCOlLECTION_SCENE_NAME,
+                   ShowCollectionSceneData{true, currentCollectProg});
 }
 
 }  // namespace nf

@@ -8,6 +8,7 @@
 namespace nf {
 
 class CollectionProgress;
+class ScreenNavigator;
 
 // The start screen "Main", the first scene of the app. At creation it wipes the preferences once for
 // installs with an old data layout and configures the navigator (the loading scene, a black shield at
@@ -26,8 +27,9 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Plays the collection and opens the hub on it with the fly-in, which starts its paint phase.
-    static void LoadPaintScene(const std::shared_ptr<CollectionProgress>& currentCollectProg);
+    // Plays the collection and opens the hub on it with the fly-in, which starts its paint phase, through
+    // the navigator of the caller's world.
+    static void LoadPaintScene(ScreenNavigator& navigator, const std::shared_ptr<CollectionProgress>& currentCollectProg);
 
 private:
     Sequence CoStart();

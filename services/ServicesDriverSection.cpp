@@ -85,13 +85,13 @@ json AdsRequest(const json& request) {
 }  // namespace
 
 void RegisterServicesDriverSection() {
-    EngineHost::AddDriverSection("services", []() -> std::optional<json> {
+    EngineHost::AddDriverSection("services", [](World& world) -> std::optional<json> {
         json section = json::object();
         AdsSection(section);
         NotificationsSection(section);
-        if (ScreenNavigator* navigator = ScreenNavigator::Instance()) section["loading"] = navigator->isLoadingShown();
+        if (const auto* navigator = world.GetSystem<ScreenNavigator>()) section["loading"] = navigator->isLoadingShown();
         section["debugMode"] = DebugManager::IsDebugMode();
-        if (World* world = World::current()) section["timeScale"] = DriverState::Number(world->time().timeScale);
+        section["timeScale"] = DriverState::Number(world.time().timeScale);
         return section;
     });
     EngineHost::AddDriverRequest("ads", AdsRequest);

@@ -20,6 +20,7 @@ Sequence::~Sequence() {
 std::coroutine_handle<> Sequence::await_suspend(Handle awaiting) noexcept {
     if (!m_Handle || m_Handle.done()) return awaiting;
     m_Handle.promise().continuation = awaiting;
+    m_Handle.promise().world = awaiting.promise().world;
     awaiting.promise().wait = {};
     awaiting.promise().wait.kind = WaitState::Kind::Nested;
     awaiting.promise().wait.nested = m_Handle;
@@ -30,7 +31,7 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     auto& w = h.promise().wait;
     w = {};
     w.kind = kind;
-    const World* world = World::current();
+    const World* world = h.promise().world;
     switch (kind) {
         case Sequence::WaitState::Kind::GameTime:
             w.until = (world ? world->gameClock() : 0.0) + seconds;

@@ -6,6 +6,8 @@
 
 namespace nf {
 
+class World;
+
 // A timed sequence: a C++20 coroutine run by the world's sequence phase, owned by a Behaviour.
 //
 //   Sequence CoFlash() {
@@ -33,6 +35,9 @@ public:
 
     struct promise_type {
         WaitState wait;
+        // The world that runs it, whose clocks its waits are timed against: set by World::StartSequence
+        // and handed on to the sequences it awaits.
+        const World* world = nullptr;
         Handle continuation;  // the sequence that awaits this one, if nested
         std::exception_ptr error;
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }

@@ -9,7 +9,6 @@
 namespace nf {
 
 namespace {
-World* g_Current = nullptr;
 
 // A sequence that ended by throwing: the exception is logged, the game goes on.
 void LogSequenceFailure(Sequence::Handle h) {
@@ -30,10 +29,9 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-World::World(std::unique_ptr<FrameClock> clock) : m_Clock(std::move(clock)) { g_Current = this; }
+World::World(std::unique_ptr<FrameClock> clock) : m_Clock(std::move(clock)) {}
 
 World::~World() {
-    g_Current = this;
     std::vector<GameObject*> roots = m_Roots;
     for (GameObject* r : roots)
         if (r->IsAlive()) RemoveObject(*r);
@@ -42,10 +40,7 @@ World::~World() {
     m_Sequences.clear();
     m_DelayedCalls.clear();
     m_Systems.clear();
-    if (g_Current == this) g_Current = nullptr;
 }
-
-World* World::current() { return g_Current; }
 
 GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, name);
@@ -123,6 +118,7 @@ void World::DisableComponent(Component& c) {
 
 void World::OnComponentAttached(Component& c) {
     HierarchyChanged();
+    ++m_ComponentsVersion;
     if (m_PlacementDepth > 0 || !c.gameObject().activeInHierarchy()) return;
     AwakeComponent(c);
     EnableComponent(c);
@@ -238,6 +234,7 @@ void World::RemoveComponent(Component& c) {
     HierarchyChanged();
     auto& list = go.m_Components;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }), list.end());
+    ++m_ComponentsVersion;
 }
 
 void World::RemoveObject(GameObject& root) {
@@ -277,6 +274,7 @@ void World::RemoveObject(GameObject& root) {
     m_Objects.erase(std::remove_if(m_Objects.begin(), m_Objects.end(),
                                    [&](const std::unique_ptr<GameObject>& p) { return doomed.count(p.get()) > 0; }),
                     m_Objects.end());
+    ++m_ComponentsVersion;
 }
 
 void World::RunDestruction() {
@@ -306,6 +304,7 @@ SequenceId World::StartSequence(Behaviour& owner, Sequence sequence) {
         return 0;
     }
     RunningSequence s{m_NextSequenceId++, Ref<Behaviour>(&owner), sequence.Release()};
+    s.root.promise().world = this;
     SequenceId id = s.id;
     Sequence::Handle outer = m_Resuming;
     bool outerStop = m_StopResuming;
@@ -502,7 +501,6 @@ void World::RunUpdate(bool late) {
 }
 
 void World::Frame() {
-    g_Current = this;
     float dt = std::min(m_Clock->NextFrameSeconds(), m_Time.maximumDeltaTime);
     m_Time.unscaledDeltaTime = dt;
     m_Time.deltaTime = dt * m_Time.timeScale;

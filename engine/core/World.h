@@ -56,9 +56,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world whose frame is running (or the last one created); for static helpers such as Time.
-    static World* current();
-
     Time& time() { return m_Time; }
     const Time& time() const { return m_Time; }
     // Game and real time in seconds as the world sums them (double; time() hands them out as float).
@@ -145,6 +142,10 @@ public:
     // Which objects and components the frame walks, or their order, changed (counted by hierarchyVersion).
     void HierarchyChanged() { ++m_HierarchyVersion; }
     uint64_t hierarchyVersion() const { return m_HierarchyVersion; }
+    // Counts the components attached to and removed from this world's objects (a removal counts once the
+    // components are gone), so what is looked up among an object's components can be kept until then.
+    // Unlike hierarchyVersion it stays when objects are activated, created, moved or reordered.
+    uint64_t componentsVersion() const { return m_ComponentsVersion; }
     // While a template is being placed, Awake is held back and run over the whole tree at the end.
     void BeginPlacement();
     void EndPlacement(GameObject* placedRoot);
@@ -209,6 +210,7 @@ private:
         std::vector<Component*> components;
     };
     uint64_t m_HierarchyVersion = 1;
+    uint64_t m_ComponentsVersion = 1;
     CachedWalk m_UpdateWalk;
     CachedWalk m_LateUpdateWalk;
     mutable std::vector<GameObject*> m_WalkStack;  // the walks' depth-first stack

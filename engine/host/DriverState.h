@@ -14,7 +14,8 @@ namespace nf {
 // The world's named sections of the automation driver's state answer ("game" while a level is on
 // screen, "analytics" from the service stand-ins, ...). A provider answers its section, or nullopt to
 // leave it out of this answer. A provider replaces a built-in section of the same name. The game's
-// standing sections come from EngineHost::AddDriverSection; screens may add theirs while they run.
+// standing sections come from EngineHost::AddDriverSection, which hands them the host's world; screens
+// may add theirs while they run (registered on their world, they keep it).
 class DriverState final : public WorldSystem {
 public:
     using Provider = std::function<std::optional<nlohmann::json>()>;

@@ -32,7 +32,7 @@ struct GameRegistration {
     std::string startScene;
     std::vector<std::function<bool(EngineHost&)>> startupHooks;
     std::vector<std::function<void()>> shutdownHooks;
-    std::vector<std::pair<std::string, DriverState::Provider>> driverSections;
+    std::vector<std::pair<std::string, EngineHost::DriverSection>> driverSections;
     std::vector<std::pair<std::string, DriverRequests::Handler>> driverRequests;
 };
 
@@ -56,8 +56,8 @@ void EngineHost::AddStartupHook(std::function<bool(EngineHost&)> hook) {
 void EngineHost::AddShutdownHook(std::function<void()> hook) {
     Registration().shutdownHooks.push_back(std::move(hook));
 }
-void EngineHost::AddDriverSection(std::string name, DriverState::Provider provider) {
-    Registration().driverSections.emplace_back(std::move(name), std::move(provider));
+void EngineHost::AddDriverSection(std::string name, DriverSection section) {
+    Registration().driverSections.emplace_back(std::move(name), std::move(section));
 }
 void EngineHost::AddDriverRequest(std::string op, DriverRequests::Handler handler) {
     Registration().driverRequests.emplace_back(std::move(op), std::move(handler));
@@ -108,7 +108,8 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     m_Audio = &m_World->AddSystem<AudioSystem>(std::move(backend));
     m_Navigator = &ScreenNavigator::Of(*m_World);
     DriverState& sections = DriverState::Of(*m_World);
-    for (const auto& [name, provider] : Registration().driverSections) sections.RegisterProvider(name, provider);
+    for (const auto& [name, section] : Registration().driverSections)
+        sections.RegisterProvider(name, [section, &world = *m_World] { return section(world); });
     DriverRequests& requests = DriverRequests::Of(*m_World);
     for (const auto& [op, handler] : Registration().driverRequests) requests.Register(op, handler);
 }

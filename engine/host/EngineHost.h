@@ -79,8 +79,11 @@ public:
     static void AddStartupHook(std::function<bool(EngineHost&)> hook);
     // Run after the world is gone (services the world's objects used to the end).
     static void AddShutdownHook(std::function<void()> hook);
-    // A section of the driver's state answer in every host's world (DriverState).
-    static void AddDriverSection(std::string name, DriverState::Provider provider);
+    // A standing section of the driver's state answer: answers for the world it is asked in (nullopt
+    // leaves it out, as DriverState's providers do).
+    using DriverSection = std::function<std::optional<nlohmann::json>(World&)>;
+    // A section of the driver's state answer in every host's world (DriverState), asked with that world.
+    static void AddDriverSection(std::string name, DriverSection section);
     // A request of the driver's protocol in every host's world (DriverRequests).
     static void AddDriverRequest(std::string op, DriverRequests::Handler handler);
     static void ClearGameRegistration();

@@ -40,11 +40,6 @@ ScreenNavigator& ScreenNavigator::Of(World& world) {
     return world.AddSystem<ScreenNavigator>(world);
 }
 
-ScreenNavigator* ScreenNavigator::Instance() {
-    World* world = World::current();
-    return world ? &Of(*world) : nullptr;
-}
-
 Camera& ScreenNavigator::uiCamera() {
     if (GameObject* go = m_UiCamera.Get())
         if (Camera* camera = go->GetComponent<Camera>()) return *camera;

@@ -40,8 +40,6 @@ public:
 
     // The world's navigator, added when it has none.
     static ScreenNavigator& Of(World& world);
-    // The navigator of the current world; null when there is no world.
-    static ScreenNavigator* Instance();
 
     static constexpr int kUiLayer = 5;
     static constexpr int kMaxRequestsPerStep = 32;

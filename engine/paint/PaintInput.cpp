@@ -10,6 +10,8 @@ std::vector<PaintFinger> PaintInput::GetFingers(const World& world) {
     return input ? input->paintFingers() : std::vector<PaintFinger>{};
 }
 
-Camera* PaintInput::GetCamera(Camera* preferred) { return preferred ? preferred : Camera::main(); }
+Camera* PaintInput::GetCamera(World& world, Camera* preferred) {
+    return preferred ? preferred : Camera::main(world);
+}
 
 }  // namespace nf

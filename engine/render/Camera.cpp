@@ -124,14 +124,4 @@ std::vector<Camera*> Camera::allCameras(World& world) {
     return out;
 }
 
-Camera* Camera::main() {
-    World* w = World::current();
-    return w ? main(*w) : nullptr;
-}
-
-std::vector<Camera*> Camera::allCameras() {
-    World* w = World::current();
-    return w ? allCameras(*w) : std::vector<Camera*>{};
-}
-
 }  // namespace nf

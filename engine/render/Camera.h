@@ -66,9 +66,6 @@ public:
     static Camera* main(World& world);
     // Enabled cameras of `world`, by increasing depth.
     static std::vector<Camera*> allCameras(World& world);
-    // The same for World::current(), for callers that hold no world.
-    static Camera* main();
-    static std::vector<Camera*> allCameras();
 };
 
 }  // namespace nf

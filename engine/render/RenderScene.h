@@ -14,7 +14,7 @@ class ParticleSystem;
 
 // What a renderer draws, kept up to date by the components themselves: each list holds the enabled
 // components on active objects, in the order they were enabled. A frame of a renderer:
-//   for each camera of Camera::allCameras() (increasing depth; targetTexture null = the screen):
+//   for each camera of Camera::allCameras(world) (increasing depth; targetTexture null = the screen):
 //     clear by clearFlags/backgroundColor; view = viewMatrix(), projection = projectionMatrix();
 //     light from `lights` (the first directional one, colour × intensity, direction = its forward);
 //     draw `meshRenderers` whose layer the camera Sees(): mesh from MeshFilter::sharedMesh() (re-upload

@@ -7,10 +7,10 @@
 
 namespace nf {
 
-// A handle to a timeline of tweens (Tweens::Sequence() creates one). Build it right after creation,
+// A handle to a timeline of tweens (Tweens::Sequence creates one). Build it right after creation,
 // before it plays; a tween added here leaves the manager and plays only as part of the sequence.
 //
-//   Tweens::Sequence()
+//   Tweens::Sequence(&camera)
 //       .Append(TransformTweens::LocalMove(camera, {0, 6, -4.5f}, 1))
 //       .Append(TransformTweens::LocalMove(camera, {0, 8, -6}, 0.5f))
 //       .AppendCallback([] { ... });

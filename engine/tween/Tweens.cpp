@@ -15,19 +15,21 @@ namespace nf::Tweens {
 
 namespace {
 
-// The world a target lives in; World::current() for other objects and for none.
+// The world a target lives in; null for no target.
 World* WorldOf(const Object* target) {
     if (const auto* component = dynamic_cast<const Component*>(target)) return &component->world();
     if (const auto* go = dynamic_cast<const GameObject*>(target)) return &go->world();
-    return World::current();
+    return nullptr;
 }
 
+// Runs `tween` in `world`, or in the target's world when no world is given; null when the target is
+// gone or there is neither.
 template <class Core>
-std::shared_ptr<Core> Launch(Object* target, std::shared_ptr<Core> tween) {
+std::shared_ptr<Core> Launch(World* world, Object* target, std::shared_ptr<Core> tween) {
     if (target && !target->IsAlive()) return nullptr;
-    World* world = WorldOf(target);
+    if (!world) world = WorldOf(target);
     if (!world) {
-        Log::Error("Tweens: no world to run a {} in", tween->KindName());
+        Log::Error("Tweens: a {} needs a target or a world to run in", tween->KindName());
         return nullptr;
     }
     tween->SetTarget(target);
@@ -43,58 +45,62 @@ bool HasAccessors(const Getter& getter, const Setter& setter) {
 }
 
 template <class T>
-Tween MakeValue(Object* target, std::function<T()> getter, std::function<void(T)> setter, T endValue,
+Tween MakeValue(World* world, Object* target, std::function<T()> getter, std::function<void(T)> setter, T endValue,
                 float duration) {
     if (!HasAccessors(getter, setter)) return Tween();
-    return Tween(Launch(target, std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), endValue,
-                                                               duration)));
+    return Tween(Launch(world, target,
+                        std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), endValue, duration)));
 }
 
 Tween MakePath(Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                TweenPath path, bool snapping) {
     if (!HasAccessors(getter, setter)) return Tween();
-    return Tween(Launch(target, std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(path),
-                                                            snapping)));
+    return Tween(Launch(nullptr, target,
+                        std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(path), snapping)));
 }
 
 }  // namespace
 
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
-    return MakeValue<float>(nullptr, std::move(getter), std::move(setter), endValue, duration);
-}
-Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration) {
-    return MakeValue<Vector2>(nullptr, std::move(getter), std::move(setter), endValue, duration);
-}
-Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration) {
-    return MakeValue<Vector3>(nullptr, std::move(getter), std::move(setter), endValue, duration);
-}
-Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
-    return MakeValue<Color>(nullptr, std::move(getter), std::move(setter), endValue, duration);
-}
-Tween To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion endValue,
+Tween To(World& world, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration) {
-    return MakeValue<Quaternion>(nullptr, std::move(getter), std::move(setter), endValue, duration);
+    return MakeValue<float>(&world, nullptr, std::move(getter), std::move(setter), endValue, duration);
+}
+Tween To(World& world, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
+         float duration) {
+    return MakeValue<Vector2>(&world, nullptr, std::move(getter), std::move(setter), endValue, duration);
+}
+Tween To(World& world, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
+         float duration) {
+    return MakeValue<Vector3>(&world, nullptr, std::move(getter), std::move(setter), endValue, duration);
+}
+Tween To(World& world, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+         float duration) {
+    return MakeValue<Color>(&world, nullptr, std::move(getter), std::move(setter), endValue, duration);
+}
+Tween To(World& world, std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+         Quaternion endValue, float duration) {
+    return MakeValue<Quaternion>(&world, nullptr, std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration) {
-    return MakeValue<float>(target, std::move(getter), std::move(setter), endValue, duration);
+    return MakeValue<float>(nullptr, target, std::move(getter), std::move(setter), endValue, duration);
 }
 Tween To(Object* target, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
          float duration) {
-    return MakeValue<Vector2>(target, std::move(getter), std::move(setter), endValue, duration);
+    return MakeValue<Vector2>(nullptr, target, std::move(getter), std::move(setter), endValue, duration);
 }
 Tween To(Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
          float duration) {
-    return MakeValue<Vector3>(target, std::move(getter), std::move(setter), endValue, duration);
+    return MakeValue<Vector3>(nullptr, target, std::move(getter), std::move(setter), endValue, duration);
 }
 Tween To(Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
          float duration) {
-    return MakeValue<Color>(target, std::move(getter), std::move(setter), endValue, duration);
+    return MakeValue<Color>(nullptr, target, std::move(getter), std::move(setter), endValue, duration);
 }
 Tween To(Object* target, std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
          Quaternion endValue, float duration) {
-    return MakeValue<Quaternion>(target, std::move(getter), std::move(setter), endValue, duration);
+    return MakeValue<Quaternion>(nullptr, target, std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween Shake(Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
@@ -118,10 +124,15 @@ Tween Punch(Object* target, std::function<Vector3()> getter, std::function<void(
                     false);
 }
 
-TweenSequence Sequence(Object* target) { return TweenSequence(Launch(target, std::make_shared<SequenceTween>())); }
+TweenSequence Sequence(World& world) {
+    return TweenSequence(Launch(&world, nullptr, std::make_shared<SequenceTween>()));
+}
+TweenSequence Sequence(Object* target) {
+    return TweenSequence(Launch(nullptr, target, std::make_shared<SequenceTween>()));
+}
 
 int Kill(const Object* target, bool complete) {
-    World* world = target ? WorldOf(target) : nullptr;
+    World* world = WorldOf(target);
     auto* manager = world ? world->GetSystem<TweenManager>() : nullptr;
     return manager ? manager->Kill(target, complete) : 0;
 }

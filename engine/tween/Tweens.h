@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSequence.h"
 
@@ -16,21 +17,25 @@
 //
 // Pass the object whose value is tweened as `target` (a component or game object): the tween then runs
 // in that object's world and is killed silently, without its completion callback, once the object is
-// destroyed, so the getter and setter may capture it by pointer. Without a target the tween runs in
-// World::current() and its callables must stay valid on their own. Modules add their shortcuts (UI
-// fades, light intensity...) on these functions the way TransformTweens.h does.
+// destroyed, so the getter and setter may capture it by pointer. A tween of a value no object owns is
+// given the world it runs in, and its callables must stay valid on their own. Modules add their
+// shortcuts (UI fades, light intensity...) on these functions the way TransformTweens.h does.
 //
 // Floats, vectors and colours interpolate component-wise (and extrapolate for back and elastic eases);
-// quaternions turn the shortest way about one axis. Without a world to run in, the handle is empty and
-// an error is logged; for a target that is already destroyed it is empty too.
+// quaternions turn the shortest way about one axis. For a null target the handle is empty and an error
+// is logged; for a target that is already destroyed it is empty too.
 namespace nf::Tweens {
 
-Tween To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
-Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration);
-Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration);
-Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
-Tween To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion endValue,
+Tween To(World& world, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration);
+Tween To(World& world, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
+         float duration);
+Tween To(World& world, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
+         float duration);
+Tween To(World& world, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
+         float duration);
+Tween To(World& world, std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+         Quaternion endValue, float duration);
 
 Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration);
@@ -57,8 +62,10 @@ Tween Shake(Object* target, std::function<Vector2()> getter, std::function<void(
 Tween Punch(Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
             const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1);
 
-// An empty timeline to fill with Append, Join, Insert and callbacks (see TweenSequence).
-TweenSequence Sequence(Object* target = nullptr);
+// An empty timeline to fill with Append, Join, Insert and callbacks (see TweenSequence), in `world`,
+// or dying with `target`.
+TweenSequence Sequence(World& world);
+TweenSequence Sequence(Object* target);
 
 // Kill or complete every running tween of `target`; return how many there were.
 int Kill(const Object* target, bool complete = false);

@@ -14,14 +14,10 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
 NF_REGISTER_COMPONENT(Canvas)
-
-Canvas::Canvas() { UiStructure::Changed(); }
-Canvas::~Canvas() { UiStructure::Changed(); }
 
 void Canvas::Fields(FieldVisitor& v) {
     v.Field("renderMode", renderMode);
@@ -67,9 +63,9 @@ Rect Canvas::pixelRect() const {
 }
 
 const CanvasScaler* Canvas::Scaler() const {
-    if (m_ScalerVersion != UiStructure::version()) {
+    if (m_ScalerVersion != world().componentsVersion()) {
         m_Scaler = GetComponent<CanvasScaler>();
-        m_ScalerVersion = UiStructure::version();
+        m_ScalerVersion = world().componentsVersion();
     }
     return m_Scaler;
 }
@@ -142,11 +138,11 @@ void Canvas::UpdateLayout(const std::function<void(const UiNode&)>& visit) {
         return;
     }
     Place();
-    if (m_TreeHierarchy != world().hierarchyVersion() || m_TreeStructure != UiStructure::version()) {
+    if (m_TreeHierarchy != world().hierarchyVersion() || m_TreeComponents != world().componentsVersion()) {
         m_Tree.clear();
         CollectTree(gameObject(), -1);
         m_TreeHierarchy = world().hierarchyVersion();
-        m_TreeStructure = UiStructure::version();
+        m_TreeComponents = world().componentsVersion();
     }
     UiNode top;
     top.canvas = this;

@@ -40,8 +40,6 @@ struct EnumNames<RenderMode> {
 class Canvas final : public Component {
     NF_COMPONENT(Canvas)
 public:
-    Canvas();
-    ~Canvas() override;
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -93,7 +91,7 @@ private:
     float m_ScaleFactor = 1;
     Matrix4 m_CanvasFromWorld{1.0f};
     uint64_t m_CanvasFromWorldVersion = 0;
-    // The tree as last collected, kept until the world's hierarchy or the UI components change, and the
+    // The tree as last collected, kept until the world's hierarchy or components change, and the
     // layout pass's nodes and layout stamps by entry.
     struct TreeEntry {
         GameObject* object;
@@ -104,7 +102,7 @@ private:
     };
     std::vector<TreeEntry> m_Tree;
     uint64_t m_TreeHierarchy = 0;
-    uint64_t m_TreeStructure = 0;
+    uint64_t m_TreeComponents = 0;
     std::vector<UiNode> m_Nodes;
     std::vector<uint64_t> m_Stamps;
     mutable const CanvasScaler* m_Scaler = nullptr;

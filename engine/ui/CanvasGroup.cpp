@@ -4,14 +4,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
 NF_REGISTER_COMPONENT(CanvasGroup)
-
-CanvasGroup::CanvasGroup() { UiStructure::Changed(); }
-CanvasGroup::~CanvasGroup() { UiStructure::Changed(); }
 
 void CanvasGroup::Fields(FieldVisitor& v) {
     v.Field("alpha", alpha);

@@ -11,8 +11,6 @@ class Transform;
 class CanvasGroup final : public Component {
     NF_COMPONENT(CanvasGroup)
 public:
-    CanvasGroup();
-    ~CanvasGroup() override;
     void Fields(FieldVisitor& v) override;
 
     float alpha = 1;

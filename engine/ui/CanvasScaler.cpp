@@ -4,14 +4,10 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
 NF_REGISTER_COMPONENT(CanvasScaler)
-
-CanvasScaler::CanvasScaler() { UiStructure::Changed(); }
-CanvasScaler::~CanvasScaler() { UiStructure::Changed(); }
 
 void CanvasScaler::Fields(FieldVisitor& v) {
     v.Field("uiScaleMode", uiScaleMode);

@@ -4,14 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
 NF_REGISTER_COMPONENT(ContentSizeFitter)
-
-ContentSizeFitter::ContentSizeFitter() { UiStructure::Changed(); }
-ContentSizeFitter::~ContentSizeFitter() { UiStructure::Changed(); }
 
 void ContentSizeFitter::Fields(FieldVisitor& v) {
     v.Field("horizontalFit", horizontalFit);

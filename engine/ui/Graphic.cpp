@@ -4,12 +4,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
-
-Graphic::Graphic() { UiStructure::Changed(); }
-Graphic::~Graphic() { UiStructure::Changed(); }
 
 void Graphic::Fields(FieldVisitor& v) {
     v.Field("color", color);

@@ -15,8 +15,6 @@ class RectTransform;
 // the tint that selectable transitions and toggle marks set, so they never overwrite `color`.
 class Graphic : public Component {
 public:
-    Graphic();
-    ~Graphic() override;
     void Fields(FieldVisitor& v) override;
     void OnLoaded() override;
 

@@ -8,8 +8,6 @@ namespace nf {
 class LayoutElement final : public Component {
     NF_COMPONENT(LayoutElement)
 public:
-    LayoutElement();
-    ~LayoutElement() override;
     void Fields(FieldVisitor& v) override;
 
     bool ignoreLayout = false;

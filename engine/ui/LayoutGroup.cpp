@@ -2,12 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
-
-LayoutGroup::LayoutGroup() { UiStructure::Changed(); }
-LayoutGroup::~LayoutGroup() { UiStructure::Changed(); }
 
 void LayoutGroup::Fields(FieldVisitor& v) {
     v.Field("padding", padding);

@@ -14,8 +14,6 @@ namespace nf {
 // children are laid out themselves.
 class LayoutGroup : public Component {
 public:
-    LayoutGroup();
-    ~LayoutGroup() override;
     void Fields(FieldVisitor& v) override;
 
     RectOffset padding;

@@ -8,8 +8,6 @@ namespace nf {
 class RectMask2D final : public Component {
     NF_COMPONENT(RectMask2D)
 public:
-    RectMask2D();
-    ~RectMask2D() override;
 };
 
 }  // namespace nf

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
@@ -31,13 +31,10 @@ uint64_t g_LayoutStamp = 0;
 
 }  // namespace
 
-RectTransform::RectTransform() { UiStructure::Changed(); }
-RectTransform::~RectTransform() { UiStructure::Changed(); }
-
 const RectTransform::Cache& RectTransform::Rebuild() const {
     const Transform* parent = transform().parent();
     Cache c;
-    c.version = UiStructure::version();
+    c.componentsVersion = gameObject().world().componentsVersion();
     c.parent = parent;
     for (const auto& owned : gameObject().components()) {
         Component* comp = owned.get();
@@ -79,13 +76,14 @@ void RectTransform::MarkLayoutDirty(bool rectChanged) {
 
 uint64_t RectTransform::LayoutSync(uint64_t parentStamp) {
     const Transform* parent = transform().parent();
-    const bool parentChanged =
-        parentStamp != m_Layout.parentStamp || parent != m_Layout.parent || m_Layout.structure != UiStructure::version();
+    const uint64_t components = gameObject().world().componentsVersion();
+    const bool parentChanged = parentStamp != m_Layout.parentStamp || parent != m_Layout.parent ||
+                               m_Layout.componentsVersion != components;
     if (parentChanged || m_Layout.dirty || transform().version() != m_Layout.transformVersion) SyncTransform();
     if (parentChanged || m_Layout.rectChanged) m_Layout.stamp = ++g_LayoutStamp;
     m_Layout.parentStamp = parentStamp;
     m_Layout.parent = parent;
-    m_Layout.structure = UiStructure::version();
+    m_Layout.componentsVersion = components;
     m_Layout.transformVersion = transform().version();
     m_Layout.dirty = m_Layout.rectChanged = false;
     return m_Layout.stamp;

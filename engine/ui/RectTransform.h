@@ -2,12 +2,13 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiMath.h"
-#include "engine/ui/UiStructure.h"
 
 namespace nf {
 
@@ -30,8 +31,6 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 class RectTransform final : public Component {
     NF_COMPONENT(RectTransform)
 public:
-    RectTransform();
-    ~RectTransform() override;
     void Fields(FieldVisitor& v) override;
     void OnLoaded() override;
 
@@ -60,15 +59,15 @@ public:
     // Writes the Transform's local position from anchoredPosition, adopting a direct Transform move first.
     void SyncTransform();
     // The canvas layout pass's step for this element, given its parent's layout stamp: syncs the
-    // Transform when this rect, its parent's rect, its parent, the UI structure or the Transform changed
+    // Transform when this rect, its parent's rect, its parent, the world's components or the Transform changed
     // since the last pass. Returns this rect's stamp, which is new whenever its size or pivot may have
     // changed (so its children sync again).
     uint64_t LayoutSync(uint64_t parentStamp);
     // This element's local space → the space of `canvas` (its root canvas), kept until the Transform moves.
     const Affine2D& LayoutCanvasFromLocal(const Canvas& canvas, const Matrix4& canvasFromWorld);
 
-    // The UI components on this object. Found again after any UI component is created or destroyed
-    // or this object gets another parent. (Whether a canvas is a root canvas is found the same way: a
+    // The UI components on this object. Found again after a component is attached to or removed from
+    // this world or this object gets another parent. (Whether a canvas is a root canvas is found the same way: a
     // canvas's ancestor given a new parent is not noticed, so nest canvases by moving the canvas.)
     const UiComponents& ui() const;
 
@@ -105,7 +104,7 @@ private:
         bool rectChanged = true;  // size, pivot or anchors changed since
         uint64_t stamp = 0;
         uint64_t parentStamp = 0;
-        uint64_t structure = 0;
+        uint64_t componentsVersion = 0;
         uint64_t transformVersion = 0;
         const Transform* parent = nullptr;
         const Canvas* canvas = nullptr;
@@ -116,15 +115,19 @@ private:
     LayoutMemo m_Layout;
 
     struct Cache {
-        uint64_t version = 0;
+        uint64_t componentsVersion = 0;  // the world's, when built
         const Transform* parent = nullptr;
         UiComponents ui;
         RectTransform* parentRect = nullptr;  // the parent object's, whether or not this is a canvas root
         Canvas* rootCanvas = nullptr;         // the topmost canvas on this object or above it
         bool canvasRoot = false;
     };
+    // The cache, built again once a component was attached to or removed from the world, or the parent changed.
     const Cache& Refresh() const {
-        return m_Cache.version == UiStructure::version() && m_Cache.parent == transform().parent() ? m_Cache : Rebuild();
+        return m_Cache.componentsVersion == gameObject().world().componentsVersion() &&
+                       m_Cache.parent == transform().parent()
+                   ? m_Cache
+                   : Rebuild();
     }
     const Cache& Rebuild() const;
     mutable Cache m_Cache;

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NextCase{"SecondCollectionCompleteAsksForARatingOnce", 2, true, false, "Popup", "MysteriousGift"},
                       NextCase{"ThreeKeysOpenTheChestRoomEvenAfterACompletion", 1, true, true, "OpenChest", nullptr},
                       NextCase{"AnUnfinishedCollectionPlaysTheNextLevel", 2, false, false, "Game", nullptr}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(HubControllerTest, TheRatingPopupsYesAsksTheStoreForAReviewOfTheConfiguredPage) {
     ServeToy(SeriesType::Main, 2, 3);
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                            u.nextDailyOpenTime = MakeLocalTime(2100, 1, 1, 0, 0, 0);
                        },
                        SeriesType::Daily, 2, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(HubControllerTest, TheComingSoonHubShowsTheLastMainCollection) {
     ServeToy(SeriesType::Main, 38, 3);

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VideoCase{"ClosedEarly", std::nullopt, 2.5f, 5, {"closed"}, {}},
                       VideoCase{"LateReward", 1.5f, 3.1f, 1.6f, {"closed"}, {"completed", "rewarded"}},
                       VideoCase{"LateRewardButClosedEarly", 1.5f, 1, 5, {"closed"}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(OfflineAdNetworkTest, OffGrantsAVideoAtOnceAndFillsNoBannerOrInterstitial) {
     network.SetBehaviour({.off = true});

@@ -194,7 +194,7 @@ TEST_F(MainControllerTest, TheStartCachesTheWinSoundWithTheAudioManager) {
 TEST_F(MainControllerTest, LoadPaintSceneWithoutACollectionIsReportedAndLoadsNothing) {
     navigator().Load("Main");
     Frames(1);
-    MainController::LoadPaintScene(nullptr);
+    MainController::LoadPaintScene(navigator(), nullptr);
     Frames(2);
     EXPECT_EQ(Screens(), Strings{"Main"});
     ASSERT_EQ(ErrorsLogged().size(), 1u);

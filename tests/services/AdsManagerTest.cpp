@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"ClosedEarly", R"({"videoSeconds":3})", 1.5f, false},
                       RewardCase{"LateRewardInsideTheGrace", R"({"videoSeconds":1,"lateRewardSeconds":1.2})", 1.2f, true},
                       RewardCase{"LateRewardAfterTheGrace", R"({"videoSeconds":1,"lateRewardSeconds":2.6})", 1.2f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdsManagerTest, AVideoClosedWithoutRewardKeepsTheIndicatorUpThroughTheGrace) {
     StartManager();

@@ -19,8 +19,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::shared_ptr<TtfFontCache> fon
 
 GlRenderer::GlRenderer(std::unique_ptr<GlSurfaceProgram> program, std::shared_ptr<TtfFontCache> fonts)
     : m_Program(std::move(program)),
-      m_Text(std::move(fonts)),
       m_Targets(m_Textures),
+      m_Text(std::move(fonts)),
       m_Scene(*m_Program, m_Textures, m_Meshes, m_Stream),
       m_Ui(*m_Program, m_Textures, m_Stream, m_Text) {}
 

@@ -34,6 +34,10 @@ public:
         co_await CoInner();
         log.push_back("outer-after-inner");
     }
+    Sequence CoAfterGame(float s) {
+        co_await CoGame(s);
+        log.push_back("outer-after-game");
+    }
     Sequence CoFailingInner() {
         co_await NextFrame();
         throw std::runtime_error("inner broke");
@@ -91,6 +95,20 @@ TEST_F(SequenceFixture, NestedSequenceResumesItsCaller) {
     Frames(1);
     EXPECT_EQ(runner->log, (std::vector<std::string>{"inner-start", "inner-end", "outer-after-inner"}));
     EXPECT_EQ(world.RunningSequenceCount(), 0u);
+}
+
+// A sequence started while another world is the newest (and 2 s ahead) waits by its own world's clocks,
+// in its own body and in the sequences it awaits.
+TEST_F(SequenceFixture, WaitsAreTimedByTheOwnersWorld) {
+    World ahead;
+    for (int i = 0; i < 120; ++i) ahead.Frame();
+    runner->StartSequence(runner->CoOuter());
+    runner->StartSequence(runner->CoAfterGame(0.5f));
+    Frames(1);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"inner-start", "game-start", "inner-end", "outer-after-inner"}));
+    Frames(29);
+    EXPECT_EQ(runner->log, (std::vector<std::string>{"inner-start", "game-start", "inner-end", "outer-after-inner",
+                                                     "game-end", "outer-after-game"}));
 }
 
 TEST_F(SequenceFixture, AFailingNestedSequenceEndsItsCallerAndIsLogged) {

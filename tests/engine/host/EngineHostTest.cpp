@@ -55,6 +55,26 @@ TEST_F(EngineHostTest, TheGameRegistersItsStartScreenAndPersistentObjects) {
     EXPECT_TRUE(host.world().IsKeptAcrossScreens(host.world().Find("Services")));
 }
 
+// A standing section is asked with its host's world, also while a newer world exists; nullopt leaves it out.
+TEST_F(EngineHostTest, StandingDriverSectionsAnswerForTheirHostsWorld) {
+    EngineHost::SetStartScene("DriverTest");
+    EngineHost::AddDriverSection("where", [](World& world) -> std::optional<nlohmann::json> {
+        const auto* navigator = world.GetSystem<ScreenNavigator>();
+        const std::vector<std::string> screens = navigator ? navigator->stack() : std::vector<std::string>{};
+        return nlohmann::json{{"frame", world.time().frameCount}, {"screens", screens}};
+    });
+    EngineHost::AddDriverSection("absent", [](World&) { return std::optional<nlohmann::json>(); });
+    EngineHost host(TestSettings());
+    ASSERT_TRUE(host.Start());
+    for (int i = 0; i < 3; ++i) host.Frame();
+    World newer;
+    newer.Frame();
+    nlohmann::json state = nlohmann::json::object();
+    DriverState::Of(host.world()).Fill(state);
+    EXPECT_EQ(state["where"], (nlohmann::json{{"frame", 3}, {"screens", {"DriverTest"}}}));
+    EXPECT_FALSE(state.contains("absent"));
+}
+
 TEST_F(EngineHostTest, AStartWithoutAUsableSceneFailsAndSaysWhy) {
     EngineHost host(TestSettings());
     const uint64_t from = Log::NextIndex();

@@ -310,12 +310,14 @@ TEST_F(ScreenNavigatorTest, ScreensWithoutAFittingControllerAreReported) {
     }
 }
 
-TEST(ScreenNavigatorAccessTest, TheCurrentWorldsNavigatorIsFoundOrAdded) {
-    World world;
-    ScreenNavigator* nav = ScreenNavigator::Instance();
-    ASSERT_TRUE(nav);
-    EXPECT_EQ(world.GetSystem<ScreenNavigator>(), nav);
-    EXPECT_EQ(&ScreenNavigator::Of(world), nav);
+TEST(ScreenNavigatorAccessTest, EachWorldsNavigatorIsAddedOnceAndFoundAgain) {
+    World first;
+    World second;
+    ScreenNavigator& nav = ScreenNavigator::Of(first);
+    EXPECT_EQ(first.GetSystem<ScreenNavigator>(), &nav);
+    EXPECT_EQ(&ScreenNavigator::Of(first), &nav);
+    EXPECT_EQ(second.GetSystem<ScreenNavigator>(), nullptr);
+    EXPECT_NE(&ScreenNavigator::Of(second), &nav);
 }
 
 }  // namespace

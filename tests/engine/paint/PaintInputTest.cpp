@@ -22,16 +22,24 @@ TEST(PaintInput, FingersComeFromTheWorldsInputLeavingOutUi) {
     EXPECT_EQ(fingers[0].index, -1);
 }
 
-TEST(PaintInput, CameraIsTheGivenOneElseTheMainCamera) {
+// The given camera, else the main camera of the world asked about, whichever world is newer or ran last.
+TEST(PaintInput, CameraIsTheGivenOneElseTheWorldsMainCamera) {
     World world;
     world.Frame();
-    EXPECT_EQ(PaintInput::GetCamera(), nullptr);
-    GameObject* main = world.CreateGameObject("Main Camera");
-    main->tag = "MainCamera";
-    Camera* mainCamera = main->AddComponent<Camera>();
+    EXPECT_EQ(PaintInput::GetCamera(world), nullptr);
+    const auto mainCamera = [](World& in) {
+        GameObject* go = in.CreateGameObject("Main Camera");
+        go->tag = "MainCamera";
+        return go->AddComponent<Camera>();
+    };
+    Camera* inWorld = mainCamera(world);
     Camera* other = world.CreateGameObject("Other")->AddComponent<Camera>();
-    EXPECT_EQ(PaintInput::GetCamera(), mainCamera);
-    EXPECT_EQ(PaintInput::GetCamera(other), other);
+    World newer;
+    Camera* inNewer = mainCamera(newer);
+    newer.Frame();
+    EXPECT_EQ(PaintInput::GetCamera(world), inWorld);
+    EXPECT_EQ(PaintInput::GetCamera(newer), inNewer);
+    EXPECT_EQ(PaintInput::GetCamera(world, other), other);
 }
 
 class Counter final : public LinkedBehaviour<Counter> {

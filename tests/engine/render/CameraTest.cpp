@@ -105,7 +105,6 @@ TEST(Camera, TargetTextureSetsThePixelSize) {
 
 TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     World world;
-    world.Frame();  // makes this the current world
     EXPECT_EQ(Camera::main(world), nullptr);
     GameObject* ui = world.CreateGameObject("UICamera");
     ui->AddComponent<Camera>()->depth = 5;
@@ -130,7 +129,7 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(all[0]->gameObject().name, "UICamera");
 }
 
-// Two worlds keep their own screen and their own main camera; the world-less form reads the current one.
+// Two worlds keep their own screen and their own main camera, whichever of them ran last.
 TEST(Camera, EachWorldHasItsOwnScreenAndMainCamera) {
     World small;
     World large;
@@ -145,13 +144,12 @@ TEST(Camera, EachWorldHasItsOwnScreenAndMainCamera) {
     Camera* inLarge = mainCamera(large);
     EXPECT_FLOAT_EQ(inSmall->pixelWidth(), 540);
     EXPECT_FLOAT_EQ(inLarge->pixelWidth(), 1080);
-    EXPECT_EQ(Camera::main(small), inSmall);
-    EXPECT_EQ(Camera::main(large), inLarge);
-    small.Frame();
-    EXPECT_EQ(Camera::main(), inSmall);
-    large.Frame();
-    EXPECT_EQ(Camera::main(), inLarge);
-    EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{inLarge});
+    for (World* last : {&small, &large}) {
+        last->Frame();
+        EXPECT_EQ(Camera::main(small), inSmall);
+        EXPECT_EQ(Camera::main(large), inLarge);
+        EXPECT_EQ(Camera::allCameras(small), std::vector<Camera*>{inSmall});
+    }
 }
 
 }  // namespace

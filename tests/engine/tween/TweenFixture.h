@@ -22,7 +22,7 @@ protected:
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / kStep))); }
 
     Tween TweenValue(float to, float duration) {
-        return Tweens::To([this] { return value; }, [this](float v) { value = v; }, to, duration);
+        return Tweens::To(world, [this] { return value; }, [this](float v) { value = v; }, to, duration);
     }
 
     World world{std::make_unique<FixedStepClock>(kStep)};

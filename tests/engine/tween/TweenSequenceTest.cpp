@@ -14,7 +14,7 @@ using TweenSequenceTest = TweenFixture;
 TEST_F(TweenSequenceTest, AppendedTweensPlayInTurnEachFromWhereTheLastLeft) {
     Transform& camera = world.CreateGameObject("Camera")->transform();
     std::vector<std::string> events;
-    Tweens::Sequence()
+    Tweens::Sequence(world)
         .Append(TransformTweens::LocalMove(camera, {0, 6, -4}, 1).SetEase(Ease::Linear))
         .Append(TransformTweens::LocalMove(camera, {0, 8, -6}, 0.5f).SetEase(Ease::Linear).OnStart([&] {
             events.push_back("second starts at y " + std::to_string(static_cast<int>(camera.localPosition().y)));
@@ -33,12 +33,12 @@ TEST_F(TweenSequenceTest, AppendedTweensPlayInTurnEachFromWhereTheLastLeft) {
 
 TEST_F(TweenSequenceTest, JoinInsertAndIntervalPlaceItemsOnTheTimeline) {
     float a = 0, b = 0, c = 0;
-    auto make = [](float& v, float d) {
-        return Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, d).SetEase(Ease::Linear);
+    auto make = [this](float& v, float d) {
+        return Tweens::To(world, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, d).SetEase(Ease::Linear);
     };
     std::vector<float> callbackTimes;
     const float start = world.time().time;
-    TweenSequence sequence = Tweens::Sequence();
+    TweenSequence sequence = Tweens::Sequence(world);
     sequence.Append(make(a, 0.5f))
         .Join(make(b, 1))
         .AppendInterval(0.5f)
@@ -63,7 +63,7 @@ TEST_F(TweenSequenceTest, RestartingLoopsReplayTweensAndCallbacks) {
     int completions = 0;
     value = 1;
     // A text blinking: fade out, fade in, forever.
-    TweenSequence blink = Tweens::Sequence()
+    TweenSequence blink = Tweens::Sequence(world)
                               .Append(TweenValue(0, 0.5f).SetEase(Ease::Linear))
                               .Append(TweenValue(1, 0.5f).SetEase(Ease::Linear))
                               .AppendCallback([&] { ++callbacks; })
@@ -84,10 +84,10 @@ TEST_F(TweenSequenceTest, RestartingLoopsReplayTweensAndCallbacks) {
 
 TEST_F(TweenSequenceTest, YoyoPlaysTheTimelineBackwards) {
     float a = 0, b = 0;
-    auto make = [](float& v) {
-        return Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 0.5f).SetEase(Ease::Linear);
+    auto make = [this](float& v) {
+        return Tweens::To(world, [&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 0.5f).SetEase(Ease::Linear);
     };
-    Tweens::Sequence().Append(make(a)).Append(make(b)).SetLoops(2, LoopType::Yoyo);
+    Tweens::Sequence(world).Append(make(a)).Append(make(b)).SetLoops(2, LoopType::Yoyo);
     Seconds(1.25f);
     EXPECT_EQ(a, 1);
     EXPECT_FLOAT_EQ(b, 0.5f);
@@ -102,7 +102,7 @@ TEST_F(TweenSequenceTest, KillingTheSequenceEndsItsTweensWithoutCallbacks) {
     int completions = 0;
     Tween inner = TweenValue(1, 1).OnComplete([&] { ++completions; });
     TweenSequence sequence =
-        Tweens::Sequence().Append(inner).AppendCallback([&] { ++completions; }).OnComplete([&] { ++completions; });
+        Tweens::Sequence(world).Append(inner).AppendCallback([&] { ++completions; }).OnComplete([&] { ++completions; });
     Frames(2);
     inner.Kill();  // a nested tween follows its sequence
     EXPECT_TRUE(inner.IsActive());
@@ -118,7 +118,7 @@ TEST_F(TweenSequenceTest, ANestedTweenDiesWithItsTargetWhileTheSequenceGoesOn) {
     GameObject* go = world.CreateGameObject("Doomed");
     int writes = 0;
     bool done = false;
-    Tweens::Sequence()
+    Tweens::Sequence(world)
         .Append(Tweens::To(&go->transform(), [] { return 0.0f; }, [&](float) { ++writes; }, 1.0f, 1.0f))
         .Join(TweenValue(1, 1))
         .OnComplete([&] { done = true; });
@@ -136,9 +136,9 @@ TEST_F(TweenSequenceTest, CompletingJumpsEveryTweenToItsEnd) {
     float b = 0;
     int completions = 0;
     TweenSequence sequence =
-        Tweens::Sequence()
+        Tweens::Sequence(world)
             .Append(TweenValue(3, 1))
-            .Append(Tweens::To([&] { return b; }, [&](float x) { b = x; }, 4.0f, 1.0f).OnComplete([&] {
+            .Append(Tweens::To(world, [&] { return b; }, [&](float x) { b = x; }, 4.0f, 1.0f).OnComplete([&] {
                 ++completions;
             }));
     Frames(1);
@@ -152,10 +152,10 @@ TEST_F(TweenSequenceTest, RefusesTweensThatCannotJoin) {
     Tween playing = TweenValue(1, 1);
     Frames(1);
     Tween fresh = TweenValue(2, 1);
-    TweenSequence first = Tweens::Sequence().Append(fresh);
-    TweenSequence outer = Tweens::Sequence().Append(first);
+    TweenSequence first = Tweens::Sequence(world).Append(fresh);
+    TweenSequence outer = Tweens::Sequence(world).Append(first);
     const uint64_t mark = Log::NextIndex();
-    TweenSequence second = Tweens::Sequence();
+    TweenSequence second = Tweens::Sequence(world);
     second.Append(playing).Append(fresh);
     first.Append(outer);  // would contain itself
     first.Append(first);

@@ -40,6 +40,21 @@ TEST_F(TweenTargetTest, GenericTweenOnADestroyedComponentNeverCallsItsSetterAgai
     EXPECT_EQ(writes, writesAtDestroy);
 }
 
+// Tweens run in the world they are given or in their target's, also while a newer world exists.
+TEST_F(TweenTargetTest, RunInTheGivenOrTheTargetsWorldWhileANewerWorldExists) {
+    World newer(std::make_unique<FixedStepClock>(kStep));
+    Transform& t = world.CreateGameObject("Mover")->transform();
+    TransformTweens::LocalMove(t, {1, 0, 0}, 0.5f);
+    TweenValue(1, 0.5f);
+    bool called = false;
+    Tweens::Sequence(world).AppendInterval(0.5f).AppendCallback([&] { called = true; });
+    EXPECT_EQ(newer.GetSystem<TweenManager>(), nullptr);
+    Seconds(0.5f);
+    EXPECT_EQ(t.localPosition(), Vector3(1, 0, 0));
+    EXPECT_EQ(value, 1);
+    EXPECT_TRUE(called);
+}
+
 TEST_F(TweenTargetTest, KillAndCompleteByTargetTouchOnlyThatTarget) {
     GameObject* a = world.CreateGameObject("A");
     GameObject* b = world.CreateGameObject("B");

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -66,9 +67,9 @@ TEST_F(TweenTimelineTest, EveryValueTypeInterpolatesAndOvershoots) {
     Color color = Color::Clear();
     Vector2 point(0, 0);
     Vector3 position(1, 1, 1);
-    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color::White(), 1.0f).SetEase(Ease::OutBack);
-    Tweens::To([&] { return point; }, [&](Vector2 v) { point = v; }, Vector2(-2, 4), 1.0f).SetEase(Ease::OutBack);
-    Tweens::To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(3, 1, -1), 1.0f)
+    Tweens::To(world, [&] { return color; }, [&](Color c) { color = c; }, Color::White(), 1.0f).SetEase(Ease::OutBack);
+    Tweens::To(world, [&] { return point; }, [&](Vector2 v) { point = v; }, Vector2(-2, 4), 1.0f).SetEase(Ease::OutBack);
+    Tweens::To(world, [&] { return position; }, [&](Vector3 v) { position = v; }, Vector3(3, 1, -1), 1.0f)
         .SetEase(Ease::OutBack);
     Seconds(0.5f);
     EXPECT_NEAR(color.a, kHalf, 1e-3f);
@@ -178,7 +179,7 @@ TEST_F(TweenTimelineTest, IgnoringTheTimeScaleRunsWhileGameTimeStands) {
     world.time().timeScale = 0;
     float unscaled = 0;
     Tween scaled = TweenValue(1, 0.5f);
-    Tween real = Tweens::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 0.5f).SetUpdate(true);
+    Tween real = Tweens::To(world, [&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 0.5f).SetUpdate(true);
     Frames(4);
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(scaled.IsActive());
@@ -211,7 +212,7 @@ TEST_F(TweenTimelineTest, HandleOutlivesItsWorld) {
     {
         World other(std::make_unique<FixedStepClock>(kStep));
         float v = 0;
-        tween = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+        tween = Tweens::To(other, [&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
         other.Frame();
         EXPECT_TRUE(tween.IsActive());
     }
@@ -225,7 +226,7 @@ TEST_F(TweenTimelineTest, CallbacksMayStartAndKillTweens) {
     Tween chained;
     TweenValue(1, 0.25f).OnComplete([&] {
         other.Kill();
-        chained = Tweens::To([&] { return second; }, [&](float v) { second = v; }, 2.0f, 0.25f);
+        chained = Tweens::To(world, [&] { return second; }, [&](float v) { second = v; }, 2.0f, 0.25f);
     });
     Frames(2);
     EXPECT_FALSE(other.IsActive());
@@ -251,11 +252,17 @@ TEST_F(TweenTimelineTest, ZeroDurationCompletesAtItsFirstStep) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenTimelineTest, TweenWithoutASetterIsEmptyAndLogged) {
-    const uint64_t mark = Log::NextIndex();
-    Tween noSetter = Tweens::To([] { return 0.0f; }, std::function<void(float)>(), 1.0f, 1.0f);
-    EXPECT_TRUE(noSetter.IsEmpty());
-    EXPECT_FALSE(Log::LinesSince(mark).empty());
+TEST_F(TweenTimelineTest, TweensWithoutASetterOrATargetAreEmptyAndLogged) {
+    const std::function<Tween()> cases[] = {
+        [&] { return Tweens::To(world, [] { return 0.0f; }, std::function<void(float)>(), 1.0f, 1.0f); },
+        [&] { return Tweens::To(static_cast<Object*>(nullptr), [] { return 0.0f; }, [](float) {}, 1.0f, 1.0f); },
+    };
+    for (const auto& make : cases) {
+        const uint64_t mark = Log::NextIndex();
+        EXPECT_TRUE(make().IsEmpty());
+        EXPECT_FALSE(Log::LinesSince(mark).empty());
+    }
+    EXPECT_EQ(manager.ActiveCount(), 0u);
 }
 
 }  // namespace

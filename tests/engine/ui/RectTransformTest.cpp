@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 namespace nf::test {
 namespace {
 
@@ -129,6 +131,93 @@ TEST_F(RectTransformTest, SubtreeMovedToAnotherCanvasFollowsIt) {
     loose->transform().SetParent(&panel->transform(), false);
     EXPECT_EQ(leaf->canvas(), canvas);
     ExpectRectNear(leaf->screenRect(), {515, 935, 50, 50});
+}
+
+// Components attached to and removed from the world are seen at once by what elements found on their
+// objects and above them, and by the layout pass: both removal paths (at once, at the end of a frame).
+TEST_F(RectTransformTest, CachesSeeComponentsAttachedAndRemoved) {
+    GameObject* loose = world->CreateGameObject("Loose");
+    auto* looseRect = loose->AddComponent<RectTransform>();
+    RectTransform* leaf = MakeRect("Leaf", *looseRect, Vector2(0), Vector2(50, 50));
+    RectTransform* button = MakeRect("Button", *panel, Vector2(0), Vector2(200, 200));
+    const Vector2 centre(540, 960);
+    events->UpdateLayout();
+    ASSERT_EQ(leaf->canvas(), nullptr);
+    ASSERT_EQ(button->ui().graphic, nullptr);
+    ASSERT_EQ(events->Raycast(centre), nullptr);
+
+    struct Removal {
+        const char* name;
+        void (*remove)(World&, Component&);
+    };
+    const Removal removals[] = {
+        {"immediately", [](World& w, Component& c) { w.DestroyImmediate(&c); }},
+        {"at the end of the frame",
+         [](World& w, Component& c) {
+             w.Destroy(&c);
+             w.Frame();
+         }},
+    };
+    for (const Removal& removal : removals) {
+        SCOPED_TRACE(removal.name);
+        Canvas* nested = loose->AddComponent<Canvas>();
+        Image* image = button->gameObject().AddComponent<Image>();
+        EXPECT_EQ(leaf->canvas(), nested);
+        EXPECT_EQ(button->ui().graphic, image);
+        events->UpdateLayout();
+        EXPECT_EQ(events->Raycast(centre), image);
+
+        auto* group = panel->gameObject().AddComponent<CanvasGroup>();
+        group->blocksRaycasts = false;
+        events->UpdateLayout();
+        EXPECT_EQ(events->Raycast(centre), nullptr) << "the layout pass takes the new group";
+        removal.remove(*world, *group);
+        events->UpdateLayout();
+        EXPECT_EQ(events->Raycast(centre), image) << "the removed group is forgotten";
+
+        removal.remove(*world, *nested);
+        removal.remove(*world, *image);
+        EXPECT_EQ(leaf->canvas(), nullptr);
+        EXPECT_EQ(button->ui().graphic, nullptr);
+        events->UpdateLayout();
+        EXPECT_EQ(events->Raycast(centre), nullptr);
+    }
+}
+
+// Each world counts its own components: one world's caches see its changes while a newer world (the one
+// static helpers would take for current) runs and changes its own UI.
+TEST_F(RectTransformTest, EachWorldsCachesSeeItsOwnChangesWhileAnotherWorldRuns) {
+    RectTransform* button = MakeRect("Button", *panel, Vector2(0), Vector2(200, 200));
+    events->UpdateLayout();
+    ASSERT_EQ(button->ui().graphic, nullptr);
+
+    World newer;
+    Screen::Of(newer).SetSize(1080, 1920);
+    EventSystem& newerEvents = newer.AddSystem<EventSystem>(newer);
+    GameObject* newerCanvas = newer.CreateGameObject("Canvas");
+    newerCanvas->AddComponent<RectTransform>();
+    newerCanvas->AddComponent<Canvas>();
+    GameObject* newerButton = newer.CreateGameObject("Button", &newerCanvas->transform());
+    auto* newerRect = newerButton->AddComponent<RectTransform>();
+    newerRect->SetSizeDelta(Vector2(200, 200));
+    newer.Frame();
+    ASSERT_EQ(newerEvents.Raycast({540, 960}), nullptr);
+
+    Image* image = button->gameObject().AddComponent<Image>();
+    Image* newerImage = newerButton->AddComponent<Image>();
+    newer.Frame();
+    EXPECT_EQ(button->ui().graphic, image);
+    EXPECT_EQ(newerRect->ui().graphic, newerImage);
+    EXPECT_EQ(newerEvents.Raycast({540, 960}), newerImage);
+    events->UpdateLayout();
+    EXPECT_EQ(events->Raycast({540, 960}), image);
+
+    newer.DestroyImmediate(newerImage);
+    world->DestroyImmediate(image);
+    EXPECT_EQ(button->ui().graphic, nullptr);
+    EXPECT_EQ(newerRect->ui().graphic, nullptr);
+    events->UpdateLayout();
+    EXPECT_EQ(events->Raycast({540, 960}), nullptr);
 }
 
 TEST_F(RectTransformTest, OutsideAnyCanvasHasNoScreenPoint) {
