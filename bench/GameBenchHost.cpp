@@ -12,7 +12,7 @@ std::unique_ptr<EngineHost> StartGameBenchHost(benchmark::State& state) {
     settings.contentDir = NF_CONTENT_DIR;
     settings.seed = 1;
     auto host = std::make_unique<EngineHost>(std::move(settings));
-    if (ContentTables::LoadAll() || !Instantiate("Prefabs/Services", nullptr)) {
+    if (ContentTables::LoadAll() || !Instantiate("Prefabs/Services", nullptr, host->world())) {
         state.SkipWithError("the content tables or the services prefab cannot be loaded");
         return nullptr;
     }

@@ -41,7 +41,7 @@ public:
         settings.seed = 1;
         m_Host = std::make_unique<EngineHost>(std::move(settings));
         // The content lookup that the start screen keeps across screens places the laser character.
-        if (!ReferenceManager::instance) Instantiate(kReferenceManagerPrefab, nullptr);
+        if (!ReferenceManager::instance) Instantiate(kReferenceManagerPrefab, nullptr, m_Host->world());
         m_Ready = m_Host->Start(GameController::GAME_SCENE_NAME);
         if (m_Ready) Settle();
     }

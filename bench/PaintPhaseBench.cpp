@@ -34,7 +34,7 @@ public:
         settings.contentDir = NF_CONTENT_DIR;
         settings.seed = 1;
         m_Host = std::make_unique<EngineHost>(std::move(settings));
-        if (!ReferenceManager::instance) Instantiate("Prefabs/ReferenceManager", nullptr);
+        if (!ReferenceManager::instance) Instantiate("Prefabs/ReferenceManager", nullptr, m_Host->world());
         Restart();
     }
 

@@ -64,7 +64,7 @@ bool ShowCollectionModel::InitCollection(std::shared_ptr<const CollectionData> d
     const std::shared_ptr<const Template> model = ReferenceManager::GetCollectionModel(*collectionData);
     if (!model) return false;
     Transform* anchor = placeAnchor ? placeAnchor.Get() : &transform();
-    GameObject* placed = Instantiate(*model, anchor);
+    GameObject* placed = Instantiate(*model, anchor, world());
     Collection* collection = placed ? placed->GetComponent<Collection>() : nullptr;
     if (!collection) {
         Log::Error("collection model {} has no Collection on its root", model->path());

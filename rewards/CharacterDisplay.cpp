@@ -21,7 +21,7 @@ void SetLayer(GameObject& object, int layer) {
 GameObject* CharacterDisplay::Show(int characterId, Transform& anchor, AutoRotate* spinner) {
     const ReferenceManager* references = ReferenceManager::instance.Get();
     const auto model = references ? references->GetCharacterModel(characterId) : nullptr;
-    GameObject* placed = model ? Instantiate(*model, &anchor) : nullptr;
+    GameObject* placed = model ? Instantiate(*model, &anchor, anchor.world()) : nullptr;
     if (!placed) return nullptr;
     SetLayer(*placed, anchor.gameObject().layer);
     if (auto* character = placed->GetComponent<CharacterScript>()) {

@@ -62,15 +62,18 @@ std::vector<RewardScreen::ButtonAction> CharacterSelectController::ButtonActions
 
 void CharacterSelectController::OnActive(std::any data) {
     Controller::OnActive(data);
-    for (const auto& [id, character] : Characters::normal())
-        if (CharacterSelectButton* card = AddCard(character, normalGroup.Get())) normalItemList.Add(id, Ref<CharacterSelectButton>(card));
-    for (const auto& [id, character] : Characters::special()) AddCard(character, specialCharacterGroup.Get());
+    if (Transform* group = PlacementParent(normalGroup, "normalGroup"))
+        for (const auto& [id, character] : Characters::normal())
+            if (CharacterSelectButton* card = AddCard(character, *group)) normalItemList.Add(id, Ref<CharacterSelectButton>(card));
+    if (Transform* group = PlacementParent(specialCharacterGroup, "specialCharacterGroup"))
+        for (const auto& [id, character] : Characters::special()) AddCard(character, *group);
     Refresh();
     OnChangeCharacter(User::data().current_character_id);
 }
 
-CharacterSelectButton* CharacterSelectController::AddCard(const std::shared_ptr<const CharacterData>& data, Transform* group) {
-    GameObject* placed = characterSelectButtonPrefab.empty() ? nullptr : Instantiate(characterSelectButtonPrefab.path, group);
+CharacterSelectButton* CharacterSelectController::AddCard(const std::shared_ptr<const CharacterData>& data, Transform& group) {
+    GameObject* placed =
+        characterSelectButtonPrefab.empty() ? nullptr : Instantiate(characterSelectButtonPrefab.path, &group, world());
     CharacterSelectButton* card = placed ? placed->GetComponent<CharacterSelectButton>() : nullptr;
     if (!card) {
         Log::Error("CharacterSelectController: cannot place the card {}", characterSelectButtonPrefab.path);
@@ -130,7 +133,7 @@ Sequence CharacterSelectController::CoRouletteAnimRandom(int result) {
     currentFlashItem = 0;
     const float slowRouletteSpeed = kSlowSpeed;
     float rouletteSpeed = kFastSpeed;
-    if (lockedItemList.size() == 1) {
+    if (lockedItemList.size() <= 1) {  // one card or none (no normal group): nothing to bluff between
         bluffCount = 0;
         rouletteSpeed = kSlowSpeed;
     } else {

@@ -79,7 +79,7 @@ protected:
     std::vector<ButtonAction> ButtonActions() override;
 
 private:
-    CharacterSelectButton* AddCard(const std::shared_ptr<const CharacterData>& data, Transform* group);
+    CharacterSelectButton* AddCard(const std::shared_ptr<const CharacterData>& data, Transform& group);
     Sequence CoRouletteAnimRandom(int result);
     void FlashItemRandomly();
     void FlashItemInOrder();

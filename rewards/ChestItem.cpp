@@ -52,7 +52,7 @@ void ChestItem::SetUp(int data) {
     const AssetPath& clipPath = gems ? m_AnimOpenGem : m_AnimOpenCharacter;
     m_AnimationClip = clipPath.empty() ? nullptr : Resources::Load<AnimationClip>(clipPath.path);
     if (!m_AnimationClip) Log::Error("ChestItem: no opening clip {}", clipPath.path);
-    GameObject* prize = prizePath.empty() ? nullptr : Instantiate(prizePath.path, &transform());
+    GameObject* prize = prizePath.empty() ? nullptr : Instantiate(prizePath.path, &transform(), world());
     m_Prize.Reset(prize ? prize->GetComponent<Prize>() : nullptr);
     if (!m_Prize) {
         Log::Error("ChestItem: no prize display {}", prizePath.path);

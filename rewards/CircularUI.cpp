@@ -22,7 +22,7 @@ void CircularUI::Setup(const CharacterDictionary& characters) {
     const float step = characters.size() > 0 ? 360.0f / static_cast<float>(characters.size()) : 0;
     int k = 0;
     for (const auto& [id, data] : characters) {
-        GameObject* placed = m_CircularItemPrefab.empty() ? nullptr : Instantiate(m_CircularItemPrefab.path, &transform());
+        GameObject* placed = m_CircularItemPrefab.empty() ? nullptr : Instantiate(m_CircularItemPrefab.path, &transform(), world());
         CircularItem* item = placed ? placed->GetComponent<CircularItem>() : nullptr;
         if (!item) {
             Log::Error("CircularUI: cannot place the card {}", m_CircularItemPrefab.path);

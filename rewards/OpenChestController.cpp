@@ -26,23 +26,20 @@ void OpenChestController::Fields(FieldVisitor& v) {
 }
 
 void OpenChestController::Start() {
+    Transform* chestParent = PlacementParent(m_ChestParent, "m_ChestParent");
     int chestNumber = 0;
     for (const int value : GameLogic::Generate9Chests()) {
-        GameObject* chest = m_ChestItemPrefab.empty() ? nullptr : Instantiate(m_ChestItemPrefab.path, m_ChestParent.Get());
-        if (chest) {
-            chest->name = "Chest" + std::to_string(++chestNumber);
-            if (auto* item = chest->GetComponent<ChestItem>()) item->SetUp(value);
-        } else {
-            Log::Error("OpenChestController: cannot place the chest {}", m_ChestItemPrefab.path);
-        }
+        if (chestParent) PlaceChest(*chestParent, value, ++chestNumber);
         if (!GameLogic::IsGemPrize(value)) m_TopPrizeId = value;
     }
     if (m_TopPrizeId != 0) {
-        if (m_TopPrizeCharacterParent)
-            CharacterDisplay::Show(m_TopPrizeId, *m_TopPrizeCharacterParent, characterDisplayAutoRotate.Get());
+        if (Transform* anchor = PlacementParent(m_TopPrizeCharacterParent, "m_TopPrizeCharacterParent"))
+            CharacterDisplay::Show(m_TopPrizeId, *anchor, characterDisplayAutoRotate.Get());
     } else {
         m_TopPrizeId = GameLogic::kGemTopPrize;
-        GameObject* gems = m_TopPrizeGemPrefab.empty() ? nullptr : Instantiate(m_TopPrizeGemPrefab.path, m_TopPrizeGemParent.Get());
+        Transform* gemParent = PlacementParent(m_TopPrizeGemParent, "m_TopPrizeGemParent");
+        GameObject* gems =
+            m_TopPrizeGemPrefab.empty() || !gemParent ? nullptr : Instantiate(m_TopPrizeGemPrefab.path, gemParent, world());
         if (gems) {
             gems->transform().SetLocalPosition(Vector3(0, 0, 0));
             gems->transform().SetLocalScale(Vector3(0.8f, 0.8f, 0));
@@ -52,6 +49,16 @@ void OpenChestController::Start() {
         room->topPrize = m_TopPrizeId;
         room->RefreshUI();
     }
+}
+
+void OpenChestController::PlaceChest(Transform& parent, int value, int number) {
+    GameObject* chest = m_ChestItemPrefab.empty() ? nullptr : Instantiate(m_ChestItemPrefab.path, &parent, world());
+    if (!chest) {
+        Log::Error("OpenChestController: cannot place the chest {}", m_ChestItemPrefab.path);
+        return;
+    }
+    chest->name = "Chest" + std::to_string(number);
+    if (auto* item = chest->GetComponent<ChestItem>()) item->SetUp(value);
 }
 
 }  // namespace nf

@@ -38,6 +38,9 @@ protected:
     void ClaimInstance() override { instance.Reset(this); }
 
 private:
+    // Places the chest `number` (from 1, named "Chest<number>") holding `value` under `parent`.
+    void PlaceChest(Transform& parent, int value, int number);
+
     int m_TopPrizeId = 0;
 };
 

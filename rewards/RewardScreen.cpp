@@ -5,6 +5,7 @@
 #include "data/User.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "rewards/RewardsStateSection.h"
 
@@ -34,6 +35,11 @@ void RewardScreen::Awake() {
     RewardsStateSection::Register(world());
     for (ButtonAction& action : ButtonActions())
         if (action.button) action.button->onClick.AddListener(*this, std::move(action.onClick));
+}
+
+Transform* RewardScreen::PlacementParent(const Ref<Transform>& parent, std::string_view field) const {
+    if (!parent) Log::Error("{}: no {}: what goes under it is not placed", TypeName(), field);
+    return parent.Get();
 }
 
 void RewardScreen::BindButton(const Ref<GameObject>& button, const Object& owner, std::function<void()> onClick) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -40,6 +41,11 @@ protected:
         Button* button;
         std::function<void()> onClick;
     };
+
+    // The screen's reference field `field`, the parent of what the screen places, or null with the
+    // missing reference logged. Nothing is placed without it: outside the screen's canvas it would be
+    // neither drawn nor tappable.
+    Transform* PlacementParent(const Ref<Transform>& parent, std::string_view field) const;
 
     // Points the screen's `instance` handle at this screen.
     virtual void ClaimInstance() = 0;

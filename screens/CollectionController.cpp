@@ -86,7 +86,7 @@ void CollectionController::BuildCards() {
     int position = 1;
     int completed = 0;
     for (const auto& [id, row] : Collections::GetCollections(seriesType)) {
-        GameObject* placed = Instantiate(*card, modelCollectionGroup.Get());
+        GameObject* placed = Instantiate(*card, modelCollectionGroup.Get(), world());
         CollectionThumbnailDisplay* display = placed ? placed->GetComponent<CollectionThumbnailDisplay>() : nullptr;
         if (!display) {
             Log::Error("CollectionController: the card template {} has no CollectionThumbnailDisplay", cardPath.path);

@@ -19,7 +19,7 @@ void ShowDirectInfo::Fields(FieldVisitor& v) {
 
 void ShowDirectInfo::Start() {
     if (!m_Canvas && !canvasPrefab.empty()) {
-        if (GameObject* placed = Instantiate(canvasPrefab, &transform()))
+        if (GameObject* placed = Instantiate(canvasPrefab, &transform(), world()))
             m_Canvas.Reset(placed->GetComponentInChildren<Canvas>(true));
         else
             Log::Error("ShowDirectInfo: the canvas template {} could not be placed", canvasPrefab);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 
 namespace nf {
@@ -77,6 +78,11 @@ private:
     void Forget(const Animator& animator);
 
     std::vector<AnimatorTime> NormalizedTimePerAnimator;
+};
+
+template <>
+struct EnumNames<SMB_ForceAnimationEvent::StateEvent::ArgumentType> {
+    static constexpr const char* names[] = {"none", "boolType", "floatType", "intType", "stringType", "SceneObjectType"};
 };
 
 }  // namespace nf

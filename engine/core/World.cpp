@@ -9,7 +9,6 @@
 namespace nf {
 
 namespace {
-World* g_Current = nullptr;
 
 // A sequence that ended by throwing: the exception is logged, the game goes on.
 void LogSequenceFailure(Sequence::Handle h) {
@@ -30,10 +29,9 @@ void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-World::World(std::unique_ptr<FrameClock> clock) : m_Clock(std::move(clock)) { g_Current = this; }
+World::World(std::unique_ptr<FrameClock> clock) : m_Clock(std::move(clock)) {}
 
 World::~World() {
-    g_Current = this;
     std::vector<GameObject*> roots = m_Roots;
     for (GameObject* r : roots)
         if (r->IsAlive()) RemoveObject(*r);
@@ -42,10 +40,7 @@ World::~World() {
     m_Sequences.clear();
     m_DelayedCalls.clear();
     m_Systems.clear();
-    if (g_Current == this) g_Current = nullptr;
 }
-
-World* World::current() { return g_Current; }
 
 GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, name);
@@ -515,7 +510,6 @@ void World::RunUpdate(bool late) {
 }
 
 void World::Frame() {
-    g_Current = this;
     float dt = std::min(m_Clock->NextFrameSeconds(), m_Time.maximumDeltaTime);
     m_Time.unscaledDeltaTime = dt;
     m_Time.deltaTime = dt * m_Time.timeScale;

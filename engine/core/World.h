@@ -63,10 +63,6 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world whose frame is running (or the last one created). Only for placing a template that is
-    // given neither a parent nor a world (Instantiate); everything else is handed its world.
-    static World* current();
-
     Time& time() { return m_Time; }
     const Time& time() const { return m_Time; }
     // Game and real time in seconds as the world sums them (double; time() hands them out as float).

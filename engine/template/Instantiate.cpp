@@ -70,34 +70,14 @@ GameObject* Instantiate(const Template& tmpl, Transform* parent, World& world) {
     return Place(tmpl, parent, world, "Instantiate", nullptr);
 }
 
-GameObject* Instantiate(const Template& tmpl, Transform* parent) {
-    World* world = parent ? &parent->world() : World::current();
-    if (!world) {
-        Log::Error("Instantiate: {}: no world to place it in", tmpl.path());
+GameObject* Instantiate(std::string_view templatePath, Transform* parent, World& world) {
+    std::string error;
+    const auto tmpl = Resources::Load<Template>(templatePath, &error);
+    if (!tmpl) {
+        Log::Error("Instantiate: {}: {}", templatePath, error);
         return nullptr;
     }
-    return Instantiate(tmpl, parent, *world);
-}
-
-namespace {
-
-std::shared_ptr<Template> LoadTemplate(std::string_view templatePath) {
-    std::string error;
-    auto tmpl = Resources::Load<Template>(templatePath, &error);
-    if (!tmpl) Log::Error("Instantiate: {}: {}", templatePath, error);
-    return tmpl;
-}
-
-}  // namespace
-
-GameObject* Instantiate(std::string_view templatePath, Transform* parent, World& world) {
-    const auto tmpl = LoadTemplate(templatePath);
-    return tmpl ? Instantiate(*tmpl, parent, world) : nullptr;
-}
-
-GameObject* Instantiate(std::string_view templatePath, Transform* parent) {
-    const auto tmpl = LoadTemplate(templatePath);
-    return tmpl ? Instantiate(*tmpl, parent) : nullptr;
+    return Instantiate(*tmpl, parent, world);
 }
 
 GameObject* Clone(GameObject& original, Transform* parent) {

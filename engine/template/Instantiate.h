@@ -6,16 +6,13 @@
 
 namespace nf {
 
-// Places a template under `parent` (null: at the root of the world). All objects and components are
-// created and their fields and references set before any of them wakes: OnLoaded then runs on every
-// component, Awake and OnEnable on those of active objects, in hierarchy order. Returns the root,
-// or null with the error logged.
+// Places a template in `world` under `parent` (null: at the world's root; otherwise an object of
+// `world`). All objects and components are created and their fields and references set before any
+// of them wakes: OnLoaded then runs on every component, Awake and OnEnable on those of active
+// objects, in hierarchy order. Returns the root, or null with the error logged.
 GameObject* Instantiate(const Template& tmpl, Transform* parent, World& world);
-// In the world of `parent`, or World::current() without one.
-GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
 // Loads the template through Resources first ("Prefabs/Key").
 GameObject* Instantiate(std::string_view templatePath, Transform* parent, World& world);
-GameObject* Instantiate(std::string_view templatePath, Transform* parent = nullptr);
 
 // A copy of a live object and its tree under `parent`, with the original's local transform values.
 // References to objects inside the copied tree point at their copies; references outside keep their

@@ -15,6 +15,10 @@ enum class ScreenMatchMode {
     Expand = 1,              // the smaller ratio: the whole reference area stays visible
     Shrink = 2,              // the larger ratio: the reference area fills the screen
 };
+template <>
+struct EnumNames<ScreenMatchMode> {
+    static constexpr const char* names[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
+};
 
 // Sets the scale factor of the canvas on the same object. With screen-size scaling the UI is authored
 // for `referenceResolution` (1080×1920) and scaled to the screen; the width/height blend is done on a

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,10 @@ enum class MovementType {
     Unrestricted = 0,
     Elastic = 1,  // may be pulled past the edges, springs back
     Clamped = 2,  // never leaves the viewport's edges
+};
+template <>
+struct EnumNames<MovementType> {
+    static constexpr const char* names[] = {"Unrestricted", "Elastic", "Clamped"};
 };
 
 // A scroll view: `content` moves inside `viewport` (this object's rect when unset) as a finger drags

@@ -70,7 +70,7 @@ void CollectionTest::SetUp() {
     settings.screenWidth = 1080;
     settings.screenHeight = 1920;
     m_Host = std::make_unique<EngineHost>(std::move(settings));
-    ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr));
+    ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr, world()));
     m_LogMark = Log::NextIndex();
 }
 

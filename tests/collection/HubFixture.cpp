@@ -71,7 +71,7 @@ void HubFixture::SetUp() {
                               "Settings"})
         PutRecordingScene(scene);
     // The persistent managers (audio, content lookup and its gem flights) as the game places them.
-    ASSERT_NE(Instantiate("Prefabs/Services", nullptr), nullptr);
+    ASSERT_NE(Instantiate("Prefabs/Services", nullptr, world()), nullptr);
 }
 
 void HubFixture::TearDown() {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,8 +12,10 @@
 
 #include "data/Characters.h"
 #include "data/User.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/template/Instantiate.h"
+#include "engine/template/Template.h"
 #include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineAnalytics.h"
 #include "platform/Platform.h"
@@ -36,7 +39,7 @@ protected:
         quiet.off = true;  // a rewarded video is granted at once
         quiet.loadSeconds = 0;
         Platform::Install(std::make_unique<OfflineAdNetwork>(quiet));
-        ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr)) << "the persistent managers, the ads manager among them";
+        ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr, world())) << "the persistent managers, the ads manager among them";
         for (int i = 0; i < 200 && !FirebaseManager::FirebaseReady.load(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frames(1);
@@ -55,6 +58,18 @@ protected:
             Frames(1);
         }
         return done();
+    }
+
+    // Replaces the shipped scene `name` with a copy whose `component` lacks the field `field`.
+    static void PutSceneWithout(const std::string& name, const std::string& component, const std::string& field) {
+        const std::string path = "Scenes/" + name;
+        const std::optional<std::string> text = Resources::LoadText(path);
+        ASSERT_TRUE(text) << path;
+        TemplateJson scene = TemplateJson::parse(*text);
+        ASSERT_TRUE(EraseField(scene, component, field)) << path << " has no " << component << "." << field;
+        auto parsed = Template::Parse(scene, path + ".json");
+        ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+        Resources::Put<Template>(path, parsed.value());
     }
 
     // Loads a screen and runs until it stands.
@@ -80,6 +95,16 @@ protected:
     std::shared_ptr<ServiceEventLog> events = std::make_shared<ServiceEventLog>();
 
 private:
+    static bool EraseField(TemplateJson& node, const std::string& component, const std::string& field) {
+        if (node.contains("components"))
+            for (TemplateJson& c : node["components"])
+                if (c.value("type", "") == component && c.contains("fields") && c["fields"].erase(field) > 0) return true;
+        if (node.contains("children"))
+            for (TemplateJson& child : node["children"])
+                if (EraseField(child, component, field)) return true;
+        return false;
+    }
+
     std::vector<nlohmann::json> m_Records;
 };
 

@@ -47,7 +47,7 @@ TEST_F(ShellFlowTest, AFirstLaunchWipesTheEmptyStoreAndPlaysMainCollectionOneSta
 
 // The buttons of the level, settings and popup screens click with the common tap sound.
 TEST_F(ShellFlowTest, ButtonsPlayTheTapSound) {
-    ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr)) << "the persistent managers, the audio manager among them";
+    ASSERT_TRUE(Instantiate("Prefabs/Services", nullptr, world())) << "the persistent managers, the audio manager among them";
     LaunchIntoTheFirstLevel();
     const auto tapSounds = [this](const std::string& button) {
         Drive({{"op", "state"}});

@@ -43,7 +43,7 @@ protected:
         navigator().SetLoadingSceneName(kLoadingScene);
         navigator().Load("AdsTestBase");
         network = &Platform::Install(std::make_unique<OfflineAdNetwork>(behaviour));
-        GameObject* overlay = Instantiate("Prefabs/AdOverlay", nullptr);
+        GameObject* overlay = Instantiate("Prefabs/AdOverlay", nullptr, host->world());
         ASSERT_NE(overlay, nullptr);
         host->world().DontDestroyOnLoad(overlay);
     }

@@ -48,7 +48,7 @@ TEST_F(DebugToolsTest, OnlyADevelopmentBuildIsInDebugModeAndKeepsDebugOnlyObject
         EXPECT_EQ(debugOnly->activeSelf(), development);
 
         // The game's debug menu, with its on-screen button, exists only in the development build.
-        GameObject* menu = Instantiate("Prefabs/DebugMenu", nullptr);
+        GameObject* menu = Instantiate("Prefabs/DebugMenu", nullptr, world());
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->activeInHierarchy(), development);
 
@@ -71,7 +71,7 @@ TEST_F(DebugToolsTest, ALaterManagerDestroysItselfAndNoManagerMeansNoDebugMode) 
 
 TEST_F(DebugToolsTest, FastForwardCyclesTheTimeScaleOneThreeFiveSeven) {
     CreateManager(true);
-    GameObject* menu = Instantiate("Prefabs/DebugMenu", nullptr);
+    GameObject* menu = Instantiate("Prefabs/DebugMenu", nullptr, world());
     auto* debug = menu->GetComponent<DebugInfoScript>();
     ASSERT_NE(debug, nullptr);
     std::vector<float> scales;
@@ -90,7 +90,7 @@ TEST_F(DebugToolsTest, FastForwardCyclesTheTimeScaleOneThreeFiveSeven) {
 
 TEST_F(DebugToolsTest, TheFrameRateIsRecomputedOncePerRefreshWindow) {
     CreateManager(true);
-    auto* debug = Instantiate("Prefabs/DebugMenu", nullptr)->GetComponent<DebugInfoScript>();
+    auto* debug = Instantiate("Prefabs/DebugMenu", nullptr, world())->GetComponent<DebugInfoScript>();
     host->Frame();
     EXPECT_EQ(debug->fps->text, "");
     debug->ToggleFPS(true);

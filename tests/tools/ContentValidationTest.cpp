@@ -95,7 +95,7 @@ TEST(ContentValidationTest, AStageThatCannotBeWonIsReported) {
     settings.contentDir = NF_CONTENT_DIR;
     settings.seed = 1;
     EngineHost host(std::move(settings));
-    ASSERT_TRUE(Instantiate("Prefabs/ReferenceManager", nullptr));
+    ASSERT_TRUE(Instantiate("Prefabs/ReferenceManager", nullptr, host.world()));
     auto scene = Resources::Load<Template>("Scenes/Game");
     ASSERT_TRUE(scene);
     std::string text = ReadFile(std::filesystem::path(NF_CONTENT_DIR) / "Scenes/Game.json");

@@ -105,7 +105,6 @@ TEST(Camera, TargetTextureSetsThePixelSize) {
 
 TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     World world;
-    world.Frame();  // makes this the current world
     EXPECT_EQ(Camera::main(world), nullptr);
     GameObject* ui = world.CreateGameObject("UICamera");
     ui->AddComponent<Camera>()->depth = 5;

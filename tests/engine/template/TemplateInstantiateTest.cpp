@@ -88,7 +88,7 @@ TEST_F(TemplateLifecycleTest, UnderAnInactiveParentNothingWakesUntilItIsActivate
     parent->SetActive(false);
     auto tmpl = ParseOrFail(R"({"name":"Child","components":[{"type":"Recorder","fields":{"id":"child"}}]})");
     ASSERT_TRUE(tmpl);
-    GameObject* child = Instantiate(*tmpl, &parent->transform());
+    GameObject* child = Instantiate(*tmpl, &parent->transform(), world);
     ASSERT_TRUE(child);
     EXPECT_EQ(child->transform().parent(), &parent->transform());
     EXPECT_EQ(Recorder::events, std::vector<std::string>{"loaded child"});
@@ -154,7 +154,7 @@ TEST_F(TemplateFilesTest, NestedPlacementsKeepTheirReferencesInsideEachCopy) {
         {"template":"Prefabs/Key","name":"KeyA","transform":{"position":[1,0,0]}},
         {"template":"Prefabs/Key","name":"KeyB","active":false},
         {"name":"Hud","components":[{"type":"EveryField","fields":{"gauge":"KeyA/Body","target":"KeyB"}}]}]})");
-    GameObject* level = Instantiate("Scenes/Level");
+    GameObject* level = Instantiate("Scenes/Level", nullptr, world);
     ASSERT_TRUE(level);
     Transform* keyA = level->transform().Find("KeyA");
     Transform* keyB = level->transform().Find("KeyB");
@@ -179,7 +179,7 @@ TEST_F(TemplateFilesTest, NestedPlacementsKeepTheirReferencesInsideEachCopy) {
 TEST_F(TemplateFilesTest, AFileMayItselfPlaceAnotherTemplate) {
     WriteKeyPrefab();
     Write("Prefabs/BigKey.json", R"({"template":"Prefabs/Key","name":"BigKey","transform":{"scale":[2,2,2]}})");
-    GameObject* key = Instantiate("Prefabs/BigKey");
+    GameObject* key = Instantiate("Prefabs/BigKey", nullptr, world);
     ASSERT_TRUE(key);
     EXPECT_EQ(key->name, "BigKey");
     EXPECT_EQ(key->transform().localScale(), Vector3(2));
@@ -220,7 +220,7 @@ TEST_F(TemplateFilesTest, PlacementErrorsNameTheFileAndPath) {
 
 TEST_F(TemplateFilesTest, InstantiateByPathLogsWhatFailed) {
     uint64_t since = Log::NextIndex();
-    EXPECT_EQ(Instantiate("Scenes/Absent"), nullptr);
+    EXPECT_EQ(Instantiate("Scenes/Absent", nullptr, world), nullptr);
     EXPECT_TRUE(Logged(since, "Instantiate: Scenes/Absent: "));
     EXPECT_TRUE(world.Roots().empty());
 }

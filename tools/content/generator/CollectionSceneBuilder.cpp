@@ -210,8 +210,8 @@ NodeBuilder BrowserScroll(BrowserRefs& refs) {
                                        {"spacing", {kCardSpacing, kRowSpacing}},
                                        {"constraint", NodeBuilder::Enum(GridConstraint::FixedColumnCount)},
                                        {"constraintCount", 3}})
-        .Component("ContentSizeFitter", {{"horizontalFit", static_cast<int>(FitMode::Unconstrained)},
-                                         {"verticalFit", static_cast<int>(FitMode::PreferredSize)}});
+        .Component("ContentSizeFitter", {{"horizontalFit", NodeBuilder::Enum(FitMode::Unconstrained)},
+                                         {"verticalFit", NodeBuilder::Enum(FitMode::PreferredSize)}});
     NodeBuilder viewport = UiNode::Make("Viewport", UiNode::Fill());
     viewport.Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("RectMask2D")
@@ -224,7 +224,7 @@ NodeBuilder BrowserScroll(BrowserRefs& refs) {
                                   {"viewport", viewport.Ref()},
                                   {"horizontal", false},
                                   {"vertical", true},
-                                  {"movementType", static_cast<int>(MovementType::Elastic)},
+                                  {"movementType", NodeBuilder::Enum(MovementType::Elastic)},
                                   {"scrollSensitivity", 120}})
         .Child(viewport);
     return scroll;

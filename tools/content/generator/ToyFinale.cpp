@@ -404,10 +404,10 @@ TemplateJson StateEvent(const Event& e, float length) {
                          {"m_repeatOnLoop", false}};
     using ArgumentType = SMB_ForceAnimationEvent::StateEvent::ArgumentType;
     if (e.argument >= 0) {
-        json["m_parameterType"] = static_cast<int>(ArgumentType::intType);
+        json["m_parameterType"] = NodeBuilder::Enum(ArgumentType::intType);
         json["m_intParameter"] = e.argument;
     } else {
-        json["m_parameterType"] = static_cast<int>(ArgumentType::none);
+        json["m_parameterType"] = NodeBuilder::Enum(ArgumentType::none);
     }
     return json;
 }
