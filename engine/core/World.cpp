@@ -443,6 +443,15 @@ bool World::IsInvoking(const Behaviour& owner, const std::string& name) const {
 
 void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) { m_PhaseHooks[phase].push_back(std::move(hook)); }
 
+std::size_t SystemSlot(std::atomic<std::size_t>& slot) {
+    static std::atomic<std::size_t> s_LastSlot{0};
+    std::size_t current = slot.load(std::memory_order_acquire);
+    if (current != 0) return current;
+    const std::size_t taken = s_LastSlot.fetch_add(1, std::memory_order_relaxed) + 1;
+    // Another thread may have given the type a slot meanwhile: theirs holds, this number goes unused.
+    return slot.compare_exchange_strong(current, taken, std::memory_order_acq_rel) ? taken : current;
+}
+
 void World::StepSystems(FramePhase phase) {
     for (std::size_t i = 0; i < m_Systems.size(); ++i) m_Systems[i]->Step(phase);
     auto it = m_PhaseHooks.find(phase);

@@ -1,10 +1,10 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -47,6 +47,13 @@ private:
     friend class World;
     World* m_OwnerWorld = nullptr;
 };
+
+// Each system type's slot in a world's system table: a small number taken the first time the type is
+// added to any world, the same in every world (0 until then). Looking a system up is an index.
+template <class T>
+inline std::atomic<std::size_t> g_SystemSlot{0};
+// The slot of a type, taking the next free one if it has none yet.
+std::size_t SystemSlot(std::atomic<std::size_t>& slot);
 
 // Owns every GameObject, runs the frame and the timed work of behaviours.
 class World {
@@ -110,13 +117,16 @@ public:
         T& ref = *sys;
         ref.m_OwnerWorld = this;
         m_Systems.push_back(std::move(sys));
-        m_SystemIndex[std::type_index(typeid(T))] = &ref;
+        const std::size_t slot = SystemSlot(g_SystemSlot<T>);
+        if (slot >= m_SystemBySlot.size()) m_SystemBySlot.resize(slot + 1, nullptr);
+        m_SystemBySlot[slot] = &ref;
         return ref;
     }
+    // The system of exactly type T last added to this world; null if none was.
     template <class T>
     T* GetSystem() const {
-        auto it = m_SystemIndex.find(std::type_index(typeid(T)));
-        return it == m_SystemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = g_SystemSlot<T>.load(std::memory_order_relaxed);
+        return slot < m_SystemBySlot.size() ? static_cast<T*>(m_SystemBySlot[slot]) : nullptr;
     }
     // Extra work in a phase without a system (front ends: render, driver hooks).
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -190,7 +200,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Objects;  // every object, roots and children
     std::vector<GameObject*> m_Roots;
     std::vector<std::unique_ptr<WorldSystem>> m_Systems;
-    std::unordered_map<std::type_index, WorldSystem*> m_SystemIndex;
+    std::vector<WorldSystem*> m_SystemBySlot;  // by system slot; slot 0 (no type) stays null
     std::map<FramePhase, std::vector<std::function<void()>>> m_PhaseHooks;
     std::vector<Ref<Component>> m_StartQueue;
     std::vector<RunningSequence> m_Sequences;
