@@ -39,7 +39,13 @@ World::~World() {
         if (s.root) s.root.destroy();
     m_Sequences.clear();
     m_DelayedCalls.clear();
-    m_Systems.clear();
+    // Systems go last-added first, each out of the table before it is destroyed, so a system's destructor
+    // that looks another one up finds it alive or not at all.
+    while (!m_Systems.empty()) {
+        for (WorldSystem*& slot : m_SystemBySlot)
+            if (slot == m_Systems.back().get()) slot = nullptr;
+        m_Systems.pop_back();
+    }
 }
 
 GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {

@@ -75,3 +75,30 @@ TEST(SystemTable, SlotsTakenFromManyThreadsAreDistinctAndKept) {
     }
     EXPECT_EQ(distinct.size(), slots.size());
 }
+
+namespace {
+
+// Records, as it is destroyed, whether its world still finds a Gauge and a Counter.
+struct Farewell : WorldSystem {
+    Farewell(bool& gaugeSeen, bool& counterSeen) : gauge(gaugeSeen), counter(counterSeen) {}
+    ~Farewell() override {
+        gauge = ownerWorld()->GetSystem<Gauge>() != nullptr;
+        counter = ownerWorld()->GetSystem<Counter>() != nullptr;
+    }
+    bool& gauge;
+    bool& counter;
+};
+
+}  // namespace
+
+TEST(SystemTable, AWorldDestroysItsSystemsLastAddedFirstAndNeverHandsOutADestroyedOne) {
+    bool gaugeSeen = false, counterSeen = true;
+    {
+        World world;
+        world.AddSystem<Gauge>();
+        world.AddSystem<Farewell>(gaugeSeen, counterSeen);
+        world.AddSystem<Counter>();
+    }
+    EXPECT_TRUE(gaugeSeen);     // added before it: still alive
+    EXPECT_FALSE(counterSeen);  // added after it: already gone, and not found
+}
