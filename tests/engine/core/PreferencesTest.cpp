@@ -406,7 +406,9 @@ TEST_F(PreferencesFile, KilledWhileSavingLeavesTheOldOrTheNewGeneration) {
     std::uniform_int_distribution<int64_t> delayMicros(0, 4 * saveTime.count() + 500);
     int previous = 0;
     int roundsThatSaved = 0;
-    for (int round = 0; round < 200; ++round) {
+    // A loaded machine (a sanitizer build on two cores) saves less per round: then more rounds run.
+    constexpr int kRounds = 200, kMaxRounds = 1000, kSavedRounds = 20;
+    for (int round = 0; round < kRounds || (roundsThatSaved < kSavedRounds && round < kMaxRounds); ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
@@ -430,6 +432,6 @@ TEST_F(PreferencesFile, KilledWhileSavingLeavesTheOldOrTheNewGeneration) {
         previous = generation;
     }
     // Most rounds are killed after some saves; a few are enough to show the kills hit saves under way.
-    EXPECT_GE(roundsThatSaved, 20) << "the children saved too little for the kills to mean anything";
+    EXPECT_GE(roundsThatSaved, kSavedRounds) << "the children saved too little for the kills to mean anything";
     EXPECT_TRUE(FilesStartingWith(folder, "prefs.json.corrupt-").empty());
 }
