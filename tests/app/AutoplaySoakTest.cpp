@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "ScratchFolder.h"
 #include "engine/host/EngineHost.h"
 
 namespace nf {
@@ -24,12 +25,6 @@ constexpr int kFrames = 25000;
 
 class AutoplaySoak : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("nf-autoplay-soak-" + std::to_string(::getpid()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir / "data");
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
     int RunSoak(int frames);
 
     std::string ReadFile(const fs::path& file) const {
@@ -37,7 +32,8 @@ protected:
         return {std::istreambuf_iterator<char>(f), {}};
     }
 
-    fs::path m_Dir;
+    test::ScratchFolder m_Scratch{"nf-autoplay-soak"};
+    const fs::path& m_Dir = m_Scratch.path();
 };
 
 // Every part obtained in the stored progress document, over the collections of both series.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "DriverSession.h"
+#include "ScratchFolder.h"
 
 namespace nf {
 namespace {
@@ -26,15 +27,6 @@ json Progress(int id, int series, int parts, bool painted) {
 
 class BrowserScenario : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("nf-browser-" + std::to_string(::getpid()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir / "data");
-    }
-    void TearDown() override {
-        m_Game.reset();
-        fs::remove_all(m_Dir);
-    }
     void Launch(const std::vector<std::string>& args) {
         m_Game = std::make_unique<test::DriverSession>(m_Dir / "data", m_Dir / "stderr.txt", args);
         ASSERT_TRUE(m_Game->started());
@@ -94,7 +86,8 @@ protected:
         return browser;
     }
 
-    fs::path m_Dir;
+    test::ScratchFolder m_Scratch{"nf-browser"};
+    const fs::path& m_Dir = m_Scratch.path();
     std::unique_ptr<test::DriverSession> m_Game;
 };
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "ScratchFolder.h"
 #include "engine/host/EngineHost.h"
 #include "engine/core/Preferences.h"
 
@@ -24,13 +25,6 @@ using json = nlohmann::json;
 
 class DriverProcess : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("nf-driver-process-" + std::to_string(::getpid()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir / "data");
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-
     std::unique_ptr<test::ChildProcess> Launch(std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {"--headless", "--driver", "--content", NF_CONTENT_DIR, "--data-dir",
                                          (m_Dir / "data").string(), "--seed", "3", "--clock", "2026-03-10T15:00:00",
@@ -55,7 +49,8 @@ protected:
         return {std::istreambuf_iterator<char>(f), {}};
     }
 
-    fs::path m_Dir;
+    test::ScratchFolder m_Scratch{"nf-driver-process"};
+    const fs::path& m_Dir = m_Scratch.path();
 };
 
 TEST_F(DriverProcess, ScriptedSessionThenQuit) {

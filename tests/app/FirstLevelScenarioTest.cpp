@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "DriverSession.h"
+#include "ScratchFolder.h"
 
 namespace nf {
 namespace {
@@ -17,15 +18,8 @@ using json = nlohmann::json;
 class FirstLevelScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("nf-first-level-" + std::to_string(::getpid()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir / "data");
         m_Game = std::make_unique<test::DriverSession>(m_Dir / "data", m_Dir / "stderr.txt");
         ASSERT_TRUE(m_Game->started());
-    }
-    void TearDown() override {
-        m_Game.reset();
-        fs::remove_all(m_Dir);
     }
 
     json Ask(const json& request) { return m_Game->Ask(request); }
@@ -33,7 +27,8 @@ protected:
     void Step(int frames) { m_Game->Step(frames); }
     bool Received(const json& expected) const { return m_Game->Received(expected); }
 
-    fs::path m_Dir;
+    test::ScratchFolder m_Scratch{"nf-first-level"};
+    const fs::path& m_Dir = m_Scratch.path();
     std::unique_ptr<test::DriverSession> m_Game;
 };
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "DriverSession.h"
+#include "ScratchFolder.h"
 
 namespace nf {
 namespace {
@@ -20,15 +21,6 @@ using json = nlohmann::json;
 
 class HubLoopScenario : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("nf-hub-loop-" + std::to_string(::getpid()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir / "data");
-    }
-    void TearDown() override {
-        m_Game.reset();
-        fs::remove_all(m_Dir);
-    }
     void Launch(const std::vector<std::string>& args = {}) {
         m_Game.reset();
         m_Game = std::make_unique<test::DriverSession>(m_Dir / "data", m_Dir / "stderr.txt", args);
@@ -64,7 +56,8 @@ protected:
         }
         return m_Game->WinLevelByDrags();
     }
-    fs::path m_Dir;
+    test::ScratchFolder m_Scratch{"nf-hub-loop"};
+    const fs::path& m_Dir = m_Scratch.path();
     std::unique_ptr<test::DriverSession> m_Game;
     std::vector<std::string> m_Sounds;
     std::vector<std::string> m_Log;

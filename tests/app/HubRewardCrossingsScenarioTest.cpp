@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "DriverSession.h"
+#include "ScratchFolder.h"
 
 namespace nf {
 namespace {
@@ -46,15 +47,6 @@ json AllMainCollections() {
 
 class HubRewardCrossings : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() / ("nf-hub-rewards-" + std::to_string(::getpid()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir / "data");
-    }
-    void TearDown() override {
-        m_Game.reset();
-        fs::remove_all(m_Dir);
-    }
     // Starts the game on the progress document `progress` (plus `prefs`), with half-second videos.
     void Launch(json progress, const json& prefs = json::object(), const std::vector<std::string>& args = {}) {
         m_Game.reset();
@@ -111,7 +103,8 @@ protected:
     }
     json StoredProgress() { return json::parse(StoredPrefs()["USER_DATA"]["text"].get<std::string>(), nullptr, false); }
 
-    fs::path m_Dir;
+    test::ScratchFolder m_Scratch{"nf-hub-rewards"};
+    const fs::path& m_Dir = m_Scratch.path();
     std::unique_ptr<test::DriverSession> m_Game;
 };
 
