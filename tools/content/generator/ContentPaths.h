@@ -52,6 +52,7 @@ struct ContentPaths {
     static constexpr const char* kToggleOffSprite = "Textures/UI/ToggleOff.png";
     static constexpr const char* kToggleOnSprite = "Textures/UI/ToggleOn.png";
     static constexpr const char* kGemSprite = "Textures/UI/Gem.png";
+    static constexpr const char* kVideoSprite = "Textures/UI/Video.png";
     static std::string CharacterIcon(int id) { return "Textures/UI/Characters/Character " + std::to_string(id) + ".png"; }
 
     // Characters.

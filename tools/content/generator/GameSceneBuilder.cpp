@@ -21,7 +21,7 @@ namespace {
 
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
-constexpr Vector2 kBackgroundSize{11, 13.5f};
+constexpr Vector2 kBackgroundSize{11, 19.5f};
 // The bottom controls stay above the ad banner.
 constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
 
@@ -211,23 +211,45 @@ NodeBuilder ModeSwitch(SceneRefs& refs) {
     return panel;
 }
 
-// The tutorial hand's rest point, relative to the tutorial panel (over the bottom bar, under the board).
-constexpr float kHandRestX = 250;
-constexpr float kHandRestY = 440;
+// The tutorial hand's rest point, relative to the point it shows (the fingertip's offset from the
+// middle of its picture, so the fingertip touches the line).
+constexpr float kHandRestX = 11;
+constexpr float kHandRestY = -71;
+// The tutorial panel hangs under the top bar, over the far edge of the board: clear of the mode switch
+// and of the laser's start.
+constexpr float kTutorialTop = -318;
 
 NodeBuilder Tutorial(SceneRefs& refs) {
-    NodeBuilder text = UiNode::Make("Text", UiNode::Fill(24));
-    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 46, Color::White(), TextAnchor::MiddleCenter));
+    NodeBuilder text = UiNode::Make("Text", UiNode::Fill(16));
+    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 42, Color::White(), TextAnchor::MiddleCenter));
     NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}));
     hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
         .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}});
-    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, kBannerInset + 10}, {900, 160}));
+    NodeBuilder anchor = UiNode::Make("HandAnchor", UiNode::At({0.5f, 0.5f}, {0, 0}, {1, 1}));
+    anchor.Child(hand);
+    NodeBuilder tutorial = UiNode::Make("Tutorial", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, kTutorialTop}, {820, 136}});
     refs.tutorial = tutorial.Ref();
-    tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
-        .Component("Tutorial", {{"PanelTutorial", tutorial.Ref()}, {"HandImage", hand.Ref()}, {"text", text.Ref()}})
+    tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 0.92f}, false, true))
+        .Component("Tutorial", {{"PanelTutorial", tutorial.Ref()},
+                                {"HandImage", hand.Ref()},
+                                {"text", text.Ref()},
+                                {"handAnchor", anchor.Ref()}})
         .Child(text)
-        .Child(hand);
+        .Child(anchor);
     return tutorial;
+}
+
+// The win's title, hidden until the level is won.
+NodeBuilder LevelComplete() {
+    NodeBuilder title = UiNode::Make("LevelComplete", UiNode::At({0.5f, 0.72f}, {0, 0}, {880, 200}));
+    title.Active(false)
+        .Component("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
+        .Component("LevelCompleteTitle", {{"group", title.Ref()}})
+        .Child(UiNode::Make("Ribbon", UiNode::Fill())
+                   .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {1.0f, 0.62f, 0.2f, 1}, false, true)))
+        .Child(UiNode::Make("Title", UiNode::Fill(12))
+                   .Component("Text", UiNode::TextFields("LEVEL COMPLETE", 84, Color::White(), TextAnchor::MiddleCenter)));
+    return title;
 }
 
 NodeBuilder Canvas(SceneRefs& refs) {
@@ -238,6 +260,7 @@ NodeBuilder Canvas(SceneRefs& refs) {
     canvas.Child(TopBar(refs))
         .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 240}}).Child(ModeSwitch(refs)))
         .Child(Tutorial(refs))
+        .Child(LevelComplete())
         .Child(shield);
     return canvas;
 }

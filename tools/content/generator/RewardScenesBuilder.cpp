@@ -83,6 +83,11 @@ NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const 
     return button;
 }
 
+// The video mark of a button that leads to a video offer.
+NodeBuilder VideoMark(const UiNode::Rect& rect) {
+    return UiNode::Image("VideoMark", rect, ContentPaths::kVideoSprite, Color::White());
+}
+
 // The camera that clears to the backdrop, and the backdrop gradient drawn by it (behind the 3D pieces).
 NodeBuilder Camera() {
     NodeBuilder camera("Main Camera");
@@ -321,7 +326,8 @@ void WriteOpenChest(ContentWriter& out) {
     buttons
         .Child(getKeys.Active(false)
                    .Child(UiNode::Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
-                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, "GET 3 KEYS", 60, Color::White())))
+                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-190, 0}}, "GET 3 KEYS", 60, Color::White()))
+                   .Child(VideoMark(UiNode::At({1, 0.5f}, {-62, 0}, {84, 63}))))
         .Child(skip.Active(false))
         .Child(next.Active(false));
     NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
@@ -435,7 +441,8 @@ void WriteCharacterSelect(ContentWriter& out) {
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(price);
     NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
-    video.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
+    video.Child(VideoMark(UiNode::At({0, 1}, {52, -40}, {64, 48})))
+        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
     NodeBuilder back = TextButton("Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
@@ -502,6 +509,7 @@ void WriteMysteriousGift(ContentWriter& out) {
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
     NodeBuilder gemBoard = GemCounter();
     NodeBuilder open = TextButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66);
+    open.Child(VideoMark(UiNode::At({0, 0.5f}, {90, 0}, {92, 69})));
     NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
     NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
@@ -543,7 +551,8 @@ void WriteBonus(ContentWriter& out) {
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
         .Child(UiNode::Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
-        .Child(yes.Child(UiNode::Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
+        .Child(yes.Child(UiNode::Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White()))
+                   .Child(VideoMark(UiNode::At({1, 0.5f}, {-70, 0}, {84, 63}))))
         .Child(skip.Active(false));
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(card);
