@@ -49,15 +49,26 @@ void WinSequence::Play() const {
     }
     if (m_Character) m_Character->StopLaserAndClear();
     ShowCutObject();
-    if (m_Character) TransformTweens::MoveY(m_Character->transform(), kCharacterRiseY, kCharacterRiseSeconds);
+    if (m_Character) {
+        Transform& character = m_Character->transform();
+        const Camera* camera = m_Stage ? Camera::main(m_Stage->world()) : nullptr;
+        if (const std::optional<Vector3> under = UnderView(camera, Vector2(kHoldViewportX, kCharacterViewportY), kCharacterRiseY))
+            TransformTweens::Move(character, *under, kCharacterRiseSeconds).SetEase(Ease::OutQuad);
+        else
+            TransformTweens::MoveY(character, kCharacterRiseY, kCharacterRiseSeconds);
+    }
+}
+
+std::optional<Vector3> WinSequence::UnderView(const Camera* camera, const Vector2& viewport, float height) {
+    if (!camera) return std::nullopt;
+    const Ray ray = camera->ViewportPointToRay(viewport);
+    const float down = ray.origin.y - height;
+    if (!(ray.direction.y < -1e-4f) || down <= 0) return std::nullopt;
+    return ray.origin + ray.direction * (down / -ray.direction.y);
 }
 
 Vector3 WinSequence::HoldPoint(const Camera* camera, const Vector3& fallback) {
-    if (!camera) return fallback;
-    const Ray ray = camera->ViewportPointToRay(Vector2(kHoldViewportX, kHoldViewportY));
-    const float down = ray.origin.y - kCutObjectLiftHeight;
-    if (!(ray.direction.y < -1e-4f) || down <= 0) return fallback;
-    return ray.origin + ray.direction * (down / -ray.direction.y);
+    return UnderView(camera, Vector2(kHoldViewportX, kHoldViewportY), kCutObjectLiftHeight).value_or(fallback);
 }
 
 float WinSequence::HoldScale(const Camera* camera, const Vector3& point, float radius) {

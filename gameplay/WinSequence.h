@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace nf {
@@ -11,7 +13,7 @@ class Stage;
 // The level's win presentation: the win sound, the explosion on the board, the board and waypoints
 // hidden, the "LEVEL COMPLETE" title, the cut shape lifted into the middle of the view (shrunk if it
 // would not fit there while it turns) and spun about the vertical axis without end, the laser character
-// raised. Its tweens run until the screen is unloaded.
+// raised (to under the shape when a camera frames them). Its tweens run until the screen is unloaded.
 class WinSequence {
 public:
     static constexpr float kCutObjectRiseSeconds = 2;
@@ -22,7 +24,9 @@ public:
     // The lifted shape's height over the board, and the point of the view it is held under.
     static constexpr float kCutObjectLiftHeight = 2;
     static constexpr float kHoldViewportX = 0.5f;
-    static constexpr float kHoldViewportY = 0.46f;
+    static constexpr float kHoldViewportY = 0.44f;
+    // The laser character rises to present the shape from under it.
+    static constexpr float kCharacterViewportY = 0.16f;
     // Share of the view's half width the turning shape may take.
     static constexpr float kHoldViewShare = 0.82f;
     static const Vector3 kCutObjectLift;  // from the laser head, where no camera frames the shape
@@ -36,6 +40,8 @@ public:
     // Where the cut shape is held: under the view's hold point at the lift height; without a camera (or
     // with one that does not look down at that height) `fallback`.
     static Vector3 HoldPoint(const Camera* camera, const Vector3& fallback);
+    // The point under `viewport` at `height` over the board; nullopt without a camera looking down there.
+    static std::optional<Vector3> UnderView(const Camera* camera, const Vector2& viewport, float height);
     // The scale (at most 1) at which a shape reaching `radius` from its pivot, about a vertical axis,
     // stays inside the hold share of the view's width at `point`.
     static float HoldScale(const Camera* camera, const Vector3& point, float radius);

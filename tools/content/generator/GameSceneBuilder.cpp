@@ -145,11 +145,11 @@ NodeBuilder Trail(const SceneRefs& refs) {
 
 NodeBuilder KeySlots(SceneRefs& refs) {
     NodeBuilder keys = UiNode::Make("Keys", UiNode::At({0, 1}, {36, -44}, {332, 112}));
-    keys.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.55f}, false, true));
+    keys.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 0.35f}, false, true));
     // The pivot of the panel is its top-left corner; the slots sit on its middle line, pivoted at their
-    // centres, where a collected key's icon lands.
+    // centres, where a collected key's icon lands, evenly about the panel's middle.
     for (int i = 0; i < 3; ++i) {
-        const UiNode::Rect slot{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {108 + 104.0f * i, 0}, {92, 92}};
+        const UiNode::Rect slot{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {166 + 104.0f * (i - 1), 0}, {92, 92}};
         NodeBuilder key = UiNode::Make(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)), slot);
         key.Component("Image", UiNode::ImageFields(ContentPaths::kKeySprite, Color::White(), false, false));
         refs.keys.push_back(key.Ref());
@@ -170,14 +170,14 @@ NodeBuilder SettingsButton(SceneRefs& refs) {
 }
 
 NodeBuilder ProgressBar(SceneRefs& refs) {
-    NodeBuilder value = UiNode::Make("Value", {{0, 0}, {0.68f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    value.Component("Text", UiNode::TextFields("0", 42, kInk, TextAnchor::MiddleRight));
+    NodeBuilder value = UiNode::Make("Value", {{0, 0}, {0.66f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    value.Component("Text", UiNode::TextFields("0", 52, kInk, TextAnchor::MiddleRight));
     refs.progressValue = value.Ref();
-    NodeBuilder badge = UiNode::Make("Badge", UiNode::At({1, 0.5f}, {86, 0}, {150, 76}));
+    NodeBuilder badge = UiNode::Make("Badge", UiNode::At({1, 0.5f}, {100, 0}, {190, 84}));
     badge.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, Color::White(), false, true))
         .Child(value)
-        .Child(UiNode::Make("Percent", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-                   .Component("Text", UiNode::TextFields("%", 30, kInk, TextAnchor::MiddleLeft)));
+        .Child(UiNode::Make("Percent", {{0.66f, 0}, {1, 1}, {0.5f, 0.5f}, {2, 0}, {-4, 0}})
+                   .Component("Text", UiNode::TextFields("%", 46, kInk, TextAnchor::MiddleLeft)));
     NodeBuilder bar = UiNode::ProgressBar("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}), 3);
     refs.progress = bar.Ref();
     bar.Child(badge);
@@ -217,17 +217,17 @@ constexpr float kHandRestX = 11;
 constexpr float kHandRestY = -71;
 // The tutorial panel hangs under the top bar, over the far edge of the board: clear of the mode switch
 // and of the laser's start.
-constexpr float kTutorialTop = -318;
+constexpr float kTutorialTop = -362;
 
 NodeBuilder Tutorial(SceneRefs& refs) {
     NodeBuilder text = UiNode::Make("Text", UiNode::Fill(16));
-    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 42, Color::White(), TextAnchor::MiddleCenter));
+    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 48, Color::White(), TextAnchor::MiddleCenter));
     NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}));
     hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
         .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}});
     NodeBuilder anchor = UiNode::Make("HandAnchor", UiNode::At({0.5f, 0.5f}, {0, 0}, {1, 1}));
     anchor.Child(hand);
-    NodeBuilder tutorial = UiNode::Make("Tutorial", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, kTutorialTop}, {820, 136}});
+    NodeBuilder tutorial = UiNode::Make("Tutorial", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, kTutorialTop}, {840, 150}});
     refs.tutorial = tutorial.Ref();
     tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 0.92f}, false, true))
         .Component("Tutorial", {{"PanelTutorial", tutorial.Ref()},
@@ -239,16 +239,16 @@ NodeBuilder Tutorial(SceneRefs& refs) {
     return tutorial;
 }
 
-// The win's title, hidden until the level is won.
+// The win's title under the top bar, hidden until the level is won.
 NodeBuilder LevelComplete() {
-    NodeBuilder title = UiNode::Make("LevelComplete", UiNode::At({0.5f, 0.72f}, {0, 0}, {880, 200}));
+    NodeBuilder title = UiNode::Make("LevelComplete", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -440}, {820, 170}});
     title.Active(false)
         .Component("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
         .Component("LevelCompleteTitle", {{"group", title.Ref()}})
         .Child(UiNode::Make("Ribbon", UiNode::Fill())
                    .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {1.0f, 0.62f, 0.2f, 1}, false, true)))
         .Child(UiNode::Make("Title", UiNode::Fill(12))
-                   .Component("Text", UiNode::TextFields("LEVEL COMPLETE", 84, Color::White(), TextAnchor::MiddleCenter)));
+                   .Component("Text", UiNode::TextFields("LEVEL COMPLETE", 78, Color::White(), TextAnchor::MiddleCenter)));
     return title;
 }
 

@@ -83,6 +83,13 @@ NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const 
     return button;
 }
 
+// The band between a screen's top bar and its bottom buttons (insets from the screen's top and bottom,
+// canvas units). Its content is anchored at fractions of its height, so on a taller screen the pieces
+// spread over the extra height instead of leaving a band above the buttons.
+NodeBuilder Middle(float top, float bottom) {
+    return UiNode::Make("Middle", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {0, -(top + bottom)}});
+}
+
 // The video mark of a button that leads to a video offer.
 NodeBuilder VideoMark(const UiNode::Rect& rect) {
     return UiNode::Image("VideoMark", rect, ContentPaths::kVideoSprite, Color::White());
@@ -308,7 +315,7 @@ NodeBuilder KeyBoard(TemplateJson& keys) {
 
 // The top prize panel; `character` receives its character stage, `gem` the parent of a gem prize.
 NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
-    NodeBuilder panel = UiNode::Make("TopPrize", UiNode::At({0.5f, 1}, {0, -400}, {760, 370}));
+    NodeBuilder panel = UiNode::Make("TopPrize", {{0.5f, 0.82f}, {0.5f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {760, 370}});
     NodeBuilder gemParent = UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300}));
     gem = gemParent.Ref();
     panel.Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
@@ -320,17 +327,17 @@ NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
 
 void WriteOpenChest(ContentWriter& out) {
     NodeBuilder getKeys = TextButton("GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "", kGreen);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder next = TextButton("Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), "NEXT", kOrange, 72);
     NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
     buttons
         .Child(getKeys.Active(false)
                    .Child(UiNode::Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
-                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {20, 0}, {-190, 0}}, "GET 3 KEYS", 60, Color::White()))
-                   .Child(VideoMark(UiNode::At({1, 0.5f}, {-62, 0}, {84, 63}))))
+                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {-200, 0}}, "GET 3 KEYS", 54, Color::White()))
+                   .Child(VideoMark(UiNode::At({1, 0.5f}, {-56, 0}, {76, 57}))))
         .Child(skip.Active(false))
         .Child(next.Active(false));
-    NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
+    NodeBuilder grid = UiNode::Make("Chests", {{0.5f, 0.36f}, {0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {900, 808}});
     grid.Component("GridLayoutGroup", {{"cellSize", {260, 260}},
                                        {"spacing", {60, 14}},
                                        {"constraint", NodeBuilder::Enum(GridConstraint::FixedColumnCount)},
@@ -345,8 +352,7 @@ void WriteOpenChest(ContentWriter& out) {
     ui.Child(title)
         .Child(keyBoard)
         .Child(gemBoard)
-        .Child(TopPrize(topPrizeCharacter, topPrizeGem))
-        .Child(grid)
+        .Child(Middle(380, 310).Child(TopPrize(topPrizeCharacter, topPrizeGem)).Child(grid))
         .Child(buttons);
 
     NodeBuilder keys("KeyManager");
@@ -428,7 +434,7 @@ void WriteCharacterSelect(ContentWriter& out) {
                                {"childAlignment", NodeBuilder::Enum(TextAnchor::UpperCenter)}};
     NodeBuilder normal = UiNode::Make("Normal", UiNode::At({0.5f, 1}, {0, -120}, {984, 384}));
     NodeBuilder special = UiNode::Make("Special", UiNode::At({0.5f, 1}, {0, -600}, {984, 180}));
-    NodeBuilder cards = UiNode::Make("Cards", UiNode::At({0.5f, 1}, {0, -780}, {1020, 800}));
+    NodeBuilder cards = UiNode::Make("Cards", {{0.5f, 0.31f}, {0.5f, 0.31f}, {0.5f, 0.5f}, {0, 0}, {1020, 800}});
     cards.Component("ToggleGroup", {{"allowSwitchOff", true}})
         .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
         .Child(UiNode::Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), "LASERS", 46, Color::White()))
@@ -437,15 +443,17 @@ void WriteCharacterSelect(ContentWriter& out) {
         .Child(special.Component("GridLayoutGroup", grid));
     NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
     NodeBuilder price = UiNode::Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft);
-    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 44, Color::White()))
+    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 46, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(price);
     NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
     video.Child(VideoMark(UiNode::At({0, 1}, {52, -40}, {64, 48})))
-        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
+        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 46, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
-    NodeBuilder back = TextButton("Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
+    // The same round back control as the collection browser's, level with the gem counter.
+    NodeBuilder back = UiNode::RoundIconButton("Back", UiNode::At({0, 1}, {40, -30}, {120, 120}), ContentPaths::kBackSprite, 66,
+                                               {0.28f, 0.22f, 0.5f, 1});
 
     CharacterStageRefs display;
     NodeBuilder gemBoard = GemCounter();
@@ -454,8 +462,9 @@ void WriteCharacterSelect(ContentWriter& out) {
         .Child(Title("CHARACTERS", -180))
         .Child(back)
         .Child(gemBoard)
-        .Child(CharacterStage("Display", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -540}, {600, 470}}, 560, display))
-        .Child(cards)
+        .Child(Middle(260, 330)
+                   .Child(CharacterStage("Display", {{0.5f, 0.79f}, {0.5f, 0.79f}, {0.5f, 0.5f}, {0, 0}, {600, 470}}, 560, display))
+                   .Child(cards))
         .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 320}}).Child(unlock).Child(video));
     NodeBuilder camera = Camera();
     NodeBuilder screen("CharacterSelect");
@@ -512,11 +521,11 @@ void WriteMysteriousGift(ContentWriter& out) {
     open.Child(VideoMark(UiNode::At({0, 0.5f}, {90, 0}, {92, 69})));
     NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder preventClick = UiNode::Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(Title("MYSTERIOUS GIFT", -150))
-        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
+        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 46, {1, 1, 1, 0.85f}))
         .Child(gemBoard)
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
         // The closed safe with its offer, and the open safe: one of the two shows.
@@ -545,7 +554,7 @@ void WriteMysteriousGift(ContentWriter& out) {
 
 void WriteBonus(ContentWriter& out) {
     NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder card = UiNode::Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
     card.Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/host/AutomationDriver.h"
 #include "engine/host/EngineHost.h"
+#include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -81,9 +82,16 @@ void CheckElements(const nlohmann::json& ui, const std::string& screen, const Sc
     }
 }
 
-void CheckTexts(World& world, const ScreenShape& shape, const std::string& where, LayoutRules::Result& result) {
+// The root of the screen `name` (the object that carries its controller); null when it is not open.
+GameObject* ScreenRoot(World& world, const std::string& name) {
+    for (GameObject* root : world.Roots())
+        if (const Controller* c = root->GetComponent<Controller>(); c && c->SceneName() == name) return root;
+    return nullptr;
+}
+
+void CheckTexts(GameObject& screen, const ScreenShape& shape, const std::string& where, LayoutRules::Result& result) {
     if (!shape.phone) return;
-    for (const Text* text : world.FindObjectsOfType<Text>()) {
+    for (const Text* text : screen.GetComponentsInChildren<Text>()) {
         if (!text->isActiveAndEnabled() || text->text.empty()) continue;
         Canvas* canvas = text->gameObject().GetComponentInParent<Canvas>();
         Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
@@ -91,6 +99,7 @@ void CheckTexts(World& world, const ScreenShape& shape, const std::string& where
         // Text size on screen: canvas units times the canvas scale, times any scaling between them.
         const float pixels = static_cast<float>(text->fontSize) * root->scaleFactor() * text->transform().lossyScale().y /
                              root->transform().lossyScale().y;
+        if (pixels <= 0) continue;  // scaled away: not shown
         const float share = pixels / static_cast<float>(shape.height);
         if (share < result.smallestTextShare) {
             result.smallestTextShare = share;
@@ -142,13 +151,18 @@ void CheckShape(const std::filesystem::path& contentDir, const ScreenShape& shap
             state = driver.State();
         }
         const std::string where = shapeName + visit.name + ": ";
+        GameObject* root = ScreenRoot(host.world(), visit.name);
+        if (!onTop(visit.name) || !root) {
+            result.failures.push_back(where + "the screen does not open");
+            continue;
+        }
         if (!banner) {
             result.failures.push_back(where + "no banner shows to check against");
             return;
         }
         ++result.screensChecked;
         CheckElements(state.at("ui"), visit.name, shape, Banner(state.at("ui")).value_or(*banner), where, result);
-        CheckTexts(host.world(), shape, where, result);
+        CheckTexts(*root, shape, where, result);
         if (visit.added) navigator.Close();
     }
 }
