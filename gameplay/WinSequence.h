@@ -26,7 +26,7 @@ public:
     static constexpr float kHoldViewportX = 0.5f;
     static constexpr float kHoldViewportY = 0.44f;
     // The laser character rises to present the shape from under it.
-    static constexpr float kCharacterViewportY = 0.16f;
+    static constexpr float kCharacterViewportY = 0.25f;
     // Share of the view's half width the turning shape may take.
     static constexpr float kHoldViewShare = 0.82f;
     static const Vector3 kCutObjectLift;  // from the laser head, where no camera frames the shape

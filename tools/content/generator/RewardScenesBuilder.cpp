@@ -49,14 +49,16 @@ constexpr const char* kCardLockedSprite = ContentPaths::kPanelSprite;
 constexpr const char* kChestBodyMesh = "Meshes/Rewards/ChestBody";
 constexpr const char* kChestLidMesh = "Meshes/Rewards/ChestLid";
 constexpr const char* kChestTrimMesh = "Meshes/Rewards/ChestTrim";
-constexpr const char* kSafeBodyMesh = "Meshes/Rewards/SafeBody";
-constexpr const char* kSafeDoorMesh = "Meshes/Rewards/SafeDoor";
-constexpr const char* kSafeDialMesh = "Meshes/Rewards/SafeDial";
+constexpr const char* kGiftBoxMesh = "Meshes/Rewards/GiftBox";
+constexpr const char* kGiftBoxRibbonMesh = "Meshes/Rewards/GiftBoxRibbon";
+constexpr const char* kGiftLidMesh = "Meshes/Rewards/GiftLid";
+constexpr const char* kGiftLidRibbonMesh = "Meshes/Rewards/GiftLidRibbon";
+constexpr const char* kGiftInsideMesh = "Meshes/Rewards/GiftInside";
 constexpr const char* kPodiumMesh = "Meshes/Rewards/Podium";
 constexpr const char* kWoodMaterial = "Materials/Rewards/ChestWood";
 constexpr const char* kTrimMaterial = "Materials/Rewards/ChestTrim";
-constexpr const char* kSafeMaterial = "Materials/Rewards/SafeSteel";
-constexpr const char* kSafeDarkMaterial = "Materials/Rewards/SafeDark";
+constexpr const char* kGiftPaperMaterial = "Materials/Rewards/GiftPaper";
+constexpr const char* kGiftInsideMaterial = "Materials/Rewards/GiftInside";
 constexpr const char* kPodiumMaterial = "Materials/Rewards/Podium";
 
 // Chests in their grid cells: canvas units per mesh unit, and the tilt that shows their lids.
@@ -73,13 +75,13 @@ NodeBuilder Mesh3D(const std::string& name, const char* mesh, const char* materi
     return node;
 }
 
-// A rounded button in `colour` with a white label, its own target graphic.
+// A rounded button in `colour` with a white label (filling it, or in `labelRect`), its own target graphic.
 NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const std::string& label, const Color& colour,
-                       int fontSize = 56) {
+                       int fontSize = 56, const UiNode::Rect& labelRect = UiNode::Fill(12)) {
     NodeBuilder button = UiNode::Image(name, rect, kButtonSprite, colour, true, true);
     button.Component("Button", {{"targetGraphic", button.Ref()}})
         .Component("ButtonAudio")
-        .Child(UiNode::Label("Label", UiNode::Fill(12), label, fontSize, Color::White()));
+        .Child(UiNode::Label("Label", labelRect, label, fontSize, Color::White()));
     return button;
 }
 
@@ -93,6 +95,13 @@ NodeBuilder Middle(float top, float bottom) {
 // The video mark of a button that leads to a video offer.
 NodeBuilder VideoMark(const UiNode::Rect& rect) {
     return UiNode::Image("VideoMark", rect, ContentPaths::kVideoSprite, Color::White());
+}
+
+// A text button that leads to a video offer: the video mark at its left, the label beside it.
+NodeBuilder VideoButton(const std::string& name, const UiNode::Rect& rect, const std::string& label, const Color& colour, int fontSize) {
+    NodeBuilder button = TextButton(name, rect, label, colour, fontSize, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-112, 0}});
+    button.Child(VideoMark(UiNode::At({0, 0.5f}, {76, 0}, {88, 66})));
+    return button;
 }
 
 // The camera that clears to the backdrop, and the backdrop gradient drawn by it (behind the 3D pieces).
@@ -166,15 +175,25 @@ void WriteAssets(ContentWriter& out) {
     trim.Append(MeshShapes::Box({0, 0.3f, 0}, {0.22f, 0.62f, 0.84f}));
     trim.Append(MeshShapes::Box({0, 0.52f, -0.42f}, {0.26f, 0.22f, 0.06f}));
     out.Json(std::string(kChestTrimMesh) + ".json", trim.ToJson(), true);
-    out.Json(std::string(kSafeBodyMesh) + ".json", MeshShapes::Box({0, 0.5f, 0}, {1.1f, 1.0f, 0.9f}).ToJson(), true);
-    // The door hangs from its hinge at the left front edge.
-    out.Json(std::string(kSafeDoorMesh) + ".json", MeshShapes::Box({0.45f, 0.5f, -0.04f}, {0.9f, 0.86f, 0.08f}).ToJson(), true);
-    out.Json(std::string(kSafeDialMesh) + ".json", MeshShapes::Cylinder(0.13f, 0.13f, 0, 0.06f, 18).ToJson(true, true), true);
+    // The gift: a wrapped box tied with a gold ribbon, its lid (with the bow) hanging from a hinge at the
+    // back top edge, and the dark inside that shows when the lid is open.
+    out.Json(std::string(kGiftBoxMesh) + ".json", MeshShapes::Box({0, 0.4f, 0}, {1.0f, 0.8f, 1.0f}).ToJson(), true);
+    MeshData boxRibbon = MeshShapes::Box({0, 0.4f, 0}, {0.2f, 0.81f, 1.02f});
+    boxRibbon.Append(MeshShapes::Box({0, 0.4f, 0}, {1.02f, 0.81f, 0.2f}));
+    out.Json(std::string(kGiftBoxRibbonMesh) + ".json", boxRibbon.ToJson(), true);
+    out.Json(std::string(kGiftLidMesh) + ".json", MeshShapes::Box({0, 0.09f, -0.53f}, {1.08f, 0.18f, 1.08f}).ToJson(), true);
+    MeshData lidRibbon = MeshShapes::Box({0, 0.09f, -0.53f}, {0.22f, 0.19f, 1.1f});
+    lidRibbon.Append(MeshShapes::Box({0, 0.09f, -0.53f}, {1.1f, 0.19f, 0.22f}));
+    lidRibbon.Append(MeshShapes::Sphere({-0.17f, 0.27f, -0.53f}, 0.15f, 10, 16));  // the bow's loops
+    lidRibbon.Append(MeshShapes::Sphere({0.17f, 0.27f, -0.53f}, 0.15f, 10, 16));
+    lidRibbon.Append(MeshShapes::Sphere({0, 0.24f, -0.53f}, 0.09f, 8, 12));  // its knot
+    out.Json(std::string(kGiftLidRibbonMesh) + ".json", lidRibbon.ToJson(), true);
+    out.Json(std::string(kGiftInsideMesh) + ".json", MeshShapes::Box({0, 0.79f, 0}, {0.9f, 0.02f, 0.9f}).ToJson(), true);
     out.Json(std::string(kPodiumMesh) + ".json", MeshShapes::Cylinder(0.5f, 0.56f, 0, 0.14f, 32).ToJson(true, true), true);
     out.Json(std::string(kWoodMaterial) + ".json", Lit({0.8f, 0.46f, 0.22f, 1}));
     out.Json(std::string(kTrimMaterial) + ".json", Lit(kGold));
-    out.Json(std::string(kSafeMaterial) + ".json", Lit({0.62f, 0.68f, 0.8f, 1}));
-    out.Json(std::string(kSafeDarkMaterial) + ".json", Lit({0.24f, 0.26f, 0.34f, 1}));
+    out.Json(std::string(kGiftPaperMaterial) + ".json", Lit({0.93f, 0.28f, 0.42f, 1}));
+    out.Json(std::string(kGiftInsideMaterial) + ".json", Lit({0.22f, 0.12f, 0.2f, 1}));
     out.Json(std::string(kPodiumMaterial) + ".json", Lit({0.92f, 0.9f, 1.0f, 1}));
 
     // Opening: the chest shakes, hops, throws its lid open and the prize pops out with the reveal at
@@ -490,19 +509,22 @@ void WriteCharacterSelect(ContentWriter& out) {
 
 // ---- Mysterious gift and bonus ----
 
-NodeBuilder Safe(const std::string& name, bool open) {
-    NodeBuilder door("Hinge");
-    door.Layer(kUiLayer).Position({-0.45f, 0, -0.45f}).Rotation({0, open ? 110.0f : 0.0f, 0})
-        .Child(Mesh3D("Door", kSafeDoorMesh, kSafeMaterial))
-        .Child(Mesh3D("Dial", kSafeDialMesh, kTrimMaterial).Position({0.45f, 0.5f, -0.08f}).Rotation({-90, 0, 0}));
-    NodeBuilder safe(name);
-    safe.Layer(kUiLayer)
+// The wrapped gift, closed or with its lid thrown back.
+NodeBuilder Gift(const std::string& name, bool open) {
+    NodeBuilder lid("Hinge");
+    lid.Layer(kUiLayer).Position({0, 0.8f, 0.53f}).Rotation({open ? -112.0f : 0.0f, 0, 0})
+        .Child(Mesh3D("Lid", kGiftLidMesh, kGiftPaperMaterial))
+        .Child(Mesh3D("LidRibbon", kGiftLidRibbonMesh, kTrimMaterial));
+    NodeBuilder gift(name);
+    gift.Layer(kUiLayer)
         .Position({0, -260, 0})
-        .Rotation({-12, open ? -18.0f : -12.0f, 0})
-        .Scale({440, 440, 440})
-        .Child(Mesh3D("Body", kSafeBodyMesh, open ? kSafeDarkMaterial : kSafeMaterial))
-        .Child(door);
-    return safe;
+        .Rotation({-14, open ? -24.0f : -30.0f, 0})
+        .Scale({430, 430, 430})
+        .Child(Mesh3D("Box", kGiftBoxMesh, kGiftPaperMaterial))
+        .Child(Mesh3D("BoxRibbon", kGiftBoxRibbonMesh, kTrimMaterial))
+        .Child(lid);
+    if (open) gift.Child(Mesh3D("Inside", kGiftInsideMesh, kGiftInsideMaterial));
+    return gift;
 }
 
 void WriteMysteriousGift(ContentWriter& out) {
@@ -517,8 +539,7 @@ void WriteMysteriousGift(ContentWriter& out) {
         .Child(diamond)
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder open = TextButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66);
-    open.Child(VideoMark(UiNode::At({0, 0.5f}, {90, 0}, {92, 69})));
+    NodeBuilder open = VideoButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66);
     NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
     NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 46);
@@ -528,9 +549,9 @@ void WriteMysteriousGift(ContentWriter& out) {
         .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 46, {1, 1, 1, 0.85f}))
         .Child(gemBoard)
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
-        // The closed safe with its offer, and the open safe: one of the two shows.
-        .Child(closed.Child(Safe("Safe", false)).Child(open))
-        .Child(opened.Active(false).Child(Safe("Safe", true)))
+        // The closed gift with its offer, and the open gift: one of the two shows.
+        .Child(closed.Child(Gift("Gift", false)).Child(open))
+        .Child(opened.Active(false).Child(Gift("Gift", true)))
         .Child(reward)
         .Child(skip.Active(false))
         .Child(preventClick.Active(false));
