@@ -3,15 +3,16 @@
 #include <cstdio>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/host/AutomationDriver.h"
 #include "engine/host/EngineHost.h"
+#include "engine/host/UiElementReport.h"
 #include "engine/navigation/Controller.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/GameRegistration.h"
 #include "tools/content/validator/ScreenShapes.h"
@@ -29,64 +30,81 @@ struct ScreenVisit {
 constexpr ScreenVisit kScreens[] = {{"Game", false},          {"ShowCollection", false}, {"Settings", true},
                                     {"CharacterSelect", false}, {"OpenChest", false},      {"MysteriousGift", false},
                                     {"Bonus", true},           {"Collection", false}};
-constexpr int kStartFrames = 10 * 60;      // the start screen opens the first level
-constexpr int kSettleFrames = 150;         // the screen's show animations end
+constexpr int kStartFrames = 10 * 60;       // the start screen opens the first level
+constexpr int kSettleFrames = 150;          // the screen's show animations end
 constexpr int kBannerWaitFrames = 20 * 60;  // the offline banner loads
-
-struct Box {
-    float x, y, w, h;
-    float right() const { return x + w; }
-    float top() const { return y + h; }
-};
-
-// A string member of a reported element; empty when it is missing or null (elements outside every screen).
-std::string Member(const nlohmann::json& element, const char* key) {
-    const auto it = element.find(key);
-    return it != element.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-Box BoxOf(const nlohmann::json& element) {
-    const nlohmann::json& r = element.at("rect");
-    return {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
-}
-
-std::optional<Box> Banner(const nlohmann::json& ui) {
-    for (const nlohmann::json& e : ui)
-        if (Member(e, "name") == "Banner" && Member(e, "screen").empty()) return BoxOf(e);
-    return std::nullopt;
-}
-
-std::string Describe(const char* what, const nlohmann::json& e, const Box& b) {
-    char text[200];
-    std::snprintf(text, sizeof text, "%s %s (%s) %s at (%.0f, %.0f) size %.0f x %.0f", Member(e, "type").c_str(),
-                  Member(e, "name").c_str(), Member(e, "text").c_str(), what, b.x, b.y, b.w, b.h);
-    return text;
-}
-
-void CheckElements(const nlohmann::json& ui, const std::string& screen, const ScreenShape& shape, const Box& banner,
-                   const std::string& where, LayoutRules::Result& result) {
-    const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
-    const float t = LayoutRules::kEdgeTolerance;
-    for (const nlohmann::json& e : ui) {
-        if (Member(e, "screen") != screen) continue;
-        const Box b = BoxOf(e);
-        if (b.w <= 0 || b.h <= 0) continue;
-        // A backdrop or shield covers the whole screen, banner included, on purpose.
-        if (b.x <= t && b.y <= t && b.right() >= w - t && b.top() >= h - t) continue;
-        if (b.x < -t || b.y < -t || b.right() > w + t || b.top() > h + t)
-            result.failures.push_back(where + Describe("reaches outside the screen", e, b));
-        else if (e.value("interactable", false) && b.y < banner.top() + LayoutRules::kBannerClearance)
-            result.failures.push_back(where + Describe("can be tapped within 8 px of the banner", e, b));
-        else if (b.y < banner.top() - t)
-            result.failures.push_back(where + Describe("lies under the banner", e, b));
-    }
-}
+constexpr const char* kBannerName = "Banner";
 
 // The root of the screen `name` (the object that carries its controller); null when it is not open.
 GameObject* ScreenRoot(World& world, const std::string& name) {
     for (GameObject* root : world.Roots())
         if (const Controller* c = root->GetComponent<Controller>(); c && c->SceneName() == name) return root;
     return nullptr;
+}
+
+// What the screen shows: its elements and the banner (outside every screen).
+UiElementReport Report(EngineHost& host, GameObject* screen, const std::string& name) {
+    std::vector<UiElementReport::ScreenRoot> roots;
+    if (screen) roots.push_back({name, screen});
+    return UiElementReport(host.events(), roots);
+}
+
+std::optional<Rect> Banner(const UiElementReport& report) {
+    for (const UiElementReport::Element& e : report.elements())
+        if (e.info.name == kBannerName && e.screen.empty()) return e.info.rect;
+    return std::nullopt;
+}
+
+// The object's whole rect on the screen, cut only by a mask it lies under (a scroll view's cards
+// reach past the screen on purpose, the part the mask hides is not shown); nullopt without a rect.
+std::optional<Rect> PlacedRect(const GameObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    Rect placed = rect->screenRect();
+    if (const RectMask2D* mask = object.GetComponentInParent<RectMask2D>())
+        if (const RectTransform* clip = mask->gameObject().GetComponent<RectTransform>())
+            placed = placed.Intersection(clip->screenRect());
+    return placed;
+}
+
+std::string Describe(const char* what, const std::string& type, const std::string& name, const std::string& text,
+                     const Rect& r) {
+    char place[120];
+    std::snprintf(place, sizeof place, " at (%.0f, %.0f) size %.0f x %.0f", r.x, r.y, r.width, r.height);
+    return type + " " + name + " (" + text + ") " + what + place;
+}
+
+// Controls and texts lie inside the screen, also those placed wholly off it (the report leaves those
+// out); a decoration (a backdrop's glow) may bleed past the edges.
+void CheckInside(GameObject& screen, const ScreenShape& shape, const std::string& where, LayoutRules::Result& result) {
+    const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+    const float t = LayoutRules::kEdgeTolerance;
+    auto check = [&](const Component& c, const char* type, const std::string& text) {
+        if (!c.isActiveAndEnabled()) return;
+        const std::optional<Rect> r = PlacedRect(c.gameObject());
+        if (!r || r->width <= 0 || r->height <= 0) return;
+        if (r->x < -t || r->y < -t || r->xMax() > w + t || r->yMax() > h + t)
+            result.failures.push_back(where + Describe("reaches outside the screen", type, c.gameObject().name, text, *r));
+    };
+    for (const Selectable* s : screen.GetComponentsInChildren<Selectable>()) check(*s, "control", "");
+    for (const Text* text : screen.GetComponentsInChildren<Text>()) check(*text, "text", text->text);
+}
+
+// What the screen shows lies clear of the banner, a control by more than the tap margin; a backdrop or
+// shield covers the whole screen, banner included, on purpose.
+void CheckBanner(const UiElementReport& report, const std::string& screen, const ScreenShape& shape, const Rect& banner,
+                 const std::string& where, LayoutRules::Result& result) {
+    const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+    const float t = LayoutRules::kEdgeTolerance;
+    for (const UiElementReport::Element& e : report.elements()) {
+        if (e.screen != screen) continue;
+        const Rect& r = e.info.rect;
+        if (r.x <= t && r.y <= t && r.xMax() >= w - t && r.yMax() >= h - t) continue;
+        if (e.info.interactable && r.y < banner.yMax() + LayoutRules::kBannerClearance)
+            result.failures.push_back(where + Describe("can be tapped within 8 px of the banner", e.info.type, e.info.name, e.info.text, r));
+        else if (r.y < banner.yMax() - t)
+            result.failures.push_back(where + Describe("lies under the banner", e.info.type, e.info.name, e.info.text, r));
+    }
 }
 
 void CheckTexts(GameObject& screen, const ScreenShape& shape, const std::string& where, LayoutRules::Result& result) {
@@ -133,35 +151,30 @@ void CheckShape(const std::filesystem::path& contentDir, const ScreenShape& shap
         return !stack.empty() && stack.back() == name;
     };
     for (int frame = 0; frame < kStartFrames && !onTop(kScreens[0].name); ++frame) host.Frame();
-    AutomationDriver driver(host, [&host] {
-        host.Frame();
-        return true;
-    });
-    std::optional<Box> banner;
+    std::optional<Rect> banner;
     for (const ScreenVisit& visit : kScreens) {
         ScreenNavigator& navigator = host.navigator();
         if (visit.added) navigator.Add(visit.name);
         else if (!onTop(visit.name)) navigator.Load(visit.name);
         for (int frame = 0; frame < kSettleFrames || navigator.busy(); ++frame) host.Frame();
-        nlohmann::json state = driver.State();
-        for (int frame = 0; !banner && frame < kBannerWaitFrames; frame += 30) {
-            banner = Banner(state.at("ui"));
-            if (banner) break;
-            for (int i = 0; i < 30; ++i) host.Frame();
-            state = driver.State();
-        }
         const std::string where = shapeName + visit.name + ": ";
         GameObject* root = ScreenRoot(host.world(), visit.name);
         if (!onTop(visit.name) || !root) {
             result.failures.push_back(where + "the screen does not open");
             continue;
         }
+        for (int frame = 0; !banner && frame < kBannerWaitFrames; ++frame) {
+            banner = Banner(Report(host, nullptr, ""));
+            if (!banner) host.Frame();
+        }
         if (!banner) {
             result.failures.push_back(where + "no banner shows to check against");
             return;
         }
         ++result.screensChecked;
-        CheckElements(state.at("ui"), visit.name, shape, Banner(state.at("ui")).value_or(*banner), where, result);
+        const UiElementReport report = Report(host, root, visit.name);
+        CheckInside(*root, shape, where, result);
+        CheckBanner(report, visit.name, shape, Banner(report).value_or(*banner), where, result);
         CheckTexts(*root, shape, where, result);
         if (visit.added) navigator.Close();
     }

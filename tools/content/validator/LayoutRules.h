@@ -5,10 +5,10 @@
 
 namespace nf::content {
 
-// The layout of every screen at every screen shape (kScreenShapes), as the driver reports it: each UI
-// element of the screen lies inside the screen and clear of the ad banner, a control a player can tap
-// at least kBannerClearance pixels above it, and on a phone shape no text is set smaller than
-// kMinTextShare of the screen height.
+// The layout of every screen at every screen shape (kScreenShapes): its controls and texts lie inside
+// the screen (a decoration such as a backdrop's glow may bleed past the edges); what it shows, as the
+// driver reports it, lies clear of the ad banner, a control a player can tap at least kBannerClearance
+// pixels above it; on a phone shape no text is set smaller than kMinTextShare of the screen height.
 class LayoutRules {
 public:
     static constexpr float kBannerClearance = 8;
