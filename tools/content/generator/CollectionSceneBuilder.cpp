@@ -24,7 +24,6 @@ constexpr Color kStage{0.90f, 0.95f, 1.0f, 1};  // behind the toy in a card; the
 constexpr Color kLockedStage{0.80f, 0.86f, 0.93f, 1};
 constexpr Color kDoneGreen{0.30f, 0.80f, 0.46f, 1};
 
-constexpr const char* kLockSprite = "Textures/UI/Browser/Lock.png";
 constexpr const char* kCheckSprite = "Textures/UI/Browser/Check.png";
 
 // A card's layout, canvas units: the grid's cell, the picture at its top, the texts below.
@@ -122,7 +121,7 @@ NodeBuilder CardLockedLook(const CardLayout& layout, CardRefs& refs) {
     locked.Child(UiNode::Make("Stage", UiNode::At({0.5f, 1}, {0, -inset}, {layout.picture, layout.picture}))
                      .Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, kLockedStage, false, true))
                      .Child(UiNode::Make("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
-                                .Component("Image", UiNode::ImageFields(kLockSprite, {1, 1, 1, 0.9f}, false, false))));
+                                .Component("Image", UiNode::ImageFields(ContentPaths::kLockSprite, {1, 1, 1, 0.9f}, false, false))));
     return locked;
 }
 
@@ -279,7 +278,7 @@ void WriteDetail(ContentWriter& out) {
 }  // namespace
 
 void CollectionSceneBuilder::Write(ContentWriter& out) {
-    out.Png(kLockSprite, Lock());
+    out.Png(ContentPaths::kLockSprite, Lock());
     out.Png(kCheckSprite, Check());
     out.Png(ContentPaths::kBackSprite, Back());
     WriteCard(out, kCardPrefab, kMainCard);

@@ -54,6 +54,7 @@ struct ContentPaths {
     static constexpr const char* kGemSprite = "Textures/UI/Gem.png";
     static constexpr const char* kVideoSprite = "Textures/UI/Video.png";
     static constexpr const char* kBackSprite = "Textures/UI/Browser/Back.png";
+    static constexpr const char* kLockSprite = "Textures/UI/Browser/Lock.png";
     static std::string CharacterIcon(int id) { return "Textures/UI/Characters/Character " + std::to_string(id) + ".png"; }
 
     // Characters.

@@ -438,7 +438,7 @@ void WriteCard(ContentWriter& out) {
                               {"graphic", selected.Ref()}})
         .Child(graphic.Child(selected)
                    .Child(background)
-                   .Child(UiNode::Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {90, 90}), ContentPaths::kKeySprite, {0.2f, 0.2f, 0.35f, 0.35f}))
+                   .Child(UiNode::Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {84, 84}), ContentPaths::kLockSprite, {0.2f, 0.2f, 0.35f, 0.4f}))
                    .Child(icon.Active(false))
                    .Child(flash.Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})))
         .Child(effect.Layer(kUiLayer).Position({0, 0, -60}).Scale({70, 70, 70}).Component("ParticleSystem", sparkle));
