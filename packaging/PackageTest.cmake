@@ -1,7 +1,7 @@
 # cmake -DCPACK=... -DBUILD_DIR=... -DOUT=... -DVERSION=... -DAPP_ID=... -P PackageTest.cmake: builds the .deb
-# from the build into OUT, checks its layout and control fields, starts the packaged game headless, and
-# runs Debian's package checker (lintian) and the desktop entry and AppStream validators on it when they
-# are installed. Any finding of a checker fails the test.
+# from the build into OUT, checks its layout and control fields, starts the packaged game headless and in a
+# window (under xvfb-run), and runs Debian's package checker (lintian) and the desktop entry and AppStream
+# validators on it. Each tool that is not installed is left out, with a note. Any finding fails the test.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${OUT}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -26,32 +26,27 @@ if(NOT out MATCHES "Version: ${VERSION}\n" OR NOT out MATCHES "Section: games\n"
   message(FATAL_ERROR "the package's control fields are wrong:\n${out}")
 endif()
 
-# The game in /usr/games, the font a link into fonts-dejavu-core, Debian's copyright and changelog in
-# place of the licence, and nothing of the plain install's layout.
+# The game in /usr/games, Debian's copyright and changelog in place of the licence, no font (the game
+# uses the one of fonts-dejavu-core), and nothing else of the plain install's layout.
 run_or_fail("dpkg-deb -c" dpkg-deb -c ${deb})
 set(listing "${out}")
-set(doc ./usr/share/doc/nimbus-fold)
-set(font ./usr/share/nimbus-fold/content/Fonts/DejaVuSans-Bold.ttf)
-foreach(entry "-rwxr-xr-x [^\n]* ./usr/games/nimbus-fold\n" "\nl[^\n]* ${font} -> [^\n]+\n"
-              " ${doc}/copyright\n" " ${doc}/changelog.gz\n" " ./usr/share/man/man6/nimbus-fold.6.gz\n"
-              " ./usr/share/applications/${APP_ID}.desktop\n" " ./usr/share/metainfo/${APP_ID}.metainfo.xml\n"
-              " ./usr/share/icons/hicolor/256x256/apps/nimbus-fold.png\n"
-              " ./usr/share/nimbus-fold/content/Scenes/Main.json\n")
-  string(REGEX MATCH "${entry}" found "${listing}")
-  if(NOT found)
-    message(FATAL_ERROR "the package lacks ${entry}; it holds:\n${listing}")
+set(doc usr/share/doc/nimbus-fold)
+foreach(path usr/games/nimbus-fold ${doc}/copyright ${doc}/changelog.gz usr/share/man/man6/nimbus-fold.6.gz
+             usr/share/applications/${APP_ID}.desktop usr/share/metainfo/${APP_ID}.metainfo.xml
+             usr/share/icons/hicolor/256x256/apps/nimbus-fold.png usr/share/nimbus-fold/content/Scenes/Main.json)
+  string(FIND "${listing}" " ./${path}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks /${path}; it holds:\n${listing}")
   endif()
 endforeach()
-foreach(entry " ./usr/bin/" " ${doc}/LICENSE" "DejaVu-LICENSE.txt" " ${font}\n")
-  string(REGEX MATCH "${entry}" found "${listing}")
-  if(found)
-    message(FATAL_ERROR "the package holds ${found}, which belongs to the plain install only")
+foreach(path usr/bin/nimbus-fold ${doc}/LICENSE usr/share/nimbus-fold/content/Fonts/)
+  string(FIND "${listing}" " ./${path}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the package holds /${path}, which belongs to the plain install only")
   endif()
 endforeach()
-string(REGEX MATCH " ${font} -> ([^\n]+)\n" found "${listing}")
-get_filename_component(font_target /usr/share/nimbus-fold/content/Fonts/${CMAKE_MATCH_1} ABSOLUTE)
-if(NOT font_target STREQUAL "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
-  message(FATAL_ERROR "the package's font links to ${font_target}, not to the file of fonts-dejavu-core")
+if(NOT listing MATCHES "\n-rwxr-xr-x [^\n]* \\./usr/games/nimbus-fold\n")
+  message(FATAL_ERROR "/usr/games/nimbus-fold is not a file everyone may run")
 endif()
 
 set(root ${OUT}/root)
@@ -69,12 +64,23 @@ if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
   message(FATAL_ERROR "the metainfo's latest release is '${CMAKE_MATCH_1}', not version ${VERSION}")
 endif()
 
-# The packaged game finds its content from /usr/games (the font link dangles here: headless draws no text).
+# The packaged game finds its content from /usr/games, and in a window its text in the system's font.
 file(MAKE_DIRECTORY ${OUT}/run)
 execute_process(COMMAND ${root}/usr/games/nimbus-fold --headless --frames 30 --seed 7 --data-dir ${OUT}/data
                 WORKING_DIRECTORY ${OUT}/run RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0 OR NOT "${out}${err}" MATCHES "30 frames in")
   message(FATAL_ERROR "the packaged game failed headless (${result}):\n${out}\n${err}")
+endif()
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 640x1024x24" ${root}/usr/games/nimbus-fold --size 540x960
+                          --frames 30 --seed 7 --data-dir ${OUT}/data --screenshot ${OUT}/run/shot.png
+                  WORKING_DIRECTORY ${OUT}/run RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0 OR NOT EXISTS ${OUT}/run/shot.png OR "${out}${err}" MATCHES "\\[error\\]")
+    message(FATAL_ERROR "the packaged game's window run failed or logged errors (${result}):\n${out}\n${err}")
+  endif()
+else()
+  message(STATUS "xvfb-run is not installed: the packaged game's window not tried")
 endif()
 
 find_program(LINTIAN lintian)
