@@ -332,15 +332,21 @@ NodeBuilder KeyBoard(TemplateJson& keys) {
     return board;
 }
 
-// The top prize panel; `character` receives its character stage, `gem` the parent of a gem prize.
+// The top prize panel; `character` receives its character stage, `gem` the parent of a gem prize. Once
+// the prize is won a "WON!" stamp goes over it and its content dims.
 NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
     NodeBuilder panel = UiNode::Make("TopPrize", {{0.5f, 0.82f}, {0.5f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {760, 370}});
     NodeBuilder gemParent = UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300}));
     gem = gemParent.Ref();
-    panel.Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
+    NodeBuilder content = UiNode::Make("Content", UiNode::Fill());
+    content.Component("CanvasGroup", {{"blocksRaycasts", false}})
+        .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
         .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
         .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380, character))
         .Child(gemParent);
+    NodeBuilder stamp = UiNode::Image("Won", UiNode::At({0.5f, 0.5f}, {150, -40}, {300, 110}), ContentPaths::kPillSprite, kOrange, true);
+    stamp.Active(false).Rotation({0, 0, 12}).Child(UiNode::Label("Text", UiNode::Fill(), "WON!", 68, Color::White()));
+    panel.Component("TopPrizeWonMark", {{"stamp", stamp.Ref()}, {"content", content.Ref()}}).Child(content).Child(stamp);
     return panel;
 }
 
