@@ -47,7 +47,11 @@ void WinSequence::Play() const {
         if (m_Stage->CutObject) m_Stage->CutObject->SetActive(true);
         if (LevelCompleteTitle* title = m_Stage->world().FindObjectOfType<LevelCompleteTitle>(true)) title->Show();
     }
-    if (m_Character) m_Character->StopLaserAndClear();
+    if (m_Character) {
+        m_Character->StopLaserAndClear();
+        if (const Transform* head = m_Character->transform().parent())
+            if (Transform* shadow = head->Find(kHeadShadowName)) shadow->gameObject().SetActive(false);
+    }
     ShowCutObject();
     if (m_Character) {
         Transform& character = m_Character->transform();

@@ -29,7 +29,9 @@ public:
     static constexpr float kCharacterViewportY = 0.25f;
     // Share of the view's half width the turning shape may take.
     static constexpr float kHoldViewShare = 0.82f;
-    static const Vector3 kCutObjectLift;  // from the laser head, where no camera frames the shape
+    static const Vector3 kCutObjectLift;
+    // The laser head's mark on the board, hidden with the board.
+    static constexpr const char* kHeadShadowName = "Shadow";  // from the laser head, where no camera frames the shape
 
     // Any piece may be absent; its steps are skipped.
     WinSequence(Stage* stage, CharacterScript* character, ParticleSystem* explosion, const Vector3& laserHead)

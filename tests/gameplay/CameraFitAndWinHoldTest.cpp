@@ -95,7 +95,9 @@ TEST_F(CameraFitAndWinHoldTest, TheWonShapeRisesIntoTheMiddleOfTheViewWhereverTh
     BoardCamera(world());
     // A shape whose last edge ends far to the left: the piece still goes to the view's hold point.
     MakeLevel(TestStage({{-2.4f, -2}, {-2.4f, 2}}, {{0, 1}}), false);
-    level->Character.Reset(world().CreateGameObject("Character", &head->transform())->AddComponent<CharacterScript>());
+    GameObject* model = world().CreateGameObject("Character", &head->transform());
+    level->Character.Reset(model->AddComponent<CharacterScript>());
+    GameObject* shadow = world().CreateGameObject(WinSequence::kHeadShadowName, &head->transform());
     const Camera* camera = Camera::main(world());
     const Vector2 start(camera->WorldToScreenPoint(WaypointObject(0)->transform().position()));
     const Vector2 end(camera->WorldToScreenPoint(WaypointObject(1)->transform().position()));
@@ -105,10 +107,16 @@ TEST_F(CameraFitAndWinHoldTest, TheWonShapeRisesIntoTheMiddleOfTheViewWhereverTh
         Frames(2);
     }
     ASSERT_TRUE(player->isWin);
+    EXPECT_FALSE(shadow->activeSelf());  // hidden with the board
     Seconds(WinSequence::kCutObjectRiseSeconds + 0.1f);
     const Vector3 viewport = camera->WorldToViewportPoint(stage->CutObject->transform().position());
     EXPECT_NEAR(viewport.x, WinSequence::kHoldViewportX, 1e-3f);
     EXPECT_NEAR(viewport.y, WinSequence::kHoldViewportY, 1e-3f);
+    // The laser rises to present the shape from under it.
+    const Vector3 laser = camera->WorldToViewportPoint(model->transform().position());
+    EXPECT_NEAR(laser.x, WinSequence::kHoldViewportX, 1e-3f);
+    EXPECT_NEAR(laser.y, WinSequence::kCharacterViewportY, 1e-3f);
+    EXPECT_NEAR(model->transform().position().y, WinSequence::kCharacterRiseY, 1e-3f);
 }
 
 TEST_F(CameraFitAndWinHoldTest, TheTutorialHandPointsAtTheFirstEdgeToCut) {
