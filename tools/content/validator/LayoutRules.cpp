@@ -160,7 +160,8 @@ void CheckShape(const std::filesystem::path& contentDir, const ScreenShape& shap
         const std::string where = shapeName + visit.name + ": ";
         GameObject* root = ScreenRoot(host.world(), visit.name);
         if (!onTop(visit.name) || !root) {
-            result.failures.push_back(where + "the screen does not open");
+            const std::vector<std::string> stack = navigator.stack();
+            result.failures.push_back(where + "the screen does not open (on top: " + (stack.empty() ? "nothing" : stack.back()) + ")");
             continue;
         }
         for (int frame = 0; !banner && frame < kBannerWaitFrames; ++frame) {
