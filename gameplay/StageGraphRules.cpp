@@ -54,9 +54,10 @@ bool IsEmpty(const Mesh* mesh) {
 
 void CheckCutMeshes(const Stage& stage, std::vector<std::string>& problems) {
     if (!stage.CutObject) return;
+    std::set<const Mesh*> reported;  // a mesh the cut object's parts share is named once
     for (const MeshFilter* filter : stage.CutObject->GetComponentsInChildren<MeshFilter>(true)) {
         const std::shared_ptr<Mesh> mesh = filter->sharedMesh();
-        if (!IsEmpty(mesh.get())) continue;
+        if (!IsEmpty(mesh.get()) || (mesh && !reported.insert(mesh.get()).second)) continue;
         const std::string what = mesh && !mesh->resourcePath.empty() ? " " + mesh->resourcePath : std::string();
         problems.push_back("the cut mesh" + what + " of " + filter->gameObject().name + " is empty");
     }
@@ -67,13 +68,14 @@ void CheckCutMeshes(const Stage& stage, std::vector<std::string>& problems) {
 std::vector<std::string> StageGraphRules::Check(const Stage& stage) {
     std::vector<std::string> problems;
     const Waypoint* begin = StartOf(stage, problems);
-    if (begin && begin->adj.empty()) problems.push_back("the start " + begin->gameObject().name + " has no edge");
+    const bool startHasEdges = begin && !begin->adj.empty();
+    if (begin && !startHasEdges) problems.push_back("the start " + begin->gameObject().name + " has no edge");
 
     std::vector<const Edge*> cut;
     for (const Ref<Edge>& e : stage.m_Edges)
         if (e && e->isEdgeWin) cut.push_back(e.Get());
     if (cut.empty()) problems.push_back("no edge to cut");
-    if (begin) {
+    if (startHasEdges) {
         const std::set<const Waypoint*> reached = Reachable(*begin);
         for (const Edge* e : cut)
             if (!reached.count(e->start.Get()))

@@ -128,6 +128,44 @@ TEST_F(DriverProcess, AStartSceneThatCannotBeLoadedStopsTheGameWithOneLine) {
         << errors[0];
 }
 
+// The screens the start goes on to are checked with it: the game stops at once, as for the start scene,
+// rather than running on with nothing to play.
+TEST_F(DriverProcess, ASceneTheFirstScreensNeedThatCannotBeUsedStopsTheGameWithOneLine) {
+    const fs::path content = m_Dir / "content";
+    fs::copy(NF_CONTENT_DIR, content, fs::copy_options::recursive);
+    struct Case {
+        const char* scene;
+        const char* text;  // nullptr: the file is removed
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Game", R"({"name":"Game","comp)", "A scene the first screens need cannot be used: Scenes/Game.json: invalid JSON"},
+        {"ShowCollection", nullptr, "Scene not found: Scenes/ShowCollection.json"},
+        {"Loading", R"({"name":"Loading","components":[{"type":"Nope"}]})",
+         "A scene the first screens need cannot be used: Scenes/Loading.json: /components/0/type: unknown component"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const fs::path scene = content / "Scenes" / (std::string(c.scene) + ".json");
+        const fs::path kept = m_Dir / "kept.json";
+        fs::rename(scene, kept);
+        if (c.text) std::ofstream(scene) << c.text;
+        test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                                {"--headless", "--autoplay", "--frames", "300", "--content", content.string(),
+                                 "--data-dir", (m_Dir / "data").string()},
+                                m_Dir / "stderr.txt");
+        EXPECT_EQ(game.Wait(), 1);
+        std::istringstream lines(StdErr());
+        std::vector<std::string> errors;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("[error]") != std::string::npos) errors.push_back(line);
+        ASSERT_EQ(errors.size(), 1u) << StdErr().substr(0, 2000);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        fs::remove(scene);
+        fs::rename(kept, scene);
+    }
+}
+
 TEST_F(DriverProcess, CommandLineMistakesStopBeforeStarting) {
     struct Case {
         std::vector<std::string> args;
