@@ -48,6 +48,21 @@ protected:
         std::ifstream f(m_Dir / "stderr.txt");
         return {std::istreambuf_iterator<char>(f), {}};
     }
+    // Lets the bot play `content` headless and answers the exit code.
+    int RunAutoplay(const fs::path& content) {
+        test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                                {"--headless", "--autoplay", "--frames", "300", "--content", content.string(),
+                                 "--data-dir", (m_Dir / "data").string()},
+                                m_Dir / "stderr.txt");
+        return game.Wait();
+    }
+    std::vector<std::string> ErrorLines() const {
+        std::istringstream lines(StdErr());
+        std::vector<std::string> errors;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("[error]") != std::string::npos) errors.push_back(line);
+        return errors;
+    }
 
     test::ScratchFolder m_Scratch{"nf-driver-process"};
     const fs::path& m_Dir = m_Scratch.path();
@@ -112,15 +127,8 @@ TEST_F(DriverProcess, AStartSceneThatCannotBeLoadedStopsTheGameWithOneLine) {
     const fs::path content = m_Dir / "content";
     fs::copy(NF_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "Scenes" / "Main.json", std::ios::trunc) << R"({"name":"Main","components":[{"type":"Nope"}]})";
-    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
-                            {"--headless", "--autoplay", "--frames", "300", "--content", content.string(), "--data-dir",
-                             (m_Dir / "data").string()},
-                            m_Dir / "stderr.txt");
-    EXPECT_EQ(game.Wait(), 1);
-    std::istringstream lines(StdErr());
-    std::vector<std::string> errors;
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("[error]") != std::string::npos) errors.push_back(line);
+    EXPECT_EQ(RunAutoplay(content), 1);
+    const std::vector<std::string> errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u) << StdErr().substr(0, 2000);
     EXPECT_NE(errors[0].find("The start scene cannot be used: Scenes/Main.json: /components/0/type: unknown component "
                              "type \"Nope\""),
@@ -150,15 +158,8 @@ TEST_F(DriverProcess, ASceneTheFirstScreensNeedThatCannotBeUsedStopsTheGameWithO
         const fs::path kept = m_Dir / "kept.json";
         fs::rename(scene, kept);
         if (c.text) std::ofstream(scene) << c.text;
-        test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
-                                {"--headless", "--autoplay", "--frames", "300", "--content", content.string(),
-                                 "--data-dir", (m_Dir / "data").string()},
-                                m_Dir / "stderr.txt");
-        EXPECT_EQ(game.Wait(), 1);
-        std::istringstream lines(StdErr());
-        std::vector<std::string> errors;
-        for (std::string line; std::getline(lines, line);)
-            if (line.find("[error]") != std::string::npos) errors.push_back(line);
+        EXPECT_EQ(RunAutoplay(content), 1);
+        const std::vector<std::string> errors = ErrorLines();
         ASSERT_EQ(errors.size(), 1u) << StdErr().substr(0, 2000);
         EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
         fs::remove(scene);
