@@ -15,6 +15,7 @@
 #include "engine/template/Instantiate.h"
 #include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LevelStateSection.h"
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
 
@@ -164,6 +165,10 @@ TEST_F(StageGraphTest, AStageThatCannotBeWonIsRefusedNamingItsFile) {
         const Stage* placed = GameController::instance->stage.Get();
         ASSERT_NE(placed, nullptr);
         EXPECT_FALSE(placed->playable());
+        const nlohmann::json section = LevelStateSection::Describe(*GameController::instance);
+        EXPECT_NE(std::find(section["stageProblems"].begin(), section["stageProblems"].end(), c.problem),
+                  section["stageProblems"].end())
+            << "the driver sees why: " << section.dump();
         const auto errors = Logged(LogLevel::Error);
         const std::string expected = "Stage " + std::string(kStage) + ".json: " + c.problem + "; the level cannot be won";
         EXPECT_NE(std::find(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end(), expected), errors.end())
