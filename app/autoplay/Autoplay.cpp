@@ -1,11 +1,13 @@
 #include "app/autoplay/Autoplay.h"
 
-#include <cstdio>
 #include <map>
+
+#include <fmt/format.h>
 
 #include "app/autoplay/DragSteeringBot.h"
 #include "app/autoplay/HoldFingerBot.h"
 #include "app/autoplay/LevelReading.h"
+#include "data/SceneNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
@@ -27,14 +29,14 @@ constexpr int kFinger = 0;
 constexpr uint64_t kSeedOffset = 0x5eed'a070'91a7ULL;
 
 // The screens the bot knows by name.
-constexpr const char* kGame = "Game";
-constexpr const char* kSettings = "Settings";
-constexpr const char* kPopup = "Popup";
-constexpr const char* kHub = "ShowCollection";
-constexpr const char* kBrowser = "Collection";
-constexpr const char* kDetail = "CollectionDetail";
-constexpr const char* kBonus = "Bonus";
-constexpr const char* kMain = "Main";
+constexpr const char* kGame = SceneNames::Game;
+constexpr const char* kSettings = SceneNames::Settings;
+constexpr const char* kPopup = SceneNames::Popup;
+constexpr const char* kHub = SceneNames::ShowCollection;
+constexpr const char* kBrowser = SceneNames::Collection;
+constexpr const char* kDetail = SceneNames::CollectionDetail;
+constexpr const char* kBonus = SceneNames::Bonus;
+constexpr const char* kMain = SceneNames::Main;
 constexpr const char* kCompleted = "Completed";
 
 // A press at the element's centre reaches it (or a part of it), not something drawn over it.
@@ -89,19 +91,16 @@ std::string Autoplay::Summary() const {
     for (SeriesType series : {SeriesType::Main, SeriesType::Daily})
         if (m_ComingSoon[Index(series)]) comingSoon += (comingSoon.empty() ? "" : ", ") + std::string(series == SeriesType::Main ? "main" : "daily");
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Started).count();
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "Autoplay: %d levels won (%d daily), %d collections painted, %d daily collections completed, %d "
-                  "chests opened, %d roulettes, %d gifts, %d bonuses, %zu characters, %d gems, %d browser visits (%d "
-                  "main, %d daily), %d detail screens, %d days, coming soon: %s; %d error lines, %d restarts, %d "
-                  "frames (%.1f s of game time, %.1f s)",
-                  m_LevelsWon, m_DailyLevelsWon, m_ToysPainted, PaintedCollections(SeriesType::Daily), m_ChestsOpened,
-                  m_Roulettes, m_Gifts, m_Bonuses, characters, gems,
-                  m_BrowserVisits[Index(SeriesType::Main)] + m_BrowserVisits[Index(SeriesType::Daily)],
-                  m_BrowserVisits[Index(SeriesType::Main)], m_BrowserVisits[Index(SeriesType::Daily)], m_DetailVisits,
-                  m_Days, comingSoon.empty() ? "none" : comingSoon.c_str(), m_Errors, m_Restarts,
-                  m_World.time().frameCount, static_cast<double>(m_World.time().time), wallSeconds);
-    return text;
+    return fmt::format("Autoplay: {} levels won ({} daily), {} collections painted, {} daily collections completed, {} "
+                       "chests opened, {} roulettes, {} gifts, {} bonuses, {} characters, {} gems, {} browser visits ({} "
+                       "main, {} daily), {} detail screens, {} days, coming soon: {}; {} error lines, {} restarts, {} "
+                       "frames ({:.1f} s of game time, {:.1f} s)",
+                       m_LevelsWon, m_DailyLevelsWon, m_ToysPainted, PaintedCollections(SeriesType::Daily),
+                       m_ChestsOpened, m_Roulettes, m_Gifts, m_Bonuses, characters, gems,
+                       m_BrowserVisits[Index(SeriesType::Main)] + m_BrowserVisits[Index(SeriesType::Daily)],
+                       m_BrowserVisits[Index(SeriesType::Main)], m_BrowserVisits[Index(SeriesType::Daily)],
+                       m_DetailVisits, m_Days, comingSoon.empty() ? "none" : comingSoon, m_Errors, m_Restarts,
+                       m_World.time().frameCount, static_cast<double>(m_World.time().time), wallSeconds);
 }
 
 void Autoplay::Step(FramePhase phase) {
@@ -298,12 +297,12 @@ void Autoplay::PlayRewardScreen(const std::string& scene) {
     // that has a button to tap (opened chests take no taps; nothing is tappable during a roulette).
     using Groups = std::vector<std::vector<std::string>>;
     static const std::map<std::string, Groups> kButtons = {
-        {"OpenChest",
+        {SceneNames::OpenChest,
          {{"Next"},
           {"GetKeys", "Skip"},
           {"Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8", "Chest9"}}},
-        {"CharacterSelect", {{"Unlock"}, {"WatchVideo", "Back"}}},
-        {"MysteriousGift", {{"Open", "Skip"}}},
+        {SceneNames::CharacterSelect, {{"Unlock"}, {"WatchVideo", "Back"}}},
+        {SceneNames::MysteriousGift, {{"Open", "Skip"}}},
         {kBonus, {{"Yes", "Skip"}}}};
     const auto screen = kButtons.find(scene);
     if (screen == kButtons.end()) return;
@@ -487,7 +486,7 @@ bool Autoplay::CanBuyCharacter() const {
     const json user = StoredProgress();
     const int gems = user.is_object() ? user.value("gems", 0) : 0;
     if (const std::optional<json> rewards = Section("rewards"))
-        if (const auto screen = rewards->find("CharacterSelect"); screen != rewards->end()) {
+        if (const auto screen = rewards->find(SceneNames::CharacterSelect); screen != rewards->end()) {
             const json price = screen->value("price", json(nullptr));
             return price.is_number_integer() && gems >= price.get<int>();
         }
@@ -567,9 +566,9 @@ void Autoplay::Press(const std::string& element) {
 }
 
 void Autoplay::CountRewardTap(const std::string& element) {
-    if (m_Scene == "OpenChest" && element.starts_with("Chest")) ++m_ChestsOpened;
-    else if (m_Scene == "CharacterSelect" && element == "Unlock") ++m_Roulettes;
-    else if (m_Scene == "MysteriousGift" && element == "Open") ++m_Gifts;
+    if (m_Scene == SceneNames::OpenChest && element.starts_with("Chest")) ++m_ChestsOpened;
+    else if (m_Scene == SceneNames::CharacterSelect && element == "Unlock") ++m_Roulettes;
+    else if (m_Scene == SceneNames::MysteriousGift && element == "Open") ++m_Gifts;
     else if (m_Scene == kBonus && (element == "Yes" || element == "Skip")) ++m_Bonuses;  // 300 gems, or 100
 }
 
