@@ -11,13 +11,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/navigation/ScreenNavigator.h"
-#include "engine/template/Template.h"
 #include "engine/paint/DecalPainter.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -182,11 +179,8 @@ void GameController::OnCollectKey(GameObject& keyObj) {
     UserData& user = User::data();
     user.AddKey(m_StageId);
 
-    Canvas* canvas = ScreenCanvas();
-    const std::shared_ptr<Template> iconPrefab = keyUiPrefab.empty() ? nullptr : Resources::Load<Template>(keyUiPrefab.path);
-    if (canvas && iconPrefab)
-        KeyIconFlight::Launch(world(), keyObj.transform().position(), *canvas, *iconPrefab, keys, user.keys - 1,
-                              kKeyFlySeconds);
+    KeyIconFlight::Launch(gameObject(), keyObj.transform().position(), keyUiPrefab, keys, user.keys - 1,
+                          kKeyFlySeconds);
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx(kKeySfx, 1, true, false);
 }
 
@@ -218,12 +212,6 @@ Sequence GameController::NextLevel() {
     ScreenNavigator::Of(world()).Load(SceneNames::ShowCollection,
                                       ShowCollectionSceneData{true, progress});
     LevelAnalytics::LogWin(*progress, m_StageId, m_PartId);
-}
-
-Canvas* GameController::ScreenCanvas() const {
-    for (Canvas* canvas : gameObject().GetComponentsInChildren<Canvas>())
-        if (canvas->isRootCanvas()) return canvas;
-    return nullptr;
 }
 
 }  // namespace nf

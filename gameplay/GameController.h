@@ -15,7 +15,6 @@
 namespace nf {
 
 class Button;
-class Canvas;
 class CharacterScript;
 class CollectionProgress;
 class DecalPainter;
@@ -106,7 +105,6 @@ private:
     void PlaceCharacter(const Template& characterModel, GameObject& characterParent);
     Sequence CoPreloadGame();
     Sequence NextLevel();
-    Canvas* ScreenCanvas() const;
 
     std::shared_ptr<CollectionProgress> m_CollectionProgress;
 };
