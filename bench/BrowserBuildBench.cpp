@@ -1,8 +1,8 @@
-#include <cstdio>
 #include <benchmark/benchmark.h>
 
 #include "BudgetSamples.h"
 #include "GameBenchHost.h"
+#include "ResidentMemory.h"
 
 #include <memory>
 
@@ -15,8 +15,12 @@
 #include "data/UserData.h"
 #include "engine/core/World.h"
 #include "engine/host/EngineHost.h"
+#include "engine/render/Screen.h"
 #include "engine/navigation/ScreenNavigator.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "screens/CollectionController.h"
+#include "screens/CollectionThumbnailDisplay.h"
 #include "screens/LoadingController.h"
 
 namespace nf {
@@ -31,13 +35,9 @@ int RunUntilShown(EngineHost& host, const char* scene, int limit) {
     return i;
 }
 
-// The main browser coming up headless with every card open (each places its toy: the worst case),
-// a third of them completed (the finished view), the rest part-built: the scene placed, the 38 cards
-// and their toys built and framed, and the first frame. Budget 30 ms.
-void BM_MainBrowserBuild(benchmark::State& state) {
-    const std::unique_ptr<EngineHost> game = StartGameBenchHost(state);
-    if (!game) return;
-    EngineHost& host = *game;
+// Every main collection begun as the browser benchmarks have it: a third completed (the finished
+// view), the rest part-built. Returns how many.
+int BeginEveryMainCollection() {
     int open = 0;
     for (const auto& [id, row] : Collections::GetCollections(SeriesType::Main)) {
         const auto progress = User::data().GetSeries(SeriesType::Main).GetCollection(id);
@@ -46,6 +46,17 @@ void BM_MainBrowserBuild(benchmark::State& state) {
         if (id % 3 == 0) progress->SetPaintComplete();
         ++open;
     }
+    return open;
+}
+
+// The main browser coming up headless with every card open (each places its toy: the worst case),
+// a third of them completed (the finished view), the rest part-built: the scene placed, the 38 cards
+// and their toys built and framed, and the first frame. Budget 30 ms.
+void BM_MainBrowserBuild(benchmark::State& state) {
+    const std::unique_ptr<EngineHost> game = StartGameBenchHost(state);
+    if (!game) return;
+    EngineHost& host = *game;
+    const int open = BeginEveryMainCollection();
     SessionManager::ViewingSeries = SeriesType::Main;
     // Templates and meshes cached, as after the first visit.
     host.navigator().Load(CollectionController::COLLECTION_SCENE_NAME);
@@ -59,8 +70,7 @@ void BM_MainBrowserBuild(benchmark::State& state) {
         state.ResumeTiming();
         times.Time([&] {
             host.navigator().Load(CollectionController::COLLECTION_SCENE_NAME);
-            int n = RunUntilShown(host, CollectionController::COLLECTION_SCENE_NAME, 600);
-            fprintf(stderr, "frames %d\n", n);
+            RunUntilShown(host, CollectionController::COLLECTION_SCENE_NAME, 600);
             host.Frame();
         });
     }
@@ -73,6 +83,51 @@ void BM_MainBrowserBuild(benchmark::State& state) {
     times.Check(state, 30e-3, "building the main browser is over its 30 ms budget");
 }
 BENCHMARK(BM_MainBrowserBuild)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The main browser's memory with all 38 cards begun, on a 540 × 960 screen: the texels of the cards'
+// pictures, which a renderer keeps as plain textures sized for the cards on screen ("picture_kib"; the
+// multisampled buffers they are drawn in are shared and freed after the drawing), and how much the
+// process's resident memory grew over the browser with no card begun ("resident_growth_mib", headless:
+// the cards' toys and objects, no GPU memory).
+void BM_MainBrowserMemory38Cards(benchmark::State& state) {
+    const std::unique_ptr<EngineHost> game = StartGameBenchHost(state);
+    if (!game) return;
+    EngineHost& host = *game;
+    Screen::Of(host.world()).SetSize(540, 960);
+    SessionManager::ViewingSeries = SeriesType::Main;
+    const auto show = [&host](const char* scene) {
+        host.navigator().Load(scene);
+        RunUntilShown(host, scene, 600);
+        for (int i = 0; i < 10; ++i) host.Frame();
+    };
+    show(CollectionController::COLLECTION_SCENE_NAME);  // no card begun
+    show(LoadingController::LOADING_SCENE_NAME);
+    const std::size_t before = ResidentBytes();
+    const int open = BeginEveryMainCollection();
+    std::size_t pictureBytes = 0, after = 0;
+    int pictures = 0;
+    for (auto _ : state) {
+        show(CollectionController::COLLECTION_SCENE_NAME);
+        after = ResidentBytes();
+        pictureBytes = 0;
+        pictures = 0;
+        const CollectionController* browser = host.world().FindObjectOfType<CollectionController>();
+        if (!browser) break;
+        for (const auto& card : browser->cards())
+            if (const RawImage* image = card->thumbnail.Get(); image && image->texture && !card->locked()) {
+                pictureBytes += static_cast<std::size_t>(image->texture->width()) * image->texture->height() * sizeof(Color32);
+                ++pictures;
+            }
+    }
+    if (pictures != open) {
+        state.SkipWithError("the browser did not come up with every card's picture");
+        return;
+    }
+    state.counters["cards"] = pictures;
+    state.counters["picture_kib"] = static_cast<double>(pictureBytes) / 1024.0;
+    state.counters["resident_growth_mib"] = (static_cast<double>(after) - static_cast<double>(before)) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_MainBrowserMemory38Cards)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nf

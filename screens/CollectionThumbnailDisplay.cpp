@@ -19,7 +19,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/CollectionController.h"
 
@@ -107,7 +109,23 @@ void CollectionThumbnailDisplay::SetOpen() {
         for (PaintableTexture* layer : host->collectionObj->gameObject().GetComponentsInChildren<PaintableTexture>(true))
             layer->SetEnabled(false);
     FrameToy();
-    m_Picture = RenderTexture::CameraTarget(thumbnailSize, thumbnailSize);
+    MakePicture(PictureTexels());
+}
+
+int CollectionThumbnailDisplay::PictureTexels() const {
+    float side = static_cast<float>(thumbnailSize);
+    const RawImage* picture = thumbnail.Get();
+    if (Canvas* canvas = picture ? picture->canvas() : nullptr) {
+        canvas->UpdateLayout();  // the grid places and sizes the cards
+        const Rect onScreen = picture->rectTransform()->screenRect();
+        const float largest = std::max(onScreen.width, onScreen.height);
+        if (largest >= 1) side = std::ceil(largest - 1e-3f);
+    }
+    return static_cast<int>(std::clamp(side, static_cast<float>(kMinPictureTexels), static_cast<float>(kMaxPictureTexels)));
+}
+
+void CollectionThumbnailDisplay::MakePicture(int texels) {
+    m_Picture = RenderTexture::CameraTarget(texels, texels);
     m_Picture->name = "Card " + std::to_string(m_CollectionData->id);
     m_Picture->wrapMode = TextureWrapMode::Clamp;
     m_DrawsAtSetup = m_Picture->drawCount();
@@ -151,9 +169,15 @@ bool CollectionThumbnailDisplay::waitingForPicture() const {
 }
 
 void CollectionThumbnailDisplay::LateUpdate() {
-    // Once drawn, the picture stays: the studio costs nothing more.
     GameObject* own = studio.Get();
-    if (own && own->activeSelf() && m_Picture && m_Picture->drawCount() != m_DrawsAtSetup) own->SetActive(false);
+    if (!own || !own->activeSelf() || !m_Picture) return;
+    // Once drawn, the picture stays: the studio costs nothing more.
+    if (m_Picture->drawCount() != m_DrawsAtSetup) {
+        own->SetActive(false);
+        return;
+    }
+    // Before its drawing, the picture follows the card's size on screen.
+    if (const int texels = PictureTexels(); texels != m_Picture->width()) MakePicture(texels);
 }
 
 void CollectionThumbnailDisplay::OnClick() {

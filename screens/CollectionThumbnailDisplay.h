@@ -23,8 +23,10 @@ struct CollectionData;
 //
 // The toy stands in the card's studio (a turntable with a camera), away from the screen's own view:
 // the camera draws it once into the card's render texture, shown by the card's raw image, and the
-// studio is then switched off. Scrolling the browser moves flat pictures only, and a card outside the
-// view draws nothing (its picture is clipped with the scroll view).
+// studio is then switched off. The picture has as many texels as the raw image covers pixels on the
+// screen (so the device's pixel ratio), at most kMaxPictureTexels a side. Scrolling the browser moves
+// flat pictures only, and a card outside the view draws nothing (its picture is clipped with the
+// scroll view).
 class CollectionThumbnailDisplay final : public Behaviour {
     NF_COMPONENT(CollectionThumbnailDisplay)
 public:
@@ -32,6 +34,8 @@ public:
     // Share of the view height the toy's bounding sphere spans: above 1, as the sphere around its box is
     // wider than the toy.
     static constexpr float kFrameFill = 1.05f;
+    static constexpr int kMinPictureTexels = 16;
+    static constexpr int kMaxPictureTexels = 1024;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
@@ -64,7 +68,7 @@ public:
     Ref<GameObject> lockedLook;
     Ref<GameObject> openLook;
     Ref<GameObject> completedBadge;
-    int thumbnailSize = 256;  // pixels of the square picture
+    int thumbnailSize = 256;  // texels of the square picture while the card's size on screen is unknown
     float studioSpacing = 100;  // world units between neighbouring studios
 
 private:
@@ -72,6 +76,10 @@ private:
     void SetOpen();
     // Points the camera at the toy so its whole bounding sphere is in view.
     void FrameToy();
+    // Texels a side of the picture for the raw image's size on screen now.
+    int PictureTexels() const;
+    // A new picture of that size for the camera to draw in and the raw image to show.
+    void MakePicture(int texels);
 
     std::shared_ptr<CollectionProgress> m_Data;
     std::shared_ptr<const CollectionData> m_CollectionData;

@@ -39,6 +39,18 @@ void AlphaBlend(Color32& dst, const Color& color, float a) {
     dst.a = ToByte(dst.a + (255.0f - dst.a) * a);
 }
 
+// Whether every point of the tile's box, under the linear map plus `shift`, is within the squared
+// distance `reach2` of the origin (the farthest point of a box is one of its corners).
+bool WithinBall(const SurfaceMap::Tile& tile, const glm::mat3& linear, const Vector3& shift, float reach2) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local((corner & 1) ? tile.max.x : tile.min.x, (corner & 2) ? tile.max.y : tile.min.y,
+                            (corner & 4) ? tile.max.z : tile.min.z);
+        const Vector3 d = linear * local + shift;
+        if (glm::dot(d, d) > reach2) return false;
+    }
+    return true;
+}
+
 bool Overlaps(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
     return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y && aMin.z <= bMax.z &&
            aMax.z >= bMin.z;
@@ -206,6 +218,7 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
     // such stamps on one tile sums its amounts here and applies them together.
     int lowering[kTileTexels];
     uint64_t loweringTile = std::numeric_limits<uint64_t>::max();  // the tile of the pending run, if any
+    bool loweringClears = false;  // a stamp of the run clears every texel of the tile
     Color32* loweringPixels = nullptr;
     const uint8_t* loweringOffsets = nullptr;
     std::size_t loweringCount = 0;
@@ -214,12 +227,15 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
     };
     auto applyLowering = [&] {
         if (loweringTile == std::numeric_limits<uint64_t>::max()) return;
-        for (std::size_t k = 0; k < loweringCount; ++k)
-            if (lowering[k]) {
-                Color32& dst = texelOf(loweringPixels, loweringOffsets, k);
-                const int lowered = dst.a - lowering[k];
-                dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
-            }
+        if (loweringClears)
+            for (std::size_t k = 0; k < loweringCount; ++k) texelOf(loweringPixels, loweringOffsets, k).a = 0;
+        else
+            for (std::size_t k = 0; k < loweringCount; ++k)
+                if (lowering[k]) {
+                    Color32& dst = texelOf(loweringPixels, loweringOffsets, k);
+                    const int lowered = dst.a - lowering[k];
+                    dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
+                }
         loweringTile = std::numeric_limits<uint64_t>::max();
     };
     int changed = 0;
@@ -244,6 +260,37 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         const Vector3 ax = linear[0] * tile.step.x, ay = linear[1] * tile.step.y, az = linear[2] * tile.step.z;
         const uint32_t first = tile.first;
         const std::size_t count = tile.count;
+        // Everything the texel loops read is held in locals: their byte stores could alias any member.
+        Color32* const tilePixels = px.data() + static_cast<std::size_t>(tile.y0) * w + tile.x0;
+        const uint8_t* const offsets = map->offsets() + first;
+        const float opacity = brush.opacity, alpha = brush.color.a;
+        const bool lowers = brush.blend == PaintBlend::LowerAlpha && !decal && alpha >= 0;
+        if (lowers) {
+            if (loweringTile != visit >> 32) {
+                loweringTile = visit >> 32;
+                loweringPixels = tilePixels;
+                loweringOffsets = offsets;
+                loweringCount = count;
+                loweringClears = false;
+                std::fill_n(lowering, count, 0);
+            }
+            // A tile wholly within the brush's core, where strength is `opacity` (less a margin for the
+            // rounding of texel positions), takes the same amount at every texel: none is measured.
+            const float core = r * hardness - (1e-3f * r + 1e-5f * (1 + std::max({std::abs(c.x), std::abs(c.y), std::abs(c.z)})));
+            if (core > 0 && WithinBall(tile, linear, offset - c, core * core)) {
+                if (opacity > 0 && count) {
+                    const float lowered = opacity * alpha;
+                    const int amount = static_cast<int>((lowered < 2.0f ? lowered : 2.0f) * 255.0f + 0.5f);
+                    if (amount >= 255)
+                        loweringClears = true;
+                    else if (!loweringClears)
+                        for (std::size_t k = 0; k < count; ++k) lowering[k] += amount;
+                    changed += static_cast<int>(count);
+                    m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
+                }
+                continue;
+            }
+        }
         const uint16_t *tx = map->quantized(0) + first, *ty = map->quantized(1) + first, *tz = map->quantized(2) + first;
         auto measure = [&, nx = n.x, ny = n.y, nz = n.z, depth2 = depth * depth, outside = r2 + 1](auto isDecal) {
             for (std::size_t k = 0; k < count; ++k) {
@@ -266,18 +313,7 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
             measure(std::true_type{});
         else
             measure(std::false_type{});
-        // Everything the texel loops read is held in locals: their byte stores could alias any member.
-        Color32* const tilePixels = px.data() + static_cast<std::size_t>(tile.y0) * w + tile.x0;
-        const uint8_t* const offsets = map->offsets() + first;
-        const float opacity = brush.opacity, alpha = brush.color.a;
-        if (brush.blend == PaintBlend::LowerAlpha && !decal && alpha >= 0) {
-            if (loweringTile != visit >> 32) {
-                loweringTile = visit >> 32;
-                loweringPixels = tilePixels;
-                loweringOffsets = offsets;
-                loweringCount = count;
-                std::fill_n(lowering, count, 0);
-            }
+        if (lowers) {
             // Branch-free, so it vectorises; a is capped at 2, as any amount of 255 or more clears a texel.
             int reached = 0;
             for (std::size_t k = 0; k < count; ++k) {
@@ -291,6 +327,7 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
                 reached += paints;
             }
             changed += reached;
+            if (reached) m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
             continue;
         }
         applyLowering();
@@ -304,13 +341,15 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
                 ++changed;
             }
         };
+        const int changedBefore = changed;
         if (brush.blend == PaintBlend::LowerAlpha)
             paint([alpha](Color32& dst, float strength) { LowerAlpha(dst, strength * alpha); });
         else
             paint([color = brush.color](Color32& dst, float strength) { AlphaBlend(dst, color, strength * color.a); });
+        if (changed != changedBefore)
+            m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
     }
     applyLowering();
-    if (changed) m_Current->MarkChanged();
     return changed;
 }
 

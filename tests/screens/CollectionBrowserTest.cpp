@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/CollectionController.h"
@@ -317,6 +319,13 @@ TEST_F(CollectionBrowserTest, OpenCardsStageTheirToyAndLockedCardsStageNothing) 
     EXPECT_LT(view.y, 0.5f);
     const Vector3 other = camera.WorldToViewportPoint(done.showCollectionModel->collectionObj->transform().position());
     EXPECT_TRUE(other.x < 0 || other.x > 1 || other.z > camera.farClipPlane) << "the neighbour's toy is out of view";
+
+    // The picture has about a texel for each screen pixel the card shows it on, whatever was authored.
+    EXPECT_EQ(building.thumbnail->texture, camera.targetTexture);
+    const Rect onScreen = building.thumbnail->rectTransform()->screenRect();
+    ASSERT_GT(onScreen.width, 1);
+    EXPECT_NEAR(camera.targetTexture->width(), std::max(onScreen.width, onScreen.height), 1.0f);
+    EXPECT_EQ(camera.targetTexture->width(), camera.targetTexture->height());
 
     // Once a renderer has drawn the picture, the studio is switched off.
     EXPECT_TRUE(building.waitingForPicture());

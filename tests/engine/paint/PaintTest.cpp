@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "PaintFixture.h"
 #include "engine/core/ComponentRegistry.h"
@@ -10,6 +12,7 @@
 #include "engine/paint/SpherePainter.h"
 #include "engine/paint/SurfaceMap.h"
 #include "engine/render/MeshPrimitives.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace nf {
@@ -22,6 +25,57 @@ constexpr float kPi = 3.14159265358979f;
 Vector3 SpherePoint(float u, float v) {
     float theta = v * kPi, phi = u * 2 * kPi;
     return {std::sin(theta) * std::cos(phi), -std::cos(theta), std::sin(theta) * std::sin(phi)};
+}
+
+// A stroke tells which blocks of the layer it changed: every changed texel lies in one of them, and a
+// renderer holding the version before the stroke uploads far less than the whole layer.
+TEST_F(PaintFixture, AStrokeMarksTheBlocksItChangedForTheRenderer) {
+    constexpr int kSize = 256;
+    PaintableTexture* ball = Paintable("Ball", MeshPrimitives::UvSphere(1, 64, 32), kSize, kSize);
+    SpherePainter* painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
+    painter->radius = 0.3f;
+    painter->blend = PaintBlend::LowerAlpha;
+    ASSERT_TRUE(ball->Activate());
+    const RenderTexture& layer = *ball->current();
+    std::vector<TexelRect> regions;
+    EXPECT_FALSE(layer.ChangedRegions(layer.version(), regions)) << "nothing uploaded yet: all of it";
+    layer.ForgetChanges();
+    const uint64_t uploaded = layer.version();
+    const std::vector<Color32> before = layer.pixels();
+
+    for (Vector2 uv : {Vector2(0.3f, 0.45f), Vector2(0.7f, 0.6f)}) {
+        const Vector3 hit = SpherePoint(uv.x, uv.y);
+        painter->HandleHit(hit, hit, false, 1);
+    }
+    ASSERT_NE(layer.version(), uploaded);
+    ASSERT_TRUE(layer.ChangedRegions(uploaded, regions));
+    ASSERT_FALSE(regions.empty());
+    std::size_t area = 0;
+    for (const TexelRect& r : regions) {
+        EXPECT_EQ(r.x % Texture::kChangeBlock, 0);
+        EXPECT_EQ(r.y % Texture::kChangeBlock, 0);
+        area += static_cast<std::size_t>(r.width) * r.height;
+    }
+    EXPECT_LT(area, before.size() / 4);
+    int changed = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if (before[static_cast<std::size_t>(y) * kSize + x] == layer.Texel(x, y)) continue;
+            ++changed;
+            const bool inRegion = std::any_of(regions.begin(), regions.end(), [&](const TexelRect& r) {
+                return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+            });
+            ASSERT_TRUE(inRegion) << x << "," << y;
+        }
+    EXPECT_GT(changed, 100);
+
+    // Once told, the record starts over; a renderer with an older version uploads it all.
+    layer.ForgetChanges();
+    EXPECT_TRUE(layer.ChangedRegions(layer.version(), regions));
+    EXPECT_TRUE(regions.empty());
+    EXPECT_FALSE(layer.ChangedRegions(uploaded, regions));
+    ball->Clear();
+    EXPECT_FALSE(layer.ChangedRegions(layer.version(), regions)) << "starting over changes every texel";
 }
 
 TEST_F(PaintFixture, SpherePaintLowersAlphaOnlyWithinItsRadiusOnACurvedMesh) {
