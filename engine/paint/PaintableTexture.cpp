@@ -210,32 +210,66 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
     }
     std::sort(m_Visits.begin(), m_Visits.end());
 
+    // The spent tiles are known while nothing but this layer's own painting changed the pixels.
+    if (m_SpentMap != map || m_SpentVersion != m_Current->version() || m_SpentTiles.size() != map->tiles().size()) {
+        m_SpentTiles.assign(map->tiles().size(), 0);
+        m_SpentMap = map;
+    }
+    // The spent tiles are known while nothing but this layer's own painting changed the pixels.
+    if (m_SpentMap != map || m_SpentVersion != m_Current->version() || m_SpentTiles.size() != map->tiles().size()) {
+        m_SpentTiles.assign(map->tiles().size(), 0);
+        m_SpentMap = map;
+    }
     auto& px = m_Current->pixelData();
     const int w = m_Current->width();
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
     float spread2[kTileTexels];  // squared distance the brush measures; above r2 when out of reach
     // Lowering alpha by a and then by b, clamped at 0 each time, is lowering it by a + b once: a run of
-    // such stamps on one tile sums its amounts here and applies them together.
+    // such stamps on one tile sums its amounts here and applies them together. A stamp lowers a texel
+    // (and counts it as changed) while its alpha at the run's start is above what the run took so far.
     int lowering[kTileTexels];
+    int amounts[kTileTexels];  // of one stamp
+    int startAlpha[kTileTexels];
     uint64_t loweringTile = std::numeric_limits<uint64_t>::max();  // the tile of the pending run, if any
     bool loweringClears = false;  // a stamp of the run clears every texel of the tile
+    bool loweringSpent = false;   // no texel of the tile had alpha left at the run's start
     Color32* loweringPixels = nullptr;
     const uint8_t* loweringOffsets = nullptr;
     std::size_t loweringCount = 0;
     auto texelOf = [w](Color32* tilePixels, const uint8_t* offsets, std::size_t k) -> Color32& {
         return tilePixels[static_cast<std::size_t>(offsets[k] / SurfaceMap::kTileSize) * w + offsets[k] % SurfaceMap::kTileSize];
     };
+    auto startLowering = [&](uint64_t tile, Color32* tilePixels, const uint8_t* offsets, std::size_t count) {
+        loweringTile = tile;
+        loweringPixels = tilePixels;
+        loweringOffsets = offsets;
+        loweringCount = count;
+        loweringClears = false;
+        loweringSpent = m_SpentTiles[tile] != 0;
+        if (loweringSpent) return;
+        std::fill_n(lowering, count, 0);
+        int any = 0;
+        for (std::size_t k = 0; k < count; ++k) any |= startAlpha[k] = texelOf(tilePixels, offsets, k).a;
+        loweringSpent = any == 0;
+        m_SpentTiles[tile] = loweringSpent;
+    };
     auto applyLowering = [&] {
         if (loweringTile == std::numeric_limits<uint64_t>::max()) return;
-        if (loweringClears)
-            for (std::size_t k = 0; k < loweringCount; ++k) texelOf(loweringPixels, loweringOffsets, k).a = 0;
-        else
+        if (loweringSpent) {
+        } else if (loweringClears) {
             for (std::size_t k = 0; k < loweringCount; ++k)
-                if (lowering[k]) {
-                    Color32& dst = texelOf(loweringPixels, loweringOffsets, k);
-                    const int lowered = dst.a - lowering[k];
-                    dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
-                }
+                if (startAlpha[k]) texelOf(loweringPixels, loweringOffsets, k).a = 0;
+            m_SpentTiles[loweringTile] = 1;
+        } else {
+            int left = 0;
+            for (std::size_t k = 0; k < loweringCount; ++k) {
+                const int lowered = startAlpha[k] - lowering[k];
+                left |= lowered > 0 ? lowered : 0;
+                if (lowering[k] && startAlpha[k])
+                    texelOf(loweringPixels, loweringOffsets, k).a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
+            }
+            m_SpentTiles[loweringTile] = left == 0;
+        }
         loweringTile = std::numeric_limits<uint64_t>::max();
     };
     int changed = 0;
@@ -266,28 +300,24 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         const float opacity = brush.opacity, alpha = brush.color.a;
         const bool lowers = brush.blend == PaintBlend::LowerAlpha && !decal && alpha >= 0;
         if (lowers) {
-            if (loweringTile != visit >> 32) {
-                loweringTile = visit >> 32;
-                loweringPixels = tilePixels;
-                loweringOffsets = offsets;
-                loweringCount = count;
-                loweringClears = false;
-                std::fill_n(lowering, count, 0);
-            }
+            if (loweringTile != visit >> 32) startLowering(visit >> 32, tilePixels, offsets, count);
+            // Nothing left to lower on the tile: the stamp changes nothing there.
+            if (loweringSpent || loweringClears) continue;
             // A tile wholly within the brush's core, where strength is `opacity` (less a margin for the
             // rounding of texel positions), takes the same amount at every texel: none is measured.
             const float core = r * hardness - (1e-3f * r + 1e-5f * (1 + std::max({std::abs(c.x), std::abs(c.y), std::abs(c.z)})));
             if (core > 0 && WithinBall(tile, linear, offset - c, core * core)) {
-                if (opacity > 0 && count) {
-                    const float lowered = opacity * alpha;
-                    const int amount = static_cast<int>((lowered < 2.0f ? lowered : 2.0f) * 255.0f + 0.5f);
-                    if (amount >= 255)
-                        loweringClears = true;
-                    else if (!loweringClears)
-                        for (std::size_t k = 0; k < count; ++k) lowering[k] += amount;
-                    changed += static_cast<int>(count);
-                    m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
+                const float lowered = opacity * alpha;
+                const int amount = opacity > 0 ? static_cast<int>((lowered < 2.0f ? lowered : 2.0f) * 255.0f + 0.5f) : 0;
+                if (amount <= 0) continue;
+                int reached = 0;
+                for (std::size_t k = 0; k < count; ++k) {
+                    reached += startAlpha[k] > lowering[k];
+                    lowering[k] += amount;
                 }
+                loweringClears = amount >= 255;
+                changed += reached;
+                if (reached) m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
                 continue;
             }
         }
@@ -314,8 +344,7 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         else
             measure(std::false_type{});
         if (lowers) {
-            // Branch-free, so it vectorises; a is capped at 2, as any amount of 255 or more clears a texel.
-            int reached = 0;
+            // Branch-free, so they vectorise; a is capped at 2, as any amount of 255 or more clears a texel.
             for (std::size_t k = 0; k < count; ++k) {
                 const float falloff = (1 - std::sqrt(spread2[k]) * inverseRadius) * fade;
                 const float strength = falloff < opacity ? falloff : opacity;
@@ -323,8 +352,12 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
                 const float capped = lowered < 2.0f ? lowered : 2.0f;
                 const bool paints = (spread2[k] <= r2) & (strength > 0);
                 const float a = paints ? capped : 0.0f;
-                lowering[k] += static_cast<int>(a * 255.0f + 0.5f);
-                reached += paints;
+                amounts[k] = static_cast<int>(a * 255.0f + 0.5f);
+            }
+            int reached = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                reached += (amounts[k] > 0) & (startAlpha[k] > lowering[k]);
+                lowering[k] += amounts[k];
             }
             changed += reached;
             if (reached) m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
@@ -346,10 +379,13 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
             paint([alpha](Color32& dst, float strength) { LowerAlpha(dst, strength * alpha); });
         else
             paint([color = brush.color](Color32& dst, float strength) { AlphaBlend(dst, color, strength * color.a); });
-        if (changed != changedBefore)
+        if (changed != changedBefore) {
             m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
+            if (brush.blend != PaintBlend::LowerAlpha) m_SpentTiles[visit >> 32] = 0;
+        }
     }
     applyLowering();
+    m_SpentVersion = m_Current->version();
     return changed;
 }
 
