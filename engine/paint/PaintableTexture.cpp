@@ -186,6 +186,15 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         const Vector3 nearest = glm::clamp(s.localCentre, tile.min, tile.max);
         return !similar || glm::dot(nearest - s.localCentre, nearest - s.localCentre) <= s.localReach * s.localReach;
     };
+    // The spent tiles are known while nothing but this layer's own painting changed the pixels.
+    if (m_SpentMap != map || m_SpentVersion != m_Current->version() || m_SpentTiles.size() != map->tiles().size()) {
+        m_SpentTiles.assign(map->tiles().size(), 0);
+        m_SpentMap = map;
+    }
+    // A stroke that only takes alpha away leaves spent tiles spent: its erasers need not visit them.
+    const bool onlyErasers = std::all_of(brushes.begin(), brushes.end(), [](const PaintBrush& b) {
+        return b.blend == PaintBlend::LowerAlpha && b.shape != PaintBrush::Shape::Decal && b.color.a >= 0;
+    });
     // Every (tile, stamp) pair that may meet, tile by tile and in stroke order within a tile: each texel
     // lies in one tile, so it sees the stamps in the order they were given.
     m_Stamps.clear();
@@ -205,21 +214,12 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         m_Stamps.push_back(stamp);
         map->grid().ForEachNear(stamp.lo, stamp.hi, [&](uint32_t tile) {
             // Unbuilt tiles have wider bounds; tested again once built.
-            if (reaches(map->tiles()[tile], stamp)) m_Visits.push_back(static_cast<uint64_t>(tile) << 32 | index);
+            if (!(onlyErasers && m_SpentTiles[tile]) && reaches(map->tiles()[tile], stamp))
+                m_Visits.push_back(static_cast<uint64_t>(tile) << 32 | index);
         });
     }
     std::sort(m_Visits.begin(), m_Visits.end());
 
-    // The spent tiles are known while nothing but this layer's own painting changed the pixels.
-    if (m_SpentMap != map || m_SpentVersion != m_Current->version() || m_SpentTiles.size() != map->tiles().size()) {
-        m_SpentTiles.assign(map->tiles().size(), 0);
-        m_SpentMap = map;
-    }
-    // The spent tiles are known while nothing but this layer's own painting changed the pixels.
-    if (m_SpentMap != map || m_SpentVersion != m_Current->version() || m_SpentTiles.size() != map->tiles().size()) {
-        m_SpentTiles.assign(map->tiles().size(), 0);
-        m_SpentMap = map;
-    }
     auto& px = m_Current->pixelData();
     const int w = m_Current->width();
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;

@@ -78,6 +78,42 @@ TEST_F(PaintFixture, AStrokeMarksTheBlocksItChangedForTheRenderer) {
     EXPECT_FALSE(layer.ChangedRegions(layer.version(), regions)) << "starting over changes every texel";
 }
 
+// A hard eraser takes its opacity off every texel of its core, whole tiles in it included, fades to
+// nothing at its radius, and counts the texels it took alpha from: not those it cleared before.
+TEST_F(PaintFixture, AHardEraserTakesItsOpacityThroughoutItsCore) {
+    constexpr int kSize = 128;
+    PaintableTexture* board = Paintable("Board", MeshPrimitives::Plane(2), kSize, kSize);
+    PaintBrush brush;
+    brush.position = Vector3(0);
+    brush.normal = Vector3(0, 1, 0);
+    brush.radius = 0.9f;
+    brush.hardness = 0.9f;
+    brush.opacity = 0.5f;
+    brush.blend = PaintBlend::LowerAlpha;
+    const int lowered = board->Paint(brush);
+    int inCore = 0, within = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            // The board spans 2 units across its texture.
+            const float distance = glm::length(Vector2((x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f)) * 2;
+            const uint8_t a = Texel(*board, x, y).a;
+            if (distance < brush.radius * brush.hardness * 0.98f) {
+                ASSERT_EQ(a, 255 - 128) << x << "," << y;
+                ++inCore;
+            } else if (distance > brush.radius * 1.02f) {
+                ASSERT_EQ(a, 255) << x << "," << y;
+            }
+            within += a != 255;
+        }
+    EXPECT_GT(inCore, 4 * SurfaceMap::kTileSize * SurfaceMap::kTileSize) << "whole tiles in the core";
+    EXPECT_EQ(lowered, within);
+
+    brush.opacity = 4;  // clears all but the rim, where it fades
+    EXPECT_EQ(board->Paint(brush), within);
+    EXPECT_EQ(Texel(*board, kSize / 2, kSize / 2).a, 0);
+    EXPECT_LT(board->Paint(brush), within / 4) << "only the rim had alpha left to take";
+}
+
 TEST_F(PaintFixture, SpherePaintLowersAlphaOnlyWithinItsRadiusOnACurvedMesh) {
     constexpr int kSize = 256;
     PaintableTexture* ball = Paintable("Ball", MeshPrimitives::UvSphere(1, 64, 32), kSize, kSize);
@@ -388,8 +424,21 @@ std::vector<PaintBrush> ErasingBrushes() {
     return brushes;
 }
 
+// The erasers alone, twice over, the second time hard (with a core of full strength that whole tiles
+// fit in): a stroke that only takes alpha away, over texels it has cleared.
+std::vector<PaintBrush> OnlyErasingBrushes() {
+    std::vector<PaintBrush> brushes;
+    for (const float hardness : {0.3f, 0.95f})
+        for (PaintBrush b : ErasingBrushes())
+            if (b.blend == PaintBlend::LowerAlpha && b.shape == PaintBrush::Shape::Sphere) {
+                b.hardness = hardness;
+                brushes.push_back(b);
+            }
+    return brushes;
+}
+
 TEST_F(PaintFixture, AStrokePaintsTheSamePixelsAsItsDabsOneByOne) {
-    for (const auto& brushes : {CrossingBrushes(), ErasingBrushes()})
+    for (const auto& brushes : {CrossingBrushes(), ErasingBrushes(), OnlyErasingBrushes()})
         for (const bool rotated : {false, true}) {
             PaintableTexture* byDab = Paintable("ByDab", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
             PaintableTexture* byStroke = Paintable("ByStroke", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
