@@ -15,11 +15,14 @@
 #include "data/UserData.h"
 #include "engine/core/World.h"
 #include "engine/host/EngineHost.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "screens/CollectionController.h"
+#include "collection/ShowCollectionModel.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/CollectionThumbnailDisplay.h"
 #include "screens/LoadingController.h"
 
@@ -84,11 +87,12 @@ void BM_MainBrowserBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_MainBrowserBuild)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The main browser's memory with all 38 cards begun, on a 540 × 960 screen: the texels of the cards'
-// pictures, which a renderer keeps as plain textures sized for the cards on screen ("picture_kib"; the
-// multisampled buffers they are drawn in are shared and freed after the drawing), and how much the
-// process's resident memory grew over the browser with no card begun ("resident_growth_mib", headless:
-// the cards' toys and objects, no GPU memory).
+// The main browser's memory with all 38 cards begun, on a 540 × 960 screen, scrolled from the top to the
+// end with each picture marked drawn the frame after it is staged, as a renderer draws it: the texels
+// of the cards' pictures, kept as plain textures sized for the cards on screen ("picture_kib"; the
+// multisampled buffers they are drawn in are shared and freed after the drawing), the toys left staged
+// ("staged_toys": drawn toys go), and how much the process's resident memory grew over the browser
+// with no card begun ("resident_growth_mib", headless: objects and toys, no GPU memory).
 void BM_MainBrowserMemory38Cards(benchmark::State& state) {
     const std::unique_ptr<EngineHost> game = StartGameBenchHost(state);
     if (!game) return;
@@ -105,26 +109,40 @@ void BM_MainBrowserMemory38Cards(benchmark::State& state) {
     const std::size_t before = ResidentBytes();
     const int open = BeginEveryMainCollection();
     std::size_t pictureBytes = 0, after = 0;
-    int pictures = 0;
+    int pictures = 0, staged = 0;
     for (auto _ : state) {
         show(CollectionController::COLLECTION_SCENE_NAME);
+        CollectionController* browser = host.world().FindObjectOfType<CollectionController>();
+        if (!browser || !browser->scrollRect) break;
+        const auto drawPictures = [&] {
+            for (const auto& card : browser->cards())
+                if (const RawImage* image = card->thumbnail.Get(); image && card->waitingForPicture())
+                    std::static_pointer_cast<RenderTexture>(image->texture)->MarkDrawn();
+        };
+        for (int step = 0; step <= 20; ++step) {
+            browser->scrollRect->SetVerticalNormalizedPosition(1 - step / 20.0f);
+            host.Frame();
+            drawPictures();
+            host.Frame();
+        }
         after = ResidentBytes();
         pictureBytes = 0;
-        pictures = 0;
-        const CollectionController* browser = host.world().FindObjectOfType<CollectionController>();
-        if (!browser) break;
-        for (const auto& card : browser->cards())
+        pictures = staged = 0;
+        for (const auto& card : browser->cards()) {
             if (const RawImage* image = card->thumbnail.Get(); image && image->texture && !card->locked()) {
                 pictureBytes += static_cast<std::size_t>(image->texture->width()) * image->texture->height() * sizeof(Color32);
                 ++pictures;
             }
+            staged += card->showCollectionModel && card->showCollectionModel->collectionObj;
+        }
     }
     if (pictures != open) {
-        state.SkipWithError("the browser did not come up with every card's picture");
+        state.SkipWithError("scrolled to the end, the browser did not show every card's picture");
         return;
     }
     state.counters["cards"] = pictures;
     state.counters["picture_kib"] = static_cast<double>(pictureBytes) / 1024.0;
+    state.counters["staged_toys"] = staged;
     state.counters["resident_growth_mib"] = (static_cast<double>(after) - static_cast<double>(before)) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_MainBrowserMemory38Cards)->Iterations(1)->Unit(benchmark::kMillisecond);

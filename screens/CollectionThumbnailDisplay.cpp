@@ -95,11 +95,17 @@ void CollectionThumbnailDisplay::SetOpen() {
     if (textName) textName->text = m_CollectionData->name;
     SetActive(lockedLook, false);
     SetActive(openLook, true);
-    const bool completed = m_Data->HasCompleted();
-    SetActive(completedBadge, completed);
+    SetActive(completedBadge, m_Data->HasCompleted());
+    // The toy is staged once the card comes into view (LateUpdate).
+    SetActive(studio, false);
+    m_Picture.reset();
+    if (RawImage* picture = thumbnail.Get()) picture->texture = nullptr;
+}
+
+void CollectionThumbnailDisplay::Stage() {
     SetActive(studio, true);
     if (ShowCollectionModel* host = showCollectionModel.Get()) {
-        if (completed)
+        if (m_Data->HasCompleted())
             host->SetupVipPart(m_CollectionData, false, false, true);
         else
             host->Setup(m_CollectionData, false);
@@ -110,6 +116,25 @@ void CollectionThumbnailDisplay::SetOpen() {
             layer->SetEnabled(false);
     FrameToy();
     MakePicture(PictureTexels());
+}
+
+void CollectionThumbnailDisplay::ReleaseToy() {
+    ShowCollectionModel* host = showCollectionModel.Get();
+    if (Collection* toy = host ? host->collectionObj.Get() : nullptr) world().Destroy(&toy->gameObject());
+    SetActive(studio, false);
+}
+
+bool CollectionThumbnailDisplay::InView() const {
+    const RawImage* picture = thumbnail.Get();
+    Canvas* canvas = picture ? picture->canvas() : nullptr;
+    if (!canvas) return true;
+    canvas->UpdateLayout();
+    const Rect onScreen = picture->rectTransform()->screenRect();
+    const Rect screen = canvas->pixelRect();
+    // A card's height of margin, so a card scrolling in has its picture ready.
+    const float margin = onScreen.height;
+    return onScreen.x + onScreen.width >= screen.x - margin && onScreen.x <= screen.x + screen.width + margin &&
+           onScreen.y + onScreen.height >= screen.y - margin && onScreen.y <= screen.y + screen.height + margin;
 }
 
 int CollectionThumbnailDisplay::PictureTexels() const {
@@ -169,11 +194,16 @@ bool CollectionThumbnailDisplay::waitingForPicture() const {
 }
 
 void CollectionThumbnailDisplay::LateUpdate() {
+    if (m_Locked || !m_CollectionData) return;
+    if (!m_Picture) {
+        if (InView()) Stage();
+        return;
+    }
     GameObject* own = studio.Get();
-    if (!own || !own->activeSelf() || !m_Picture) return;
-    // Once drawn, the picture stays: the studio costs nothing more.
+    if (!own || !own->activeSelf()) return;
+    // Once drawn, the picture stays and the toy goes: the card costs its picture only.
     if (m_Picture->drawCount() != m_DrawsAtSetup) {
-        own->SetActive(false);
+        ReleaseToy();
         return;
     }
     // Before its drawing, the picture follows the card's size on screen.

@@ -21,9 +21,10 @@ struct CollectionData;
 // day label) and cannot be tapped. Open, it shows the collection's name and its toy as far as the
 // player has built it (the finished toy once completed), with a badge on completed cards.
 //
-// The toy stands in the card's studio (a turntable with a camera), away from the screen's own view:
-// the camera draws it once into the card's render texture, shown by the card's raw image, and the
-// studio is then switched off. The picture has as many texels as the raw image covers pixels on the
+// The toy stands in the card's studio (a turntable with a camera), away from the screen's own view,
+// once the card comes within a card's height of the screen: the camera draws it once into the card's
+// render texture, shown by the card's raw image, and the toy is then destroyed and the studio switched
+// off. The picture has as many texels as the raw image covers pixels on the
 // screen (so the device's pixel ratio), at most kMaxPictureTexels a side. Scrolling the browser moves
 // flat pictures only, and a card outside the view draws nothing (its picture is clipped with the
 // scroll view).
@@ -74,6 +75,12 @@ public:
 private:
     void SetClose();
     void SetOpen();
+    // Builds the toy in the studio and the picture for the camera to draw it in.
+    void Stage();
+    // Destroys the drawn toy and switches the studio off.
+    void ReleaseToy();
+    // Whether the card is on the screen or within a card's height of it.
+    bool InView() const;
     // Points the camera at the toy so its whole bounding sphere is in view.
     void FrameToy();
     // Texels a side of the picture for the raw image's size on screen now.

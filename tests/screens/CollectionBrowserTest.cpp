@@ -336,5 +336,34 @@ TEST_F(CollectionBrowserTest, OpenCardsStageTheirToyAndLockedCardsStageNothing) 
     EXPECT_TRUE(done.waitingForPicture()) << "its picture is not drawn yet";
 }
 
+// Only cards on or near the screen stage their toys; a card scrolled into view stages its own, and a
+// drawn card keeps its picture while its toy goes.
+TEST_F(CollectionBrowserTest, CardsStageTheirToysAsTheyComeIntoViewAndLetThemGoOnceDrawn) {
+    for (int id = 1; id <= 38; ++id) Obtain(SeriesType::Main, id, 1, false);
+    OpenBrowser(SeriesType::Main);
+    const auto& cards = browser()->cards();
+    ASSERT_EQ(cards.size(), 38u);
+    const CollectionThumbnailDisplay& first = *cards.front();
+    const CollectionThumbnailDisplay& last = *cards.back();
+    EXPECT_TRUE(first.waitingForPicture());
+    EXPECT_FALSE(last.waitingForPicture());
+    EXPECT_FALSE(last.studio->activeSelf());
+    EXPECT_FALSE(last.showCollectionModel->collectionObj) << "far below the view";
+    EXPECT_FALSE(last.locked()) << "open all the same";
+
+    browser()->scrollRect->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    ASSERT_TRUE(last.waitingForPicture());
+    ASSERT_TRUE(last.showCollectionModel->collectionObj);
+    const std::shared_ptr<Texture> picture = last.thumbnail->texture;
+    ASSERT_TRUE(picture);
+    std::static_pointer_cast<RenderTexture>(picture)->MarkDrawn();
+    Frames(2);
+    EXPECT_FALSE(last.showCollectionModel->collectionObj) << "the drawn toy is gone";
+    EXPECT_FALSE(last.studio->activeSelf());
+    EXPECT_EQ(last.thumbnail->texture, picture) << "the picture stays";
+    EXPECT_FALSE(last.waitingForPicture());
+}
+
 }  // namespace
 }  // namespace nf::test
