@@ -67,7 +67,7 @@ using CacheKey = std::tuple<uint64_t, uint64_t, int, int>;
 
 // Maps stay shared while anyone holds them; the most recently used ones are also kept alive up to a
 // memory budget, so a board or part that comes back (the next level's board) is not built again.
-constexpr std::size_t kKeptBytes = 3u << 20;
+constexpr std::size_t kKeptBytes = 8u << 20;
 struct MapCache {
     std::map<CacheKey, std::weak_ptr<const SurfaceMap>> shared;
     std::list<std::pair<CacheKey, std::shared_ptr<const SurfaceMap>>> recent;  // most recent first
