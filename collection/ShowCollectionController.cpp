@@ -159,8 +159,8 @@ void ShowCollectionController::OnActive(std::any data) {
 }
 
 void ShowCollectionController::ShowTexts() {
-    if (textCollectionName) textCollectionName->text = m_CollectionData->name;
-    if (textCollectionProgress) textCollectionProgress->text = m_SceneData.collectionProgress->GetProgressText();
+    if (textCollectionName) textCollectionName->SetTextId(m_CollectionData->NameText());
+    if (textCollectionProgress) textCollectionProgress->SetTextId(m_SceneData.collectionProgress->ProgressText());
 }
 
 void ShowCollectionController::CheckGameComplete() {
@@ -301,8 +301,8 @@ void ShowCollectionController::OnReFocus() {
 
 void ShowCollectionController::SetUpPaint() {
     isPaint = true;
-    if (textCollectionName) textCollectionName->text.clear();
-    if (textCollectionProgress) textCollectionProgress->text.clear();
+    if (textCollectionName) textCollectionName->SetTextId("");
+    if (textCollectionProgress) textCollectionProgress->SetTextId("");
     if (PaintObject) PaintObject->SetActive(true);
     if (PaintUI) PaintUI->SetActive(true);
 
@@ -358,7 +358,7 @@ void ShowCollectionController::UpdatePaintProgress() {
 }
 
 Sequence ShowCollectionController::CoOnCompletePaint() {
-    if (textCollectionProgress) textCollectionProgress->text.clear();
+    if (textCollectionProgress) textCollectionProgress->SetTextId("");
     GetGift(kPaintReward);
     if (m_Collection && m_Collection->SidaParts) m_Collection->SidaParts->SetActive(false);
     if (PaintObject) PaintObject->SetActive(false);

@@ -51,8 +51,8 @@ public:
     static constexpr const char* kGameSceneName = "Game";
     static constexpr const char* kRatingPopupKey = "RATING_POPUP";
     static constexpr const char* kDailyBonusKey = "DailyBonus";
-    static constexpr const char* kRatingText = "Thank you for playing!\n\nPlease rate 5 stars if you like this game.";
-    static constexpr const char* kComingSoonText = "Next levels coming soon!\n\nPlease rate 5 stars if you like this game.";
+    static constexpr const char* kRatingText = "popup.rating";
+    static constexpr const char* kComingSoonText = "popup.comingSoon";
     static constexpr float kBottomGroupDelaySeconds = 2.0f;
     static constexpr float kPaintLeadInSeconds = 3.5f;
     static constexpr int kPaintReward = 150;

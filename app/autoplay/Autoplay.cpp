@@ -35,7 +35,7 @@ constexpr const char* kBrowser = "Collection";
 constexpr const char* kDetail = "CollectionDetail";
 constexpr const char* kBonus = "Bonus";
 constexpr const char* kMain = "Main";
-constexpr const char* kCompleted = "Completed";
+constexpr const char* kCompleted = "toy.completed";
 
 // A press at the element's centre reaches it (or a part of it), not something drawn over it.
 bool Reaches(const GameObject* hit, const GameObject& element) {
@@ -254,7 +254,7 @@ void Autoplay::CloseSettings() {
 
 void Autoplay::AnswerPopup() {
     for (const UiElementInfo& element : m_Events.VisibleElements())
-        if (element.name == "Message" && element.text.starts_with(kComingSoonText) && !m_ComingSoon[Index(m_HubSeries)]) {
+        if (element.name == "Message" && element.textId == kComingSoonText && !m_ComingSoon[Index(m_HubSeries)]) {
             m_ComingSoon[Index(m_HubSeries)] = true;
             Log::Info("Autoplay: the {} series is at its coming-soon state", m_HubSeries == SeriesType::Daily ? "daily" : "main");
         }
@@ -409,7 +409,7 @@ void Autoplay::UseBrowser() {
         // The first open card whose toy is not finished: its next part, or its paint phase.
         for (std::size_t i = 0; i < cards.size(); ++i) {
             const json& card = cards[i];
-            if (Flag(card, "locked") || card.value("progressText", std::string()) == kCompleted) continue;
+            if (Flag(card, "locked") || card.value("progressTextId", std::string()) == kCompleted) continue;
             if (Flag(card, "inView")) {
                 PlanTap(card.value("button", std::string()));
                 return;
@@ -430,7 +430,7 @@ void Autoplay::UseBrowser() {
     }
     std::vector<std::string> finished;
     for (const json& card : cards)
-        if (Flag(card, "inView") && card.value("progressText", std::string()) == kCompleted)
+        if (Flag(card, "inView") && card.value("progressTextId", std::string()) == kCompleted)
             finished.push_back(card.value("button", std::string()));
     if (!m_DetailSeen && !finished.empty() && Chance(kDetailChance)) {
         m_DetailSeen = true;

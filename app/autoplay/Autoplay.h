@@ -76,7 +76,7 @@ public:
     static constexpr float kBonusLandingSeconds = 2.5f;  // the daily bonus's gems land on the hub
     static constexpr int kMainLevelsPerDay = 30;       // main levels played on a day before it ends
     static constexpr const char* kMissingSceneLog = "Scene not found: ";
-    static constexpr const char* kComingSoonText = "Next levels coming soon!";
+    static constexpr const char* kComingSoonText = "popup.comingSoon";
     static constexpr const char* kRewardedClose = "RewardedClose";
     static constexpr const char* kInterstitialClose = "InterstitialClose";
     static constexpr float kWatchVideoSeconds = 5.5f;    // a rewarded video, watched to its end
