@@ -136,6 +136,7 @@ bool EngineHost::Start(const std::optional<std::string>& scene) {
         Log::Error("Language \"{}\" is not offered (the content has: {})", *m_Language, offered);
         return false;
     }
+    Log::Info("Language: {}", Localization::Current());
     const std::string name = scene ? *scene : StartScene();
     if (name.empty()) {
         Log::Error("EngineHost: no start scene (the game registers one with EngineHost::SetStartScene)");
