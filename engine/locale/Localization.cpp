@@ -151,6 +151,21 @@ void Localization::SetSystemLanguages(std::vector<std::string> tags) {
 
 const std::vector<std::string>& Localization::SystemLanguages() { return S().system; }
 
+std::vector<std::string> Localization::ParseLanguageList(std::string_view list) {
+    std::vector<std::string> tags;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        item = item.substr(0, item.find(';'));
+        const std::size_t first = item.find_first_not_of(" \t");
+        if (first == std::string_view::npos) continue;
+        item = item.substr(first, item.find_last_not_of(" \t") - first + 1);
+        if (item != "*") tags.emplace_back(item);
+    }
+    return tags;
+}
+
 std::string Localization::Text(std::string_view id, const std::vector<std::string>& args) {
     EnsureLoaded();
     const State& s = S();

@@ -40,6 +40,9 @@ public:
     static bool Choose(const std::string& language);
     // The system's preferred languages, most preferred first, as language tags ("de-AT", "pt_BR", "ru").
     static void SetSystemLanguages(std::vector<std::string> tags);
+    // A language list as one string, as a browser's front end or an HTTP header gives it
+    // ("de-DE, de;q=0.9,en"): the tags in order, weights and blanks dropped.
+    static std::vector<std::string> ParseLanguageList(std::string_view list);
     static const std::vector<std::string>& SystemLanguages();
 
     // The text of `id` in the current language (the source language's where the current one has none,

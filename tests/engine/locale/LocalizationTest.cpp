@@ -91,6 +91,14 @@ TEST(Localization, BestMatchPrefersExactThenSameLanguage) {
     for (const Case& c : cases) EXPECT_EQ(Localization::BestMatch(c.preferred, offered), c.match);
 }
 
+TEST(Localization, LanguageListsSplitIntoTags) {
+    EXPECT_EQ(Localization::ParseLanguageList("de-DE, de;q=0.9,en;q=0.8 ,*;q=0.1"),
+              (std::vector<std::string>{"de-DE", "de", "en"}));
+    EXPECT_EQ(Localization::ParseLanguageList("pt-BR"), (std::vector<std::string>{"pt-BR"}));
+    EXPECT_TRUE(Localization::ParseLanguageList(" , ;q=1,").empty());
+    EXPECT_TRUE(Localization::ParseLanguageList("").empty());
+}
+
 class LocalizationContent : public ::testing::Test {
 protected:
     void SetUp() override {
