@@ -69,11 +69,13 @@ TEST(TextRules, TemplatesMustNameKnownIdsWithTheirArguments) {
         {"name": "Bad", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"textId": "plya"}}]},
         {"name": "Level", "components": [{"type": "Text", "fields": {"textId": "level"}}]},
         {"name": "Keys", "components": [{"type": "Text", "fields": {"textId": "keys", "textArgs": ["3"]}}]},
-        {"name": "Plain", "components": [{"type": "Text", "fields": {"text": "42"}}]}]})";
+        {"name": "Plain", "components": [{"type": "Text", "fields": {"text": "42 %"}}]},
+        {"name": "Words", "components": [{"type": "Text", "fields": {"text": "PLAY"}}]}]})";
     const std::vector<std::string> problems = TextRules::CheckTemplates(dir, Catalogue(kSource));
-    EXPECT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);
     EXPECT_TRUE(Mentions(problems, "Scenes/Screen.json: /children/1/components/1/fields/textId: text id \"plya\" is not in"));
     EXPECT_TRUE(Mentions(problems, "/children/2/components/0/fields/textId: \"level\" uses {0} but the label gives 0"));
+    EXPECT_TRUE(Mentions(problems, "/children/5/components/0/fields/text: \"PLAY\" is words a player reads"));
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/content/validator/TextRules.h"
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -42,6 +43,16 @@ std::set<std::string> CategoriesOf(const std::string& language) {
     return categories;
 }
 
+// Developer screens, in English only: the debug menu of development builds and the engine's fallback screen.
+bool DeveloperOnly(const std::string& file) { return file == "Prefabs/DebugMenu.json" || file == "Scenes/EngineTest.json"; }
+
+// Words: a letter of any script (numbers, signs and blanks are no language).
+bool HasWords(const std::string& text) {
+    for (unsigned char c : text)
+        if (std::isalpha(c) || c >= 0x80) return true;
+    return false;
+}
+
 void CheckNode(const nlohmann::json& node, const std::string& path, const TextCatalogue& source, const std::string& file,
                std::vector<std::string>& problems) {
     if (!node.is_object()) return;
@@ -50,8 +61,16 @@ void CheckNode(const nlohmann::json& node, const std::string& path, const TextCa
             const nlohmann::json& component = (*components)[i];
             if (!component.is_object() || component.value("type", "") != "Text" || !component.contains("fields")) continue;
             const nlohmann::json& fields = component["fields"];
-            if (!fields.is_object() || !fields.contains("textId")) continue;
-            const std::string where = file + ": " + path + "/components/" + std::to_string(i) + "/fields/textId";
+            if (!fields.is_object()) continue;
+            const std::string at = file + ": " + path + "/components/" + std::to_string(i) + "/fields/";
+            if (!fields.contains("textId") || fields["textId"] == "") {
+                const nlohmann::json text = fields.value("text", nlohmann::json(""));
+                if (text.is_string() && HasWords(text.get<std::string>()) && !DeveloperOnly(file))
+                    problems.push_back(at + "text: \"" + text.get<std::string>() +
+                                       "\" is words a player reads: it needs a textId from the catalogue");
+                continue;
+            }
+            const std::string where = at + "textId";
             if (!fields["textId"].is_string()) {
                 problems.push_back(where + ": needs a string");
                 continue;

@@ -11,8 +11,8 @@ namespace nf::content {
 
 // The rules of the game's texts: every language's catalogue has exactly the source language's ids, each
 // text keeps the placeholders of its source text (a plural text has an "other" form and the forms its
-// language's counts need), and every label of a template names a text id the source catalogue knows,
-// with the arguments its text uses.
+// language's counts need), and every label of a template that shows words names a text id the source
+// catalogue knows, with the arguments its text uses (developer screens excepted).
 class TextRules {
 public:
     // "<language>: <id>: <what is wrong>"
