@@ -120,12 +120,19 @@ std::vector<TextFit::Finding> TextFit::Measure(EngineHost& host, const std::stri
         Screen::Of(world).SetSize(aspect.width, aspect.height);
         for (const auto& [templatePath, labels] : byTemplate) {
             GameObject* placed = Instantiate(templatePath, nullptr, world);
-            if (!placed) continue;
+            if (!placed) {
+                for (const Label& label : labels) findings.push_back({label, aspect.name, 0, 0, false, "(template does not load)"});
+                continue;
+            }
             if (EventSystem* events = world.GetSystem<EventSystem>()) events->UpdateLayout();
             for (const Label& label : labels) {
                 Transform* found = label.objectPath.empty() ? &placed->transform() : placed->transform().Find(label.objectPath);
                 Text* text = found ? found->gameObject().GetComponent<Text>() : nullptr;
-                if (!text) continue;
+                if (!text) {
+                    // A label the game fills that moved or went: the table here must follow it.
+                    findings.push_back({label, aspect.name, 0, 0, false, "(no Text at this path)"});
+                    continue;
+                }
                 text->SetTextId(label.id, label.args);
                 const TextLayout& layout = text->Layout();
                 const int authored = text->resizeTextForBestFit ? text->resizeTextMaxSize : text->fontSize;

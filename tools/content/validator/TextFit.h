@@ -35,7 +35,8 @@ public:
     static constexpr Aspect kAspects[] = {{"9:16", 1080, 1920}, {"3:4", 1440, 1920}};
 
     // Measures every label in `language` (chosen in Localization) with the host's font metrics; the
-    // host's content has been loaded (tables and texts). Only labels that shrink or do not fit.
+    // host's content has been loaded (tables and texts). Only labels that shrink or do not fit, and
+    // labels that are not where the table of filled labels says (not fitting, with what is wrong as text).
     static std::vector<Finding> Measure(EngineHost& host, const std::string& language);
     // The labels measured: those of the templates and those the game fills.
     static std::vector<Label> Labels(const std::string& contentDir);
