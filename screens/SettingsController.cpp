@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
-#include "data/Const.h"
+#include "data/GamePreferences.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/locale/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LocalizedTexts.h"
@@ -41,7 +40,7 @@ void SettingsController::OnActive(std::any data) {
     Controller::OnActive(std::move(data));
     // The switches show the stored state; their handlers only run for the player's changes.
     if (toggleSound) toggleSound->SetIsOnWithoutNotify(AudioManager::SfxVolume() > 0);
-    if (toggleVibrate) toggleVibrate->SetIsOnWithoutNotify(Preferences::Instance().GetInt(Const::PREF_VIBRATE, 1) == 1);
+    if (toggleVibrate) toggleVibrate->SetIsOnWithoutNotify(GamePreferences::IsOn(StoredKeys::Vibrate));
     ShowLanguage();
 }
 
@@ -64,26 +63,24 @@ void SettingsController::StepLanguage(int step) {
 
 bool SettingsController::ChooseLanguage(const std::string& language) {
     if (!Localization::Choose(language)) return false;
-    Preferences::Instance().SetString(Const::PREF_LANGUAGE, language);
+    GamePreferences::Set(StoredKeys::Language, language);
     Log::Info("Language: {}", language);
     return true;
 }
 
 void SettingsController::ApplyStoredLanguage() {
-    const std::string stored = Preferences::Instance().GetString(Const::PREF_LANGUAGE);
+    const std::string stored = GamePreferences::Get(StoredKeys::Language);
     if (!stored.empty() && !Localization::Choose(stored))
         Log::Warning("Stored language \"{}\" is not offered; following the system's", stored);
 }
 
 void SettingsController::ToggleSound(bool enable) { AudioManager::SetSfxVolume(enable ? 1.0f : 0.0f); }
 
-void SettingsController::ToggleVibrate(bool enable) {
-    Preferences::Instance().SetInt(Const::PREF_VIBRATE, enable ? 1 : 0);
-}
+void SettingsController::ToggleVibrate(bool enable) { GamePreferences::SetOn(StoredKeys::Vibrate, enable); }
 
 void SettingsController::OnKeyBack() {
     AudioManager::Save();
-    Preferences::Instance().Save();
+    GamePreferences::Save();
     if (GameController* level = GameController::instance.Get()) {
         level->OnResumeGame();
         if (PlayerController* player = PlayerController::instance.Get()) player->isPlay = true;

@@ -1,4 +1,6 @@
 #pragma once
+// engine/locale: text catalogues by stable id (TextCatalogue), plural rules and the language shown
+// (Localization). Knows no game texts; the game's catalogues are content. Uses engine/core.
 #include <cstdint>
 #include <optional>
 #include <string>

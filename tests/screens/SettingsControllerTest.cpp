@@ -154,7 +154,7 @@ TEST_F(SettingsControllerTest, TheLanguageArrowsSwitchEveryTextAtOnceAndStoreThe
     EXPECT_EQ(TextOf(world(), "LanguageName"), "Bahasa Indonesia");
     EXPECT_EQ(TextOf(world(), "Title"), "PENGATURAN");
     Close();
-    EXPECT_EQ(prefs().GetString(Const::PREF_LANGUAGE), "id");
+    EXPECT_EQ(prefs().GetString(StoredKeys::Language.name), "id");
 
     // The next open shows the choice.
     Open();
@@ -163,13 +163,13 @@ TEST_F(SettingsControllerTest, TheLanguageArrowsSwitchEveryTextAtOnceAndStoreThe
 
 TEST_F(SettingsControllerTest, AStoredLanguageIsShownAtStartUnlessTheContentNoLongerOffersIt) {
     Localization::SetSystemLanguages({"de-CH"});
-    prefs().SetString(Const::PREF_LANGUAGE, "ru");
+    prefs().SetString(StoredKeys::Language.name, "ru");
     SettingsController::ApplyStoredLanguage();
     EXPECT_EQ(Localization::Current(), "ru");
     EXPECT_EQ(Localization::Text("settings.title"), "НАСТРОЙКИ");
 
     ASSERT_TRUE(Localization::Choose(""));
-    prefs().SetString(Const::PREF_LANGUAGE, "xx");
+    prefs().SetString(StoredKeys::Language.name, "xx");
     SettingsController::ApplyStoredLanguage();
     EXPECT_EQ(Localization::Current(), "de") << "the system's language";
 }
