@@ -76,7 +76,7 @@ NodeBuilder Mesh3D(const std::string& name, const char* mesh, const char* materi
 }
 
 // A rounded button in `colour` with a white label (filling it, or in `labelRect`), its own target graphic.
-NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const std::string& label, const Color& colour,
+NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const TextId& label, const Color& colour,
                        int fontSize = 56, const UiNode::Rect& labelRect = UiNode::Fill(12)) {
     NodeBuilder button = UiNode::Image(name, rect, kButtonSprite, colour, true, true);
     button.Component("Button", {{"targetGraphic", button.Ref()}})
@@ -98,7 +98,7 @@ NodeBuilder VideoMark(const UiNode::Rect& rect) {
 }
 
 // A text button that leads to a video offer: the video mark at its left, the label beside it.
-NodeBuilder VideoButton(const std::string& name, const UiNode::Rect& rect, const std::string& label, const Color& colour, int fontSize) {
+NodeBuilder VideoButton(const std::string& name, const UiNode::Rect& rect, const TextId& label, const Color& colour, int fontSize) {
     NodeBuilder button = TextButton(name, rect, label, colour, fontSize, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-112, 0}});
     button.Child(VideoMark(UiNode::At({0, 0.5f}, {76, 0}, {88, 66})));
     return button;
@@ -131,7 +131,7 @@ NodeBuilder Light() {
 
 NodeBuilder GemCounter() { return GemCounterBuilder::Make("GemBoard", GemCounterBuilder::kOnDark); }
 
-NodeBuilder Title(const std::string& text, float y) {
+NodeBuilder Title(const TextId& text, float y) {
     return UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, y}, {1000, 120}), text, 80, Color::White());
 }
 
@@ -261,7 +261,7 @@ void WritePrizes(ContentWriter& out) {
         .Child(UiNode::Image("Halo", UiNode::Fill(-30), ContentPaths::kCircleSprite, {1, 0.9f, 0.4f, 0.45f}))
         .Child(ballIcon)
         .Child(UiNode::Image("Badge", UiNode::At({0.5f, 0}, {0, -10}, {170, 62}), ContentPaths::kPillSprite, kOrange, true)
-                   .Child(UiNode::Label("Text", UiNode::Fill(), "NEW!", 40, Color::White())));
+                   .Child(UiNode::Label("Text", UiNode::Fill(), TextId{"prize.new"}, 40, Color::White())));
     out.Template(std::string(kBallPrizePrefab) + ".json", ball.json());
 
     // The gem trophy on the podium, its amount on a badge at its side.
@@ -341,24 +341,24 @@ NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
     NodeBuilder content = UiNode::Make("Content", UiNode::Fill());
     content.Component("CanvasGroup", {{"blocksRaycasts", false}})
         .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
-        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
+        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), TextId{"chest.topPrize"}, 58, kGold))
         .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380, character))
         .Child(gemParent);
     NodeBuilder stamp = UiNode::Image("Won", UiNode::At({0.5f, 0.5f}, {150, -40}, {300, 110}), ContentPaths::kPillSprite, kOrange, true);
-    stamp.Active(false).Rotation({0, 0, 12}).Child(UiNode::Label("Text", UiNode::Fill(), "WON!", 68, Color::White()));
+    stamp.Active(false).Rotation({0, 0, 12}).Child(UiNode::Label("Text", UiNode::Fill(), TextId{"chest.won"}, 68, Color::White()));
     panel.Component("TopPrizeWonMark", {{"stamp", stamp.Ref()}, {"content", content.Ref()}}).Child(content).Child(stamp);
     return panel;
 }
 
 void WriteOpenChest(ContentWriter& out) {
-    NodeBuilder getKeys = TextButton("GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "", kGreen);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 46);
-    NodeBuilder next = TextButton("Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), "NEXT", kOrange, 72);
+    NodeBuilder getKeys = TextButton("GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), TextId{}, kGreen);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 46);
+    NodeBuilder next = TextButton("Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), TextId{"chest.next"}, kOrange, 72);
     NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
     buttons
         .Child(getKeys.Active(false)
                    .Child(UiNode::Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
-                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {-200, 0}}, "GET 3 KEYS", 54, Color::White()))
+                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {-200, 0}}, TextId{"chest.getKeys", {"3"}}, 54, Color::White()))
                    .Child(VideoMark(UiNode::At({1, 0.5f}, {-56, 0}, {76, 57}))))
         .Child(skip.Active(false))
         .Child(next.Active(false));
@@ -371,7 +371,7 @@ void WriteOpenChest(ContentWriter& out) {
     TemplateJson keyRefs, topPrizeGem;
     CharacterStageRefs topPrizeCharacter;
     NodeBuilder keyBoard = KeyBoard(keyRefs);
-    NodeBuilder title = Title("OPEN 3 CHESTS", -130);
+    NodeBuilder title = Title(TextId{"chest.title", {"3"}}, -130);
     NodeBuilder gemBoard = GemCounter();
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(title)
@@ -462,18 +462,18 @@ void WriteCharacterSelect(ContentWriter& out) {
     NodeBuilder cards = UiNode::Make("Cards", {{0.5f, 0.31f}, {0.5f, 0.31f}, {0.5f, 0.5f}, {0, 0}, {1020, 800}});
     cards.Component("ToggleGroup", {{"allowSwitchOff", true}})
         .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
-        .Child(UiNode::Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), "LASERS", 46, Color::White()))
+        .Child(UiNode::Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), TextId{"characters.lasers"}, 46, Color::White()))
         .Child(normal.Component("GridLayoutGroup", grid))
-        .Child(UiNode::Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), "CHEST SPECIALS", 46, kGold))
+        .Child(UiNode::Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), TextId{"characters.specials"}, 46, kGold))
         .Child(special.Component("GridLayoutGroup", grid));
-    NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
+    NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), TextId{}, kGreen);
     NodeBuilder price = UiNode::Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft);
-    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 46, Color::White()))
+    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), TextId{"characters.unlockRandom"}, 46, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(price);
-    NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
+    NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), TextId{}, kViolet);
     video.Child(VideoMark(UiNode::At({0, 1}, {52, -40}, {64, 48})))
-        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 46, Color::White()))
+        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), TextId{"characters.free"}, 46, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
     // The same round back control as the collection browser's, level with the gem counter.
@@ -484,7 +484,7 @@ void WriteCharacterSelect(ContentWriter& out) {
     NodeBuilder gemBoard = GemCounter();
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Component("CanvasGroup")
-        .Child(Title("CHARACTERS", -180))
+        .Child(Title(TextId{"characters.title"}, -180))
         .Child(back)
         .Child(gemBoard)
         .Child(Middle(260, 330)
@@ -545,14 +545,14 @@ void WriteMysteriousGift(ContentWriter& out) {
         .Child(diamond)
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder open = VideoButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66);
+    NodeBuilder open = VideoButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), TextId{"gift.open"}, kGreen, 66);
     NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 46);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder preventClick = UiNode::Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
-    ui.Child(Title("MYSTERIOUS GIFT", -150))
-        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 46, {1, 1, 1, 0.85f}))
+    ui.Child(Title(TextId{"gift.title"}, -150))
+        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), TextId{"gift.subtitle"}, 46, {1, 1, 1, 0.85f}))
         .Child(gemBoard)
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
         // The closed gift with its offer, and the open gift: one of the two shows.
@@ -580,13 +580,13 @@ void WriteMysteriousGift(ContentWriter& out) {
 }
 
 void WriteBonus(ContentWriter& out) {
-    NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 46);
+    NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), TextId{"bonus.get", {"300"}}, kGreen, 62);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), TextId{"bonus.take", {"100"}}, {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder card = UiNode::Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
-    card.Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
+    card.Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), TextId{"bonus.title"}, 72, kViolet))
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
-        .Child(UiNode::Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
+        .Child(UiNode::Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), TextId{"bonus.offer", {"300"}}, 48, kInk))
         .Child(yes.Child(UiNode::Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White()))
                    .Child(VideoMark(UiNode::At({1, 0.5f}, {-70, 0}, {84, 63}))))
         .Child(skip.Active(false));
