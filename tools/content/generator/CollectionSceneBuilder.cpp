@@ -39,6 +39,8 @@ struct CardLayout {
 constexpr CardLayout kMainCard{320, 440, 288, 46, 46, 256};
 constexpr CardLayout kDailyCard{480, 640, 440, 54, 46, 384};
 constexpr float kCardSpacing = 24, kRowSpacing = 32;
+// The smallest a long toy name shrinks to on its card.
+constexpr int kNameMinSize = 26;
 constexpr float kStudioSpacing = 100;
 constexpr float kTitleBarHeight = 300;
 // The banner's height and the margin above it that no card reaches (8 px at the narrowest scale).
@@ -154,7 +156,7 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
                                                   {"studioSpacing", kStudioSpacing}})
         .Child(locked)
         .Child(picture)
-        .Child(name.Component("Text", UiNode::FittedTextFields(TextId{"collection.locked"}, layout.nameSize, layout.nameSize * 2 / 3, kInk,
+        .Child(name.Component("Text", UiNode::FittedTextFields(TextId{"collection.locked"}, layout.nameSize, kNameMinSize, kInk,
                                                                TextAnchor::MiddleCenter)))
         .Child(progress.Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, TextAnchor::MiddleCenter)))
         .Child(studio);
