@@ -7,6 +7,7 @@
 
 #include "app/ProgressStateSection.h"
 #include "app/autoplay/Autoplay.h"
+#include "engine/backend/null/NullAudioBackend.h"
 #include "engine/host/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
@@ -116,6 +117,7 @@ int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings setti
     if (!options.driver && !options.frames) return Fail("--headless needs --driver or --frames N");
     settings.screenWidth = options.width.value_or(kHeadlessWidth);
     settings.screenHeight = options.height.value_or(kHeadlessHeight);
+    settings.openAudio = [] { return std::make_unique<NullAudioBackend>(); };
     EngineHost host(std::move(settings));
     const bool started = host.Start(StartScene(options));
     if (options.driver) {
