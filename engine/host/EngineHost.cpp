@@ -105,8 +105,8 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     m_Audio = &m_World->AddSystem<AudioSystem>(settings.openAudio ? settings.openAudio() : nullptr);
     m_Navigator = &ScreenNavigator::Of(*m_World);
     DriverState& sections = DriverState::Of(*m_World);
-    for (const auto& [name, section] : Registration().driverSections)
-        sections.RegisterProvider(name, [section, &world = *m_World] { return section(world); });
+    for (const auto& entry : Registration().driverSections)
+        sections.RegisterProvider(entry.first, [section = entry.second, &world = *m_World] { return section(world); });
     DriverRequests& requests = DriverRequests::Of(*m_World);
     for (const auto& [op, handler] : Registration().driverRequests) requests.Register(op, handler);
 }
