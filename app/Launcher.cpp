@@ -9,7 +9,9 @@
 #include "app/autoplay/Autoplay.h"
 #include "engine/backend/null/NullAudioBackend.h"
 #if defined(__EMSCRIPTEN__)
+#include "app/BrowserVibration.h"
 #include "engine/backend/web/WebFrontEnd.h"
+#include "platform/Platform.h"
 #endif
 #include "engine/host/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
@@ -206,7 +208,11 @@ int Launcher::RunWeb(const LaunchOptions& options, EngineHostSettings settings) 
     web.host = std::move(settings);
     web.startScene = StartScene(options);
     web.driver = options.driver;
-    web.started = [options](EngineHost& host) { StartAutoplay(options, host); };
+    web.started = [options](EngineHost& host) {
+        // In place of the offline stand-in the game's start-up installed.
+        Platform::Install(std::make_unique<BrowserVibration>());
+        StartAutoplay(options, host);
+    };
     WebFrontEnd::Launch(std::move(web));
     return 0;
 }

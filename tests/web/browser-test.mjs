@@ -241,13 +241,14 @@ async function main() {
     check("the page starts the game", true, "first frame " + Math.round(timing.firstFrameMs) + " ms after navigation");
     let state = await waitForScreen(page, "Game", 60000);
     check("level 1 shows", true);
+    await page.waitFor(`window.nimbusFold.request('{"op":"state"}').then((t) => { const s = JSON.parse(t);
+                         return s.game && s.game.loading === false && s.game.isPlay; })`, 60000, "the level to be playable");
+    await new Promise((resolve) => setTimeout(resolve, 1000));  // the board fades in
     const board = await page.screenshot(shots && path.join(shots, "game.png"));
     const colours = await page.colours(board);
     check("the canvas picture is not blank", colours > 8, colours + " colours sampled");
 
     // Easy control: the finger held on the board steers the laser until the level is won.
-    await page.waitFor(`window.nimbusFold.request('{"op":"state"}').then((t) => { const s = JSON.parse(t);
-                         return s.game && s.game.loading === false && s.game.isPlay; })`, 60000, "the level to be playable");
     const centre = await page.evaluate(`(() => { const r = document.getElementById("canvas").getBoundingClientRect();
                                           return [r.left + r.width / 2, r.top + r.height * 0.6]; })()`);
     await page.touch("touchStart", centre[0], centre[1]);
@@ -287,6 +288,25 @@ async function main() {
     check("a second tab says the game is open in another tab", !!refused);
     await second.close();
 
+    // Hidden, the game goes to the background (paused, reminders scheduled); shown, it comes back.
+    const setHidden = (hidden) => page.evaluate(`(() => {
+      for (const [name, value] of [["hidden", ${hidden}], ["visibilityState", ${hidden} ? "hidden" : "visible"]]) {
+        if (${hidden}) Object.defineProperty(document, name, {configurable: true, get: () => value});
+        else delete document[name];
+      }
+      document.dispatchEvent(new Event("visibilitychange"));
+      return true;
+    })()`);
+    await setHidden(true);
+    await new Promise((resolve) => setTimeout(resolve, 500));  // frames the page may still be given
+    state = await page.state();
+    const reminders = state.services?.reminders ?? [];
+    check("a hidden page pauses the game and schedules the reminders", state.paused === true && reminders.length > 0,
+          "paused " + state.paused + ", " + reminders.length + " reminder(s)");
+    await setHidden(false);
+    state = await page.state();
+    check("a shown page resumes the game", state.paused === false);
+
     // The won part survives a reload.
     await loadGame(page, base + "?driver=1");
     state = await page.state();
@@ -294,6 +314,20 @@ async function main() {
     check("a reload keeps the won part", partsKept.includes(1), "parts after the reload: " + JSON.stringify(partsKept));
 
     check("no console errors", page.errors.length === 0, page.errors.slice(0, 5).join(" | "));
+
+    // A store broken in the browser's storage is recovered as on the desktop: moved aside, its backup used.
+    await page.evaluate(`(() => {
+      Module.FS.writeFile("/data/preferences.json", "{not json");
+      Module._nf_web_page_hidden();
+      return true;
+    })()`);
+    await page.waitFor("!Module.nfStorage.writing", 30000, "the broken store to be stored");
+    await loadGame(page, base + "?driver=1");
+    state = await page.state();
+    const logText = JSON.stringify(state.log ?? []);
+    const keptAside = /preferences\.json cannot be read/.test(logText);
+    check("a broken store is moved aside and the game plays on", keptAside && !!state.user,
+          keptAside ? "parts " + JSON.stringify(obtainedParts(state)) : "log: " + logText.slice(0, 300));
   } finally {
     await browser.close();
     server.close();

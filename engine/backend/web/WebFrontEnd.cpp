@@ -66,6 +66,8 @@ void WebFrontEnd::Tick() {
             nf_page_started(m_Driver ? 1 : 0);
             break;
         case Phase::Running:
+            // A hidden page gets no animation frames; a page that still gets them waits as one would.
+            if (m_Hidden) return;
             ReportStorageFailures();
             m_Window->Frame();
             break;
@@ -100,6 +102,7 @@ void WebFrontEnd::ReportStorageFailures() {
 
 void WebFrontEnd::PageHidden() {
     if (m_Phase != Phase::Running) return;
+    m_Hidden = true;
     m_Window->SetBackground(true);
     m_Host->Flush();
     // The log and the other files of the data folder too, not only a changed store.
@@ -107,7 +110,9 @@ void WebFrontEnd::PageHidden() {
 }
 
 void WebFrontEnd::PageShown() {
-    if (m_Phase == Phase::Running) m_Window->SetBackground(false);
+    if (m_Phase != Phase::Running) return;
+    m_Hidden = false;
+    m_Window->SetBackground(false);
 }
 
 void WebFrontEnd::Back() {

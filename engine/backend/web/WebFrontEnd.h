@@ -55,6 +55,7 @@ private:
     std::unique_ptr<EngineHost> m_Host;
     std::unique_ptr<AutomationDriver> m_Driver;
     enum class Phase { ReadingStorage, Running, Failed } m_Phase = Phase::ReadingStorage;
+    bool m_Hidden = false;
 };
 
 }  // namespace nf
