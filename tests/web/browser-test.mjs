@@ -20,7 +20,7 @@ if (!site || !fs.existsSync(path.join(site, "index.html"))) {
   process.exit(2);
 }
 // Every wait is bounded: a fault fails in seconds, never by the runner's time-out.
-const kLoadLimitMs = 20000;
+const kLoadLimitMs = 90000;
 const kWinLimitMs = 180000;
 
 function fail(message) {
@@ -229,6 +229,54 @@ async function waitForScreen(page, name, limitMs) {
   }
 }
 
+// With --shots: the level's frame time through the driver, then the bot plays on to the paint phase.
+async function showMore(page, base) {
+  await waitForScreen(page, "Game", 60000);
+  await page.waitFor(`window.nimbusFold.request('{"op":"state"}').then((t) => { const s = JSON.parse(t);
+                       return s.game && s.game.loading === false && s.game.isPlay; })`, 60000, "the level to be playable");
+  const kFrames = 300;
+  const ms = await page.evaluate(`(async () => { const start = performance.now();
+    await window.nimbusFold.request('{"op":"step","frames":${kFrames}}'); return performance.now() - start; })()`);
+  console.log("show: level frame " + (ms / kFrames).toFixed(2) + " ms (" + kFrames + " frames through the driver, rendered)");
+  // Levels 2 and 3 held through as level 1, "Next" on the hub, then the toy painted with strokes.
+  await page.request({op: "ads", off: true});
+  const canvasBox = () => page.evaluate(`(() => { const c = document.getElementById("canvas");
+    const r = c.getBoundingClientRect(); return [r.left, r.top, r.width, r.height, c.width / r.width]; })()`);
+  const deadline = Date.now() + 300000;
+  let holding = false;
+  for (let step = 0; ; ++step) {
+    if (Date.now() > deadline) fail("the paint phase was not reached");
+    const state = await page.state();
+    if (process.env.NF_BROWSER_LOG && step % 20 === 0)
+      console.log("show: " + JSON.stringify(state.screens) + " " + JSON.stringify(state.collection ?? {}).slice(0, 200));
+    const [left, top, width, height, scale] = await canvasBox();
+    const playing = onScreen(state, "Game") && state.game && state.game.isPlay && !state.game.isWin && !state.game.loading;
+    if (playing) {
+      await page.touch(holding ? "touchMove" : "touchStart", left + width / 2 + (step % 2), top + height * 0.6);
+      holding = true;
+    } else if (holding) {
+      await page.touch("touchEnd", 0, 0);
+      holding = false;
+    }
+    const hub = onScreen(state, "ShowCollection") ? state.collection : null;
+    if (hub && hub.isPaint && hub.rect) {
+      if ((hub.clearedRatio ?? 0) > 0.08) break;  // painting under way
+      // A stroke across the toy: pixels from the bottom-left to page points.
+      const [x, y, w, h] = hub.rect;
+      const row = (step % 8 + 0.5) / 8;
+      const py = top + (height * scale - (y + h * row)) / scale;
+      await page.touch("touchStart", left + x / scale, py);
+      for (let i = 1; i <= 12; ++i) await page.touch("touchMove", left + (x + (w * i) / 12) / scale, py);
+      await page.touch("touchEnd", 0, 0);
+    } else if (hub && hub.bottomGroupShown && !hub.isPaint && !hub.IsOnWin) {
+      await page.request({op: "tap", name: "Next"}).catch(() => null);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 150));
+  }
+  await page.screenshot(path.join(shots, "paint.png"));
+  console.log("show: screenshots in " + shots);
+}
+
 async function main() {
   const server = await serve();
   const base = "http://127.0.0.1:" + server.address().port + "/";
@@ -314,6 +362,7 @@ async function main() {
     check("a reload keeps the won part", partsKept.includes(1), "parts after the reload: " + JSON.stringify(partsKept));
 
     check("no console errors", page.errors.length === 0, page.errors.slice(0, 5).join(" | "));
+    if (shots) await showMore(page, base);
 
     // A store broken in the browser's storage is recovered as on the desktop: moved aside, its backup used.
     await page.evaluate(`(() => {

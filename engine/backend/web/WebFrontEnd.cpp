@@ -21,6 +21,9 @@ EM_JS(void, nf_page_started, (int driver), {
 EM_JS(void, nf_page_failed, (const char* message), {
     if (Module.nfFailed) Module.nfFailed(UTF8ToString(message));
 });
+EM_JS(void, nf_page_stopped, (int exitCode), {
+    if (Module.nfStopped) Module.nfStopped(exitCode);
+});
 // clang-format on
 
 namespace nf {
@@ -39,6 +42,8 @@ std::string FirstError(uint64_t index) {
 }  // namespace
 
 WebFrontEnd* WebFrontEnd::Running() { return g_Running.get(); }
+
+void WebFrontEnd::ShowStopped(int exitCode) { nf_page_stopped(exitCode); }
 
 WebFrontEnd::WebFrontEnd(Settings settings) : m_Settings(std::move(settings)) {}
 

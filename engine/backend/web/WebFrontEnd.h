@@ -41,6 +41,9 @@ public:
     std::string Request(const std::string& line);
 
     static WebFrontEnd* Running();
+    // The game ended before it started (bad options in the address): the page shows the code and the
+    // last lines the game wrote.
+    static void ShowStopped(int exitCode);
 
 private:
     explicit WebFrontEnd(Settings settings);
