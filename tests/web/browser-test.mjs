@@ -5,11 +5,12 @@
 //
 //   node --experimental-websocket tests/web/browser-test.mjs SITE_FOLDER [--shots FOLDER]
 // CHROMIUM names the browser (default: chromium on PATH); NF_BROWSER_LOG=1 prints the page's console.
-import {spawn} from "node:child_process";
+import {spawn, spawnSync} from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import {fileURLToPath} from "node:url";
 
 const args = process.argv.slice(2);
 const site = args[0] && path.resolve(args[0]);
@@ -27,14 +28,19 @@ function fail(message) {
   throw new Error(message);
 }
 
-// The site, served as any static host would.
+// The site, served as any static host would; /broken/ serves a copy whose content pack lacks a file.
 const kTypes = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
                 ".webmanifest": "application/manifest+json", ".png": "image/png", ".data": "application/octet-stream"};
-function serve() {
+function serve(broken) {
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(site, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    let name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    let root = site;
+    if (name.startsWith("/broken/")) {
+      root = broken;
+      name = name.slice("/broken".length);
+    }
+    const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404);
       response.end();
       return;
@@ -44,6 +50,22 @@ function serve() {
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// A copy of the site whose content pack lacks `missing` (packed with emscripten's file_packager).
+function brokenSite(missing) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "nf-broken-site-"));
+  for (const name of fs.readdirSync(site)) fs.cpSync(path.join(site, name), path.join(folder, name), {recursive: true});
+  const content = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../content");
+  const packager = process.env.NF_FILE_PACKAGER || "/usr/share/emscripten/tools/file_packager";
+  const packed = spawnSync(packager, [path.join(folder, "content.data"), "--preload", content + "@/content",
+                                      "--exclude", path.join(content, missing), "--js-output=" + path.join(folder, "content.js")],
+                           {encoding: "utf8"});
+  if (packed.status !== 0) fail("file_packager: " + packed.stderr);
+  const build = JSON.parse(fs.readFileSync(path.join(folder, "build.json"), "utf8"));
+  for (const name of Object.keys(build.sizes)) build.sizes[name] = fs.statSync(path.join(folder, name)).size;
+  fs.writeFileSync(path.join(folder, "build.json"), JSON.stringify(build));
+  return folder;
 }
 
 async function launchBrowser() {
@@ -67,7 +89,7 @@ async function launchBrowser() {
     const exited = new Promise((resolve) => child.once("exit", resolve));
     child.kill();
     await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))]);
-    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 20, retryDelay: 250});
   };
   return {url: "ws://127.0.0.1:" + port.trim() + target.trim(), close};
 }
@@ -278,7 +300,9 @@ async function showMore(page, base) {
 }
 
 async function main() {
-  const server = await serve();
+  const kMissing = "Data/Collection.json";
+  const broken = brokenSite(kMissing);
+  const server = await serve(broken);
   const base = "http://127.0.0.1:" + server.address().port + "/";
   const browser = await launchBrowser();
   const devtools = new DevTools(browser.url);
@@ -377,9 +401,24 @@ async function main() {
     const keptAside = /preferences\.json cannot be read/.test(logText);
     check("a broken store is moved aside and the game plays on", keptAside && !!state.user,
           keptAside ? "parts " + JSON.stringify(obtainedParts(state)) : "log: " + logText.slice(0, 300));
+    await page.waitFor("!Module.nfStorage.writing", 30000, "the recovered folder to be stored");
+    await loadGame(page, base + "?driver=1");
+    state = await page.state();
+    check("the recovery is stored: the next visit finds no broken store",
+          !/cannot be read/.test(JSON.stringify(state.log ?? [])) && !!state.user);
+
+    // A content pack without a file: the page says which, as the desktop's log does.
+    await page.close();
+    const lacking = await Page.open(devtools);
+    await lacking.send("Page.navigate", {url: base + "broken/"});
+    const notice = await lacking.waitFor(`document.getElementById("cover")?.classList.contains("failed")
+                                            ? document.getElementById("status").textContent : ""`, kLoadLimitMs,
+                                         "the missing file's notice");
+    check("a missing content file is named on the page", notice.includes(kMissing), notice);
   } finally {
     await browser.close();
     server.close();
+    fs.rmSync(broken, {recursive: true, force: true});
   }
   const failed = results.filter((r) => !r.ok);
   if (failed.length) {

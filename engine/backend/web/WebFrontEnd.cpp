@@ -32,11 +32,12 @@ namespace {
 
 std::unique_ptr<WebFrontEnd> g_Running;
 
-// The first error line logged since `index`, or a general text when none was.
-std::string FirstError(uint64_t index) {
+// The last error line logged since `index` (the one that stopped the start), or a general text.
+std::string LastError(uint64_t index) {
+    std::string error = "the game could not start";
     for (const LogLine& line : Log::LinesSince(index))
-        if (line.level == LogLevel::Error) return line.text;
-    return "the game could not start";
+        if (line.level == LogLevel::Error) error = line.text;
+    return error;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void WebFrontEnd::Tick() {
             if (!WebStorage::Ready()) return;
             if (!StartGame()) {
                 m_Phase = Phase::Failed;
-                nf_page_failed(FirstError(m_Settings.host.firstLogIndex).c_str());
+                nf_page_failed(LastError(m_Settings.host.firstLogIndex).c_str());
                 emscripten_cancel_main_loop();
                 return;
             }
@@ -84,6 +85,9 @@ bool WebFrontEnd::StartGame() {
     const uint64_t firstLog = m_Settings.host.firstLogIndex;
     m_Host = std::make_unique<EngineHost>(std::move(m_Settings.host));
     m_Settings.host.firstLogIndex = firstLog;
+    // What opening the data folder changed (an unreadable store moved aside, its backup restored) is
+    // stored at once, so the next visit does not find the broken file again.
+    WebStorage::Flush();
     ReportStorageFailures();
     std::string error;
     m_Window = DesktopFrontEnd::Open(m_Settings.window, error);
