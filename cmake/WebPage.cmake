@@ -4,7 +4,7 @@
 set(NF_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${NF_WEB_SITE})
 
-nf_executable(nimbus-fold SOURCES ${app_sources} DEPS nf_autoplay nf_rewards nf_engine_web nf_engine_null)
+nf_executable(nimbus-fold SOURCES ${app_sources} DEPS nf_autoplay nf_screens nf_rewards nf_engine_web nf_engine_null)
 set_target_properties(nimbus-fold PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${NF_WEB_SITE})
 # No threads: they would need cross-origin isolation headers a plain web host cannot send. WebGL 2 only;
 # the memory grows as the content loads; IDBFS keeps the data folder; the page calls the exported names.

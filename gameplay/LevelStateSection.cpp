@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LevelPieces.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
@@ -45,9 +46,11 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
     const Stage* stage = level.stage.Get();
     // The placed stage's resource path; null when no collection tells which one it is.
     if (stage)
-        state["stage"] = progress ? nlohmann::json(GameController::StagePath(progress->series_type,
+        state["stage"] = progress ? nlohmann::json(LevelPieces::StagePath(progress->series_type,
                                                                              progress->collection_id, level.m_PartId))
                                   : nlohmann::json(nullptr);
+    // A stage the level refused: the rules it breaks, so that a driver sees why it cannot be won.
+    if (stage && !stage->playable()) state["stageProblems"] = stage->problems();
     if (level.textLevel) state["textLevel"] = level.textLevel->text;
     // The load shield covers the board until the level is ready to play.
     state["loading"] = level.LoadShield && level.LoadShield->activeSelf();

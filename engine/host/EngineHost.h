@@ -75,6 +75,8 @@ public:
 
     static void SetStartScene(std::string name);
     static const std::string& StartScene();
+    // A scene the game's first screens load (besides the start scene): Start checks that it can be used.
+    static void AddRequiredScene(std::string name);
     // A hook returns false when the game cannot start (it logs why); Start then stops there.
     static void AddStartupHook(std::function<bool(EngineHost&)> hook);
     // Run after the world is gone (services the world's objects used to the end).
@@ -89,7 +91,7 @@ public:
     static void ClearGameRegistration();
 
     // Runs the startup hooks, then loads `scene` (or the start scene). False when a hook fails, or there
-    // is no scene to start or it cannot be loaded (the error is logged).
+    // is no scene to start, or it or a required scene cannot be loaded (the error is logged).
     bool Start(const std::optional<std::string>& scene = std::nullopt);
     // One frame of the world.
     void Frame() { m_World->Frame(); }
@@ -97,6 +99,9 @@ public:
     void Flush();
 
 private:
+    // Logs and answers false when "Scenes/<name>.json" is missing or cannot be parsed.
+    static bool SceneCanBeUsed(const std::string& name, const char* role);
+
     std::unique_ptr<World> m_World;
     Input* m_Input = nullptr;
     AudioSystem* m_Audio = nullptr;

@@ -1,10 +1,13 @@
 // The real game killed with SIGKILL at random moments while the bot plays, many times during a save,
 // and started again on the same data folder: after every kill the store is one whole, readable document
-// and the player's progress never goes back past what the game had announced as saved.
+// and the player's progress never goes back past what the game had announced as saved. A fast machine
+// may let the bot finish the whole game between two kills: that finished store is checked the same way,
+// and the next round starts a fresh install in an emptied data folder, so every round has a game to kill.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -130,6 +133,11 @@ private:
     int m_Fd;
 };
 
+// Empties the data folder (the folder itself stays, so the watch on it holds): a fresh install.
+void StartFreshInstall(const fs::path& data) {
+    for (const auto& entry : fs::directory_iterator(data)) fs::remove_all(entry.path());
+}
+
 int Rounds() {
     const char* rounds = std::getenv("NF_KILL_ROUNDS");
     return rounds ? std::max(1, std::atoi(rounds)) : kDefaultRounds;
@@ -145,9 +153,11 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
     ASSERT_TRUE(watch.ok()) << "inotify";
 
     std::mt19937 random(19);
-    Progress kept;  // the most the game had announced or the test had found stored
+    Progress kept;  // the most the game had announced or the test had found stored, since the last fresh install
+    int mostParts = 0;
     int duringSave = 0;
     int announcedSaves = 0;
+    int finishedGames = 0;
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -168,9 +178,19 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
             std::uniform_int_distribution<int> ms(20, 1500);
             std::this_thread::sleep_for(std::chrono::milliseconds(ms(random)));
         }
-        ASSERT_TRUE(game.Running()) << "the game exited on its own: " << ReadFile(stderrFile);
-        game.Kill();
-        if (fs::exists(data / kSaveInProgress)) ++duringSave;
+        const bool finished = !game.Running();
+        if (finished) {
+            const int exitCode = game.Wait();
+            ASSERT_GE(exitCode, 0) << "the game did not exit normally: " << ReadFile(stderrFile);
+            ASSERT_NE(ReadFile(stderrFile).find("Autoplay: "), std::string::npos)
+                << "the game exited before the bot finished: " << ReadFile(stderrFile);
+            ++finishedGames;
+            // Fresh installs never come round so often that rounds stop killing anything.
+            ASSERT_LE(finishedGames, rounds / 5 + 1) << "the bot finished the whole game " << finishedGames << " times";
+        } else {
+            game.Kill();
+            if (fs::exists(data / kSaveInProgress)) ++duringSave;
+        }
 
         const std::string log = ReadFile(stderrFile);
         if (!fs::exists(store)) {
@@ -188,10 +208,16 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
         }
         EXPECT_TRUE(Keeps(*stored, kept)) << "stored " << stored->Text() << "; earlier " << kept.Text();
         kept = *stored;
+        mostParts = std::max(mostParts, kept.parts);
+        if (finished) {
+            StartFreshInstall(data);
+            kept = Progress{};
+        }
     }
     std::cout << "[ kill ] " << rounds << " rounds, " << duringSave << " kills during a save, " << announcedSaves
-              << " rounds with an announced save; progress at the end: " << kept.Text() << "\n";
-    EXPECT_GT(kept.parts, 0) << "the bot won levels between the kills";
+              << " rounds with an announced save, " << finishedGames
+              << " whole games finished; progress at the end: " << kept.Text() << "\n";
+    EXPECT_GT(mostParts, 0) << "the bot won levels between the kills";
     EXPECT_GT(duringSave, rounds / 10) << "kills landed while a save was being written";
     fs::remove_all(dir);
 }

@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "ReferenceManagerTestSupport.h"
-#include "data/GemBoard.h"
+#include "../data/ReferenceManagerTestSupport.h"
 #include "data/GemFlight.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/ui/Text.h"
+#include "ui/GemBoard.h"
 
 namespace nf::test {
 namespace {
@@ -49,7 +49,9 @@ protected:
     }
     void Seconds(float seconds) {
         const float end = world.time().time + seconds;
-        while (world.time().time < end - 1e-4f) world.Frame();
+        const int frames = static_cast<int>(seconds * 60) + 60;  // game time stands still at time scale 0
+        for (int i = 0; i < frames && world.time().time < end - 1e-4f; ++i) world.Frame();
+        ASSERT_GE(world.time().time, end - 1e-4f) << "game time does not run";
     }
     static int SavedGems() {
         return nlohmann::json::parse(Preferences::Instance().GetString("USER_DATA"))["gems"].get<int>();
