@@ -241,11 +241,12 @@ async function loadGame(page, address) {
   return {wallMs: Date.now() - started, firstFrameMs: firstFrame};
 }
 
-async function waitForScreen(page, name, limitMs) {
+// The first state answer with `name` on screen that `ready` accepts.
+async function waitForScreen(page, name, limitMs, ready = () => true) {
   const deadline = Date.now() + limitMs;
   for (;;) {
     const state = await page.state();
-    if (onScreen(state, name)) return state;
+    if (onScreen(state, name) && ready(state)) return state;
     if (Date.now() > deadline) fail("timed out waiting for the " + name + " screen; screens: " + JSON.stringify(screensOf(state)));
     await new Promise((resolve) => setTimeout(resolve, 250));
   }
@@ -260,6 +261,12 @@ async function showMore(page, base) {
   const ms = await page.evaluate(`(async () => { const start = performance.now();
     await window.nimbusFold.request('{"op":"step","frames":${kFrames}}'); return performance.now() - start; })()`);
   console.log("show: level frame " + (ms / kFrames).toFixed(2) + " ms (" + kFrames + " frames through the driver, rendered)");
+  // The page's own frames: one game frame per animation frame, the picture drawn each time.
+  const perSecond = await page.evaluate(`new Promise((resolve) => { let frames = 0; const start = performance.now();
+    const count = () => { ++frames; if (performance.now() - start < 3000) requestAnimationFrame(count);
+                          else resolve(frames * 1000 / (performance.now() - start)); };
+    requestAnimationFrame(count); })`);
+  console.log("show: " + perSecond.toFixed(1) + " animation frames per second in the level");
   // Levels 2 and 3 held through as level 1, "Next" on the hub, then the toy painted with strokes.
   await page.request({op: "ads", off: true});
   const canvasBox = () => page.evaluate(`(() => { const c = document.getElementById("canvas");
@@ -310,9 +317,9 @@ async function main() {
   try {
     const page = await Page.open(devtools);
     const timing = await loadGame(page, base + "?driver=1");
-    check("the page starts the game", true, "first frame " + Math.round(timing.firstFrameMs) + " ms after navigation");
-    let state = await waitForScreen(page, "Game", 60000);
-    check("level 1 shows", true);
+    check("the page starts the game", timing.firstFrameMs > 0, "first frame " + Math.round(timing.firstFrameMs) + " ms after navigation");
+    let state = await waitForScreen(page, "Game", 60000, (s) => !!s.game);
+    check("level 1 shows", state.game?.m_StageId === 1, "stage " + state.game?.m_StageId);
     await page.waitFor(`window.nimbusFold.request('{"op":"state"}').then((t) => { const s = JSON.parse(t);
                          return s.game && s.game.loading === false && s.game.isPlay; })`, 60000, "the level to be playable");
     await new Promise((resolve) => setTimeout(resolve, 1000));  // the board fades in
@@ -337,8 +344,8 @@ async function main() {
     check("level 1 is won with touches on the canvas", won, won ? "" : "level: " + JSON.stringify(state.game).slice(0, 300));
     if (!won) fail("level 1 was not won");
 
-    state = await waitForScreen(page, "ShowCollection", 60000);
-    check("the hub shows", true);
+    state = await waitForScreen(page, "ShowCollection", 60000, (s) => !!s.collection);
+    check("the hub shows", state.collection?.collectionId === 1, "collection " + state.collection?.collectionId);
     await new Promise((resolve) => setTimeout(resolve, 3000));
     if (shots) await page.screenshot(path.join(shots, "hub.png"));
     const partsWon = obtainedParts(state);
