@@ -257,16 +257,16 @@ async function showMore(page, base) {
   await waitForScreen(page, "Game", 60000);
   await page.waitFor(`window.nimbusFold.request('{"op":"state"}').then((t) => { const s = JSON.parse(t);
                        return s.game && s.game.loading === false && s.game.isPlay; })`, 60000, "the level to be playable");
-  const kFrames = 300;
-  const ms = await page.evaluate(`(async () => { const start = performance.now();
-    await window.nimbusFold.request('{"op":"step","frames":${kFrames}}'); return performance.now() - start; })()`);
-  console.log("show: level frame " + (ms / kFrames).toFixed(2) + " ms (" + kFrames + " frames through the driver, rendered)");
   // The page's own frames: one game frame per animation frame, the picture drawn each time.
   const perSecond = await page.evaluate(`new Promise((resolve) => { let frames = 0; const start = performance.now();
     const count = () => { ++frames; if (performance.now() - start < 3000) requestAnimationFrame(count);
                           else resolve(frames * 1000 / (performance.now() - start)); };
     requestAnimationFrame(count); })`);
   console.log("show: " + perSecond.toFixed(1) + " animation frames per second in the level");
+  const kFrames = 300;
+  const ms = await page.evaluate(`(async () => { const start = performance.now();
+    await window.nimbusFold.request('{"op":"step","frames":${kFrames}}'); return performance.now() - start; })()`);
+  console.log("show: level frame " + (ms / kFrames).toFixed(2) + " ms (" + kFrames + " frames through the driver, rendered)");
   // Levels 2 and 3 held through as level 1, "Next" on the hub, then the toy painted with strokes.
   await page.request({op: "ads", off: true});
   const canvasBox = () => page.evaluate(`(() => { const c = document.getElementById("canvas");
@@ -366,6 +366,7 @@ async function main() {
                                             ? document.getElementById("status").textContent : ""`, 30000, "the second tab's notice");
     check("a second tab says the game is open in another tab", !!refused);
     await second.close();
+    await page.send("Page.bringToFront");  // the second tab had pushed it to the background
 
     // Hidden, the game goes to the background (paused, reminders scheduled); shown, it comes back.
     const setHidden = (hidden) => page.evaluate(`(() => {
@@ -417,6 +418,9 @@ async function main() {
     // A content pack without a file: the page says which, as the desktop's log does.
     await page.close();
     const lacking = await Page.open(devtools);
+    // The closed tab lets go of its lock a moment after it has gone.
+    await lacking.send("Page.navigate", {url: base + "build.json"});
+    await lacking.waitFor("navigator.locks.query().then((q) => q.held.length === 0)", 30000, "the first tab's lock to go");
     await lacking.send("Page.navigate", {url: base + "broken/"});
     const notice = await lacking.waitFor(`document.getElementById("cover")?.classList.contains("failed")
                                             ? document.getElementById("status").textContent : ""`, kLoadLimitMs,
