@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <SDL2/SDL.h>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/host/EngineHost.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
@@ -27,6 +29,10 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const Settings& settings,
     if (!desktop->m_Renderer) return nullptr;
     FontMetrics::Install(std::make_shared<TtfFontMetrics>(desktop->m_Fonts));
     return desktop;
+}
+
+void DesktopFrontEnd::ShowStartError(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nimbus Fold", message.c_str(), nullptr);
 }
 
 std::unique_ptr<AudioBackend> DesktopFrontEnd::OpenAudio() {

@@ -31,6 +31,9 @@ public:
     static std::unique_ptr<DesktopFrontEnd> Open(const Settings& settings, std::string& error);
     // SDL_mixer on the sound device; without a usable device, null (the null backend) and one warning.
     static std::unique_ptr<AudioBackend> OpenAudio();
+    // A message box saying why the game does not start, until the player closes it (nothing without a
+    // display).
+    static void ShowStartError(const std::string& message);
     ~DesktopFrontEnd();
     DesktopFrontEnd(const DesktopFrontEnd&) = delete;
     DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
