@@ -48,6 +48,8 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
         state["stage"] = progress ? nlohmann::json(GameController::StagePath(progress->series_type,
                                                                              progress->collection_id, level.m_PartId))
                                   : nlohmann::json(nullptr);
+    // A stage the level refused: the rules it breaks, so that a driver sees why it cannot be won.
+    if (stage && !stage->playable()) state["stageProblems"] = stage->problems();
     if (level.textLevel) state["textLevel"] = level.textLevel->text;
     // The load shield covers the board until the level is ready to play.
     state["loading"] = level.LoadShield && level.LoadShield->activeSelf();

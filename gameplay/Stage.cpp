@@ -1,11 +1,12 @@
 #include "gameplay/Stage.h"
 
-#include <algorithm>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "data/CollectionProgress.h"
 #include "gameplay/Edge.h"
+#include "gameplay/GameController.h"
+#include "gameplay/StageGraphRules.h"
 #include "gameplay/Waypoint.h"
 
 namespace nf {
@@ -26,19 +27,33 @@ void Stage::Fields(FieldVisitor& v) {
 
 void Stage::Awake() { InitGraph(); }
 
+namespace {
+
+// The file of a stage a level is placing ("Series_Main/Collection_1/Stage 3.json"); otherwise, as for a
+// stage placed on its own, its object's name.
+std::string SourceOf(const Stage& stage) {
+    const GameController* level = GameController::instance.Get();
+    if (!level || &level->world() != &stage.world() || !level->collectionProgress()) return stage.gameObject().name;
+    const CollectionProgress& progress = *level->collectionProgress();
+    return GameController::StagePath(progress.series_type, progress.collection_id, level->m_PartId) + ".json";
+}
+
+}  // namespace
+
 void Stage::InitGraph() {
     m_Edges.clear();
+    const std::string source = SourceOf(*this);
     for (Edge* e : gameObject().GetComponentsInChildren<Edge>()) {
         Waypoint* a = e->start.Get();
         Waypoint* b = e->end.Get();
         if (!a || !b) {
-            Log::Error("Stage {}: edge {} has no {} waypoint; it is left out of the graph",
-                       gameObject().name, e->transform().PathFrom(&transform()), a ? "end" : "start");
+            Log::Error("Stage {}: edge {} has no {} waypoint; it is left out of the graph", source,
+                       e->transform().PathFrom(&transform()), a ? "end" : "start");
             continue;
         }
         if (a == b) {
-            Log::Error("Stage {}: edge {} joins {} to itself; it is left out of the graph",
-                       gameObject().name, e->transform().PathFrom(&transform()), a->gameObject().name);
+            Log::Error("Stage {}: edge {} joins {} to itself; it is left out of the graph", source,
+                       e->transform().PathFrom(&transform()), a->gameObject().name);
             continue;
         }
         m_Edges.emplace_back(e);
@@ -47,8 +62,8 @@ void Stage::InitGraph() {
         b->adj.emplace_back(a);
         b->edge.emplace_back(e);
     }
-    if (std::none_of(m_Edges.begin(), m_Edges.end(), [](const Ref<Edge>& e) { return e->isEdgeWin; }))
-        Log::Error("Stage {}: no edge to cut; the level cannot be won", gameObject().name);
+    m_Problems = StageGraphRules::Check(*this);
+    for (const std::string& problem : m_Problems) Log::Error("Stage {}: {}; the level cannot be won", source, problem);
 }
 
 }  // namespace nf

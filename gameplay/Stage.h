@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,8 +22,12 @@ public:
 
     // Collects the edges of active objects in hierarchy order into m_Edges and links both ends of each
     // into their waypoints' adj/edge lists. An edge missing an end or joining a waypoint to itself is
-    // logged and left out; a stage left with no edge to cut is logged as one that cannot be won.
+    // logged and left out. A stage that breaks a rule of StageGraphRules (an edge to cut out of reach,
+    // a start with no edge, two waypoints of one name, an empty cut mesh, nothing to cut) is refused:
+    // each broken rule is logged naming the stage's file, and playable() is false.
     void InitGraph();
+    bool playable() const { return m_Problems.empty(); }
+    const std::vector<std::string>& problems() const { return m_Problems; }
 
     Ref<Transform> WayPointBegin;
     Ref<GameObject> WayPoint;
@@ -34,6 +39,9 @@ public:
     // Authoring references; nothing reads them at run time.
     Ref<Transform> edgeParent;
     AssetPath edgePrefab;
+
+private:
+    std::vector<std::string> m_Problems;  // the rules the placed stage breaks
 };
 
 }  // namespace nf

@@ -1,4 +1,4 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -P InstallTest.cmake: installs the build into PREFIX, checks the
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P InstallTest.cmake: installs the build into PREFIX, checks the
 # installed files, and runs the installed game headless on its installed content.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -7,16 +7,26 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install into ${PREFIX} failed (${result})")
 endif()
 
-foreach(file bin/nimbus-fold share/nimbus-fold/content/Scenes/Main.json share/applications/nimbus-fold.desktop
+foreach(file bin/nimbus-fold share/nimbus-fold/content/Scenes/Main.json share/nimbus-fold/content/Fonts/DejaVuSans-Bold.ttf
+             share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
              share/icons/hicolor/256x256/apps/nimbus-fold.png share/man/man6/nimbus-fold.6.gz
              share/doc/nimbus-fold/LICENSE)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
 endforeach()
-if(IS_SYMLINK ${PREFIX}/share/nimbus-fold/content)
-  message(FATAL_ERROR "the installed content is a link into the build")
-endif()
+# The Debian layout is the .deb's alone.
+foreach(file games/nimbus-fold share/doc/nimbus-fold/copyright share/doc/nimbus-fold/changelog.gz)
+  if(EXISTS ${PREFIX}/${file})
+    message(FATAL_ERROR "the install holds ${file}, which belongs to the .deb only")
+  endif()
+endforeach()
+# The content and its font are the install's own copies, not links into the build or the system.
+foreach(file share/nimbus-fold/content share/nimbus-fold/content/Fonts/DejaVuSans-Bold.ttf)
+  if(IS_SYMLINK ${PREFIX}/${file})
+    message(FATAL_ERROR "the installed ${file} is a link")
+  endif()
+endforeach()
 
 execute_process(COMMAND ${PREFIX}/bin/nimbus-fold --version RESULT_VARIABLE result OUTPUT_VARIABLE version)
 if(NOT result EQUAL 0 OR NOT version MATCHES "^nimbus-fold [0-9]+\\.[0-9]+\\.[0-9]+")

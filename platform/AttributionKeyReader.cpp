@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GuardedFile.h"
 #include "engine/core/Log.h"
 
 namespace nf {
@@ -17,10 +15,8 @@ namespace {
 
 const char* NonEmpty(const char* value) { return value && *value ? value : nullptr; }
 
-// The key from an existing config file, or nullopt (logged) when the file cannot be used.
-std::optional<std::string> KeyFromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// The key from the text of a config file, or nullopt (logged) when the text cannot be used.
+std::optional<std::string> KeyFromText(const std::string& text, const std::filesystem::path& file) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         Log::Warning("Attribution config {} is not a JSON object; no developer key is used", file.string());
@@ -54,14 +50,20 @@ bool AttributionKeyReader::IsWellFormed(const std::string& key) {
 std::string AttributionKeyReader::Read(const Sources& sources) {
     std::string source;
     std::optional<std::string> key;
-    std::error_code ec;
     if (sources.environmentValue) {
         source = std::string("the environment variable ") + kEnvironmentVariable;
         key = sources.environmentValue;
-    } else if (sources.configFile && std::filesystem::is_regular_file(*sources.configFile, ec)) {
-        source = sources.configFile->string();
-        key = KeyFromFile(*sources.configFile);
-        if (!key) return {};
+    } else if (sources.configFile) {
+        std::string text;
+        const GuardedFile::Result read = GuardedFile::Read(*sources.configFile, text, kMaxConfigBytes);
+        if (read.ok()) {
+            source = sources.configFile->string();
+            key = KeyFromText(text, *sources.configFile);
+            if (!key) return {};
+        } else if (read.status != GuardedFile::Status::Missing) {
+            Log::Warning("Attribution config: {}; no developer key is used", read.problem);
+            return {};
+        }
     }
     if (!key) {
         Log::Info("No attribution developer key is set ({} or the user config file {}); attribution starts without one",

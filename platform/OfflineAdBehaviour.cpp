@@ -1,8 +1,8 @@
 #include "platform/OfflineAdBehaviour.h"
 
 #include <cmath>
-#include <fstream>
-#include <system_error>
+
+#include "engine/core/GuardedFile.h"
 
 namespace nf {
 
@@ -55,14 +55,14 @@ nlohmann::json OfflineAdBehaviour::ToJson() const {
 OfflineAdBehaviour OfflineAdBehaviour::Read(const std::filesystem::path& file, std::string& error) {
     error.clear();
     OfflineAdBehaviour behaviour;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return behaviour;
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    std::string text;
+    const GuardedFile::Result read = GuardedFile::Read(file, text, kMaxFileBytes);
+    if (read.status == GuardedFile::Status::Missing) return behaviour;
+    if (!read.ok()) {
+        error = read.problem;
         return behaviour;
     }
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         error = file.string() + ": not JSON";
         return behaviour;

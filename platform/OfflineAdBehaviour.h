@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ namespace nf {
 struct OfflineAdBehaviour {
     static constexpr float kMaxSeconds = 600.0f;
     static constexpr const char* kFileName = "offline-ads.json";
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;  // a few members; anything longer is no behaviour
 
     bool fill = true;
     float loadSeconds = 0.5f;
@@ -38,7 +40,8 @@ struct OfflineAdBehaviour {
     nlohmann::json ToJson() const;
 
     // The behaviour in `file`; the defaults when there is no such file. A file that cannot be read or
-    // used is reported in `error` (naming the file and the member) and the defaults are answered.
+    // used (also a folder or a FIFO at the name, which is never waited on) is reported in `error`
+    // (naming the file and the member) and the defaults are answered.
     static OfflineAdBehaviour Read(const std::filesystem::path& file, std::string& error);
 };
 

@@ -1,11 +1,11 @@
 #include "platform/OfflineNotifications.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GuardedFile.h"
 #include "engine/core/Log.h"
 #include "platform/Platform.h"
 
@@ -36,6 +36,12 @@ void OfflineNotifications::SendNotification(const LocalNotification& notificatio
         Log::Warning("Notification dropped: channel \"{}\" is not registered", channelId);
         return;
     }
+    // A fire time past the years a stored date can hold would be written as one no reader takes.
+    if (!IsInLocalTimeRange(notification.fireTime)) {
+        Log::Warning("Notification dropped: its fire time {} is not {}", FormatIsoLocalTime(notification.fireTime),
+                     LocalTimeRangeText());
+        return;
+    }
     m_Notifications.push_back({channelId, notification});
     Persist();
 }
@@ -52,7 +58,7 @@ void OfflineNotifications::CancelAllScheduledNotifications() {
     Persist();
 }
 
-void OfflineNotifications::Persist() const {
+void OfflineNotifications::Persist() {
     if (!m_File) return;
     nlohmann::json channels = nlohmann::json::array(), reminders = nlohmann::json::array();
     for (const NotificationChannel& c : m_Channels)
@@ -68,19 +74,13 @@ void OfflineNotifications::Persist() const {
                              {"fireTime", FormatIsoLocalTime(s.notification.fireTime)},
                              {"smallIcon", s.notification.smallIcon},
                              {"largeIcon", s.notification.largeIcon}});
-    const std::filesystem::path temporary = m_File->string() + ".tmp";
     std::error_code ec;
     std::filesystem::create_directories(m_File->parent_path(), ec);
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << nlohmann::json{{"channels", channels}, {"reminders", reminders}}.dump(2) << '\n';
-        if (!out.flush()) {
-            Log::Error("Reminders could not be written to {}", temporary.string());
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, *m_File, ec);
-    if (ec) Log::Error("Reminders could not be written to {}: {}", m_File->string(), ec.message());
+    const GuardedFile::Result written =
+        GuardedFile::Replace(*m_File, nlohmann::json{{"channels", channels}, {"reminders", reminders}}.dump(2) + '\n');
+    if (!written.ok() && written.problem != m_LoggedProblem)
+        Log::Error("Reminders could not be written: {}", written.problem);
+    m_LoggedProblem = written.problem;
 }
 
 }  // namespace nf

@@ -10,8 +10,9 @@ namespace nf {
 
 // The notification service on this machine: keeps the registered channels and the notifications sent,
 // with their fire times, and writes them to "<dataDir>/reminders.json" after every change (atomically:
-// a temporary file renamed over it). A notification whose fire time has come counts as displayed.
-// Nothing pops up on the desktop.
+// a temporary file renamed over it; a folder or a FIFO at the name is left alone, never waited on). A
+// problem writing the file is logged once, until a write succeeds again. A notification whose fire time
+// has come counts as displayed. Nothing pops up on the desktop.
 class OfflineNotifications final : public INotifications {
 public:
     static constexpr const char* kFileName = "reminders.json";
@@ -36,11 +37,12 @@ public:
     static OfflineNotifications* Installed();
 
 private:
-    void Persist() const;
+    void Persist();
 
     std::optional<std::filesystem::path> m_File;
     std::vector<NotificationChannel> m_Channels;
     std::vector<Scheduled> m_Notifications;
+    std::string m_LoggedProblem;  // the last write problem logged; empty after a good write
 };
 
 }  // namespace nf

@@ -2,12 +2,14 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/RotatingFile.h"
 
 namespace nf {
 
@@ -22,9 +24,15 @@ public:
 
     // In memory only.
     ServiceEventLog() = default;
-    // Also appended to `file` (created with its folder). A file that cannot be opened is logged once and
-    // the records stay in memory.
-    explicit ServiceEventLog(const std::filesystem::path& file);
+    // The file grows and rotates as the log's does ("analytics.1.jsonl" the newest older file).
+    static constexpr std::size_t kFileMaxBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kFileKeptFiles = 3;
+
+    // Also appended to `file` (created with its folder), bounded on disk by `maxBytes` and `keptFiles`.
+    // A file that cannot be opened, or anything but a regular file at the name (a folder, a FIFO: never
+    // waited on), is logged once and the records stay in memory.
+    explicit ServiceEventLog(const std::filesystem::path& file, std::size_t maxBytes = kFileMaxBytes,
+                             std::size_t keptFiles = kFileKeptFiles);
 
     void Append(nlohmann::json record);
     // The records appended since the previous call, oldest first.
@@ -32,8 +40,7 @@ public:
 
 private:
     std::mutex m_Mutex;
-    std::optional<std::filesystem::path> m_File;
-    std::ofstream m_Out;
+    std::unique_ptr<RotatingFile> m_File;  // null: in memory only
     std::deque<nlohmann::json> m_Pending;
 };
 

@@ -1,14 +1,17 @@
 #include "screens/GameRegistration.h"
 
+#include "collection/ShowCollectionController.h"
 #include "data/ContentTables.h"
 #include "data/User.h"
 #include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/template/Instantiate.h"
+#include "gameplay/GameController.h"
 #include "platform/OfflineReviewPrompt.h"
 #include "platform/OfflineServices.h"
 #include "platform/Platform.h"
+#include "screens/LoadingController.h"
 #include "screens/MainController.h"
 #include "services/ServicesDriverSection.h"
 
@@ -20,6 +23,10 @@ constexpr const char* kServicesTemplate = "Prefabs/Services";
 
 void RegisterGame() {
     EngineHost::SetStartScene(MainController::MAIN_SCENE_NAME);
+    // The start screen goes on to one of these, with the loading screen between.
+    for (const char* scene : {LoadingController::LOADING_SCENE_NAME, GameController::GAME_SCENE_NAME,
+                              ShowCollectionController::SHOWCOlLECTION_SCENE_NAME})
+        EngineHost::AddRequiredScene(scene);
     EngineHost::AddStartupHook([](EngineHost& host) {
         // The game cannot run on a half-loaded table: a content file that cannot be used stops the start.
         if (const std::optional<std::string> error = ContentTables::LoadAll()) {

@@ -53,6 +53,13 @@ LocalTime SystemLocalClock::NowLocal() const {
                          local.tm_sec);
 }
 
+LocalTime EarliestLocalTime() { return MakeLocalTime(1970, 1, 1); }
+LocalTime LatestLocalTime() { return MakeLocalTime(9999, 12, 31, 23, 59, 59); }
+bool IsInLocalTimeRange(LocalTime t) { return t >= EarliestLocalTime() && t <= LatestLocalTime(); }
+std::string LocalTimeRangeText() {
+    return "from " + FormatIsoLocalTime(EarliestLocalTime()) + " to " + FormatIsoLocalTime(LatestLocalTime());
+}
+
 std::optional<LocalTime> ParseIsoLocalTime(std::string_view text) {
     using namespace std::chrono;
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||

@@ -39,6 +39,13 @@ private:
     LocalTime m_Now;
 };
 
+// The span of dates the game keeps and writes: years 1970 to 9999 (four-digit years; a stored date
+// outside it would not be read back).
+LocalTime EarliestLocalTime();  // 1970-01-01T00:00:00
+LocalTime LatestLocalTime();    // 9999-12-31T23:59:59
+bool IsInLocalTimeRange(LocalTime t);
+std::string LocalTimeRangeText();  // "from 1970-01-01T00:00:00 to 9999-12-31T23:59:59"
+
 // "YYYY-MM-DDTHH:MM:SS"
 std::optional<LocalTime> ParseIsoLocalTime(std::string_view text);
 std::string FormatIsoLocalTime(LocalTime t);

@@ -6,12 +6,16 @@
 #include <mutex>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "engine/core/RotatingFile.h"
 
 namespace nf {
 
@@ -27,6 +31,32 @@ spdlog::level::level_enum SpdlogLevel(LogLevel level) {
     }
     return spdlog::level::err;
 }
+
+// The log file, bounded and opened the guarded way. A line it cannot take is kept as the problem for
+// the log to report on its other sinks; the file is closed then.
+class RotatingFileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    RotatingFileSink(const std::filesystem::path& file, std::size_t maxBytes, std::size_t keptFiles)
+        : m_File(file, maxBytes, keptFiles) {}
+
+    bool Open(std::string& problem) { return m_File.Open(problem); }
+    // The problem of the last write that failed, once.
+    std::string TakeProblem() { return std::exchange(m_Problem, std::string()); }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        if (!m_File.isOpen()) return;
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        if (!m_File.Append(std::string_view(line.data(), line.size()), m_Problem))
+            m_Problem = "Log: the file output stops: " + m_Problem;
+    }
+    void flush_() override {}
+
+private:
+    RotatingFile m_File;
+    std::string m_Problem;
+};
 
 // The sinks and the memory ring, behind one mutex. Built on first use and never destroyed, so logging
 // works from static initialisers and destructors too.
@@ -46,17 +76,15 @@ public:
         std::lock_guard lock(m_Mutex);
         m_File.reset();
         if (!file.empty()) {
-            try {
-                std::error_code ec;
-                if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-                m_File = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, keptFiles);
-                m_File->set_pattern(kPattern);
-            } catch (const std::exception& e) {
-                m_File.reset();
+            auto sink = std::make_shared<RotatingFileSink>(file, maxBytes, keptFiles);
+            sink->set_pattern(kPattern);
+            std::string problem;
+            if (!sink->Open(problem)) {
                 RebuildLogger();
-                WriteLocked(LogLevel::Error, fmt::format("Log: cannot write to {}: {}", file.string(), e.what()));
+                WriteLocked(LogLevel::Error, fmt::format("Log: {}; no log file is written", problem));
                 return;
             }
+            m_File = std::move(sink);
         }
         RebuildLogger();
     }
@@ -112,11 +140,14 @@ private:
         m_Logger->log(SpdlogLevel(level), spdlog::string_view_t(text.data(), text.size()));
         m_Memory.push_back({m_NextIndex++, level, std::string(text)});
         if (m_Memory.size() > kMemoryCapacity) m_Memory.pop_front();
+        // The closed file takes no more lines, so this report goes to the other sinks only.
+        if (m_File)
+            if (const std::string problem = m_File->TakeProblem(); !problem.empty()) WriteLocked(LogLevel::Error, problem);
     }
 
     std::mutex m_Mutex;
     std::shared_ptr<spdlog::sinks::sink> m_Console;
-    std::shared_ptr<spdlog::sinks::sink> m_File;
+    std::shared_ptr<RotatingFileSink> m_File;
     std::unique_ptr<spdlog::logger> m_Logger;
     std::deque<LogLine> m_Memory;
     uint64_t m_NextIndex = 0;

@@ -45,7 +45,8 @@ public:
     static constexpr std::size_t kFileKeptFiles = 3;
 
     // Sends lines to `file` as well (created with its folder, appended to when it exists); an empty
-    // path stops file output. A file that cannot be opened is reported on the other sinks.
+    // path stops file output. A file that cannot be opened, or anything but a regular file at the name
+    // (a folder, a FIFO: never waited on), is reported on the other sinks.
     static void SetFile(const std::filesystem::path& file, std::size_t maxBytes = kFileMaxBytes,
                         std::size_t keptFiles = kFileKeptFiles);
     static void SetConsole(bool enabled);

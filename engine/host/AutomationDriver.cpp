@@ -239,12 +239,16 @@ json AutomationDriver::Clock(const json& request) {
         const std::string text = StringMember(request, "set");
         const std::optional<LocalTime> t = ParseIsoLocalTime(text);
         if (!t) throw RequestError{"\"set\" must be a time YYYY-MM-DDTHH:MM:SS, got \"" + text + "\""};
+        if (!IsInLocalTimeRange(*t)) throw RequestError{"\"set\" must be a time " + LocalTimeRangeText() + ", got \"" + text + "\""};
         clock->Set(*t);
     } else {
         const int64_t seconds = IntegerMember(request, "advance");
         if (seconds < -kMaxClockAdvance || seconds > kMaxClockAdvance)
             throw RequestError{"\"advance\" moves the clock by at most " + std::to_string(kMaxClockAdvance) + " seconds"};
-        clock->Advance(std::chrono::seconds(seconds));
+        const LocalTime t = clock->NowLocal() + std::chrono::seconds(seconds);
+        if (!IsInLocalTimeRange(t))
+            throw RequestError{"\"advance\" would take the clock to " + FormatIsoLocalTime(t) + ", not " + LocalTimeRangeText()};
+        clock->Set(t);
     }
     return Ok({{"now", FormatIsoLocalTime(clock->NowLocal())}});
 }

@@ -31,6 +31,7 @@ namespace {
 
 struct GameRegistration {
     std::string startScene;
+    std::vector<std::string> requiredScenes;
     std::vector<std::function<bool(EngineHost&)>> startupHooks;
     std::vector<std::function<void()>> shutdownHooks;
     std::vector<std::pair<std::string, EngineHost::DriverSection>> driverSections;
@@ -51,6 +52,7 @@ uint64_t FreshSeed() {
 
 void EngineHost::SetStartScene(std::string name) { Registration().startScene = std::move(name); }
 const std::string& EngineHost::StartScene() { return Registration().startScene; }
+void EngineHost::AddRequiredScene(std::string name) { Registration().requiredScenes.push_back(std::move(name)); }
 void EngineHost::AddStartupHook(std::function<bool(EngineHost&)> hook) {
     Registration().startupHooks.push_back(std::move(hook));
 }
@@ -153,17 +155,24 @@ bool EngineHost::Start(const std::optional<std::string>& scene) {
         Log::Error("EngineHost: no start scene (the game registers one with EngineHost::SetStartScene)");
         return false;
     }
+    // A scene that cannot be placed stops the start here, rather than failing again every frame.
+    if (!SceneCanBeUsed(name, "The start scene")) return false;
+    for (const std::string& required : Registration().requiredScenes)
+        if (!SceneCanBeUsed(required, "A scene the first screens need")) return false;
+    m_Navigator->Load(name);  // placed in the first frame's navigation step
+    return true;
+}
+
+bool EngineHost::SceneCanBeUsed(const std::string& name, const char* role) {
     std::string error;
     if (!Resources::Resolve("Scenes/" + name, {".json"}, &error)) {
         Log::Error("Scene not found: Scenes/{}.json ({})", name, error);
         return false;
     }
-    // A start scene that cannot be placed stops the start here, rather than failing again every frame.
     if (!Resources::LoadQuiet<Template>("Scenes/" + name, &error)) {
-        Log::Error("The start scene cannot be used: {}", error);
+        Log::Error("{} cannot be used: {}", role, error);
         return false;
     }
-    m_Navigator->Load(name);  // placed in the first frame's navigation step
     return true;
 }
 

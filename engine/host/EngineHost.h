@@ -86,6 +86,8 @@ public:
 
     static void SetStartScene(std::string name);
     static const std::string& StartScene();
+    // A scene the game's first screens load (besides the start scene): Start checks that it can be used.
+    static void AddRequiredScene(std::string name);
     // A hook returns false when the game cannot start (it logs why); Start then stops there.
     static void AddStartupHook(std::function<bool(EngineHost&)> hook);
     // Run after the world is gone (services the world's objects used to the end).
@@ -100,7 +102,8 @@ public:
     static void ClearGameRegistration();
 
     // Runs the startup hooks, then loads `scene` (or the start scene). False when the data folder was
-    // refused, a hook fails, or there is no scene to start or it cannot be loaded (the error is logged).
+    // refused, a hook fails, or there is no scene to start, or it or a required scene cannot be loaded
+    // (the error is logged).
     bool Start(const std::optional<std::string>& scene = std::nullopt);
     // One frame of the world, then the preferences' end of frame.
     void Frame();
@@ -108,6 +111,9 @@ public:
     void Flush();
 
 private:
+    // Logs and answers false when "Scenes/<name>.json" is missing or cannot be parsed.
+    static bool SceneCanBeUsed(const std::string& name, const char* role);
+
     std::unique_ptr<World> m_World;
     Input* m_Input = nullptr;
     AudioSystem* m_Audio = nullptr;

@@ -25,6 +25,8 @@ void Declare(CommandLine& line, LaunchOptions& o) {
            [&o](const std::string& text) {
                o.clock = ParseIsoLocalTime(text);
                if (!o.clock) throw CLI::ValidationError("--clock", "'" + text + "' is not YYYY-MM-DDTHH:MM:SS");
+               if (!IsInLocalTimeRange(*o.clock))
+                   throw CLI::ValidationError("--clock", "'" + text + "' is not a time " + LocalTimeRangeText());
            },
            "local clock start (a settable clock)")
         ->type_name("TIME");

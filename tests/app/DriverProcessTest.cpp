@@ -48,6 +48,21 @@ protected:
         std::ifstream f(m_Dir / "stderr.txt");
         return {std::istreambuf_iterator<char>(f), {}};
     }
+    // Lets the bot play `content` headless and answers the exit code.
+    int RunAutoplay(const fs::path& content) {
+        test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
+                                {"--headless", "--autoplay", "--frames", "300", "--content", content.string(),
+                                 "--data-dir", (m_Dir / "data").string()},
+                                m_Dir / "stderr.txt");
+        return game.Wait();
+    }
+    std::vector<std::string> ErrorLines() const {
+        std::istringstream lines(StdErr());
+        std::vector<std::string> errors;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("[error]") != std::string::npos) errors.push_back(line);
+        return errors;
+    }
 
     test::ScratchFolder m_Scratch{"nf-driver-process"};
     const fs::path& m_Dir = m_Scratch.path();
@@ -112,20 +127,44 @@ TEST_F(DriverProcess, AStartSceneThatCannotBeLoadedStopsTheGameWithOneLine) {
     const fs::path content = m_Dir / "content";
     fs::copy(NF_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "Scenes" / "Main.json", std::ios::trunc) << R"({"name":"Main","components":[{"type":"Nope"}]})";
-    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
-                            {"--headless", "--autoplay", "--frames", "300", "--content", content.string(), "--data-dir",
-                             (m_Dir / "data").string()},
-                            m_Dir / "stderr.txt");
-    EXPECT_EQ(game.Wait(), 1);
-    std::istringstream lines(StdErr());
-    std::vector<std::string> errors;
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("[error]") != std::string::npos) errors.push_back(line);
+    EXPECT_EQ(RunAutoplay(content), 1);
+    const std::vector<std::string> errors = ErrorLines();
     ASSERT_EQ(errors.size(), 1u) << StdErr().substr(0, 2000);
     EXPECT_NE(errors[0].find("The start scene cannot be used: Scenes/Main.json: /components/0/type: unknown component "
                              "type \"Nope\""),
               std::string::npos)
         << errors[0];
+}
+
+// The screens the start goes on to are checked with it: the game stops at once, as for the start scene,
+// rather than running on with nothing to play.
+TEST_F(DriverProcess, ASceneTheFirstScreensNeedThatCannotBeUsedStopsTheGameWithOneLine) {
+    const fs::path content = m_Dir / "content";
+    fs::copy(NF_CONTENT_DIR, content, fs::copy_options::recursive);
+    struct Case {
+        const char* scene;
+        const char* text;  // nullptr: the file is removed
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Game", R"({"name":"Game","comp)", "A scene the first screens need cannot be used: Scenes/Game.json: invalid JSON"},
+        {"ShowCollection", nullptr, "Scene not found: Scenes/ShowCollection.json"},
+        {"Loading", R"({"name":"Loading","components":[{"type":"Nope"}]})",
+         "A scene the first screens need cannot be used: Scenes/Loading.json: /components/0/type: unknown component"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const fs::path scene = content / "Scenes" / (std::string(c.scene) + ".json");
+        const fs::path kept = m_Dir / "kept.json";
+        fs::rename(scene, kept);
+        if (c.text) std::ofstream(scene) << c.text;
+        EXPECT_EQ(RunAutoplay(content), 1);
+        const std::vector<std::string> errors = ErrorLines();
+        ASSERT_EQ(errors.size(), 1u) << StdErr().substr(0, 2000);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        fs::remove(scene);
+        fs::rename(kept, scene);
+    }
 }
 
 TEST_F(DriverProcess, CommandLineMistakesStopBeforeStarting) {

@@ -186,10 +186,11 @@ TEST_F(HubRewardCrossings, AfterAMainCollectionTheGiftPaysTwoHundredFiftyThenThe
     Launch({{"last_played_series", 1}, {"main_series_progress", Series(1, 1, {Collection(1, 1, 3, false)})}});
     json state = PaintAndPlayFinale();
     // Past the 30 s between interstitials, so that next shows one.
-    while (state["services"]["adClock"].get<double>() < 31) {
+    for (int i = 0; i < 20 && state["services"]["adClock"].get<double>() < 31; ++i) {
         Seconds(2);
         state = m_Game->State();
     }
+    ASSERT_GE(state["services"]["adClock"].get<double>(), 31) << "the ad clock does not run";
     const int gems = state["user"]["gems"];
     EXPECT_EQ(gems, 150);
     m_Game->Tap("Next");
@@ -213,7 +214,9 @@ TEST_F(HubRewardCrossings, AfterAMainCollectionTheGiftPaysTwoHundredFiftyThenThe
     const double opened = state["time"];
     int last = state["user"]["gems"];
     int landings = 0;
-    while (state["screens"] == json::array({"MysteriousGift"}) && state["time"].get<double>() < opened + 4) {
+    for (int frame = 0; frame < 5 * 60 && state["screens"] == json::array({"MysteriousGift"}) &&
+                        state["time"].get<double>() < opened + 4;
+         ++frame) {
         m_Game->Step(1);
         state = m_Game->State();
         const int now = state["user"]["gems"];

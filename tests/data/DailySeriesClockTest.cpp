@@ -6,9 +6,11 @@
 #include "DataTest.h"
 #include "data/DailyEventTimer.h"
 #include "data/DailySeriesClock.h"
+#include "data/DateTimeText.h"
 #include "data/TimeManager.h"
 #include "data/User.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace nf::test {
@@ -44,12 +46,31 @@ TEST_F(DailySeriesClockTest, UnlockStepOpensAtMostOneCollectionPerLocalDay) {
          t(3, 11, 0),
          {{t(3, 16, 10), true, 3, t(3, 17, 0)}, {t(3, 16, 20), false, 3, t(3, 17, 0)}}},
         {"all six open", 6, t(3, 11, 0), {{t(3, 20, 9), false, 6, t(3, 11, 0)}}},
-        {"clock moved back, then forward",
+        {"clock moved back within a day, then forward",
          1,
          t(3, 11, 0),
-         {{t(3, 9, 12), false, 1, t(3, 11, 0)},
+         {{t(3, 10, 12), false, 1, t(3, 11, 0)},
           {t(3, 10, 23, 59, 59), false, 1, t(3, 11, 0)},
           {t(3, 12, 8), true, 2, t(3, 13, 0)}}},
+        {"exactly one interval ahead is kept", 1, t(3, 11, 0), {{t(3, 10, 0), false, 1, t(3, 11, 0)}}},
+        // More than a day ahead, the stored opening was set under a clock since set back: it waits one
+        // interval from now, not until the stored date.
+        {"clock moved back by days",
+         1,
+         t(3, 11, 0),
+         {{t(3, 9, 12), false, 1, t(3, 10, 12)},
+          {t(3, 10, 11, 59, 59), false, 1, t(3, 10, 12)},
+          {t(3, 10, 12), true, 2, t(3, 11, 0)}}},
+        {"started once years ahead, then the clock put right",
+         1,
+         MakeLocalTime(2030, 1, 2),
+         {{t(3, 10, 15), false, 1, t(3, 11, 15)}, {t(3, 11, 15), true, 2, t(3, 12, 0)}}},
+        // The coming midnight of the calendar's last day cannot be written: the opening stays on that day.
+        {"the last day the calendar holds",
+         2,
+         t(3, 1, 0),
+         {{MakeLocalTime(9999, 12, 31, 12), true, 3, LatestLocalTime()},
+          {MakeLocalTime(9999, 12, 31, 23, 59, 58), false, 3, LatestLocalTime()}}},
         {"across a month end", 4, t(3, 31, 0), {{t(3, 31, 22), true, 5, t(4, 1, 0)}}},
     };
     for (const Case& c : cases) {
@@ -64,6 +85,23 @@ TEST_F(DailySeriesClockTest, UnlockStepOpensAtMostOneCollectionPerLocalDay) {
             EXPECT_EQ(data.nextDailyOpenTime, visit.next);
         }
     }
+}
+
+TEST_F(DailySeriesClockTest, AnOpeningSetUnderAClockSinceSetBackIsMendedWithOneLine) {
+    UserData data;
+    data.available_daily_collection = 1;
+    data.nextDailyOpenTime = MakeLocalTime(2030, 1, 2);
+    clock->Set(MakeLocalTime(2027, 1, 4, 12));
+    const uint64_t mark = Log::NextIndex();
+    EXPECT_FALSE(DailySeriesClock::UnlockStep(data));
+    clock->Advance(std::chrono::hours(3));
+    EXPECT_FALSE(DailySeriesClock::UnlockStep(data));
+    const auto lines = Log::LinesSince(mark);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_EQ(lines[0].text, "Daily series: the next collection was to open at 01/02/2030 00:00:00, more than a day "
+                             "after now (01/04/2027 12:00:00); the clock was set back, so it opens at 01/05/2027 12:00:00");
+    EXPECT_EQ(DateTimeText::Format(data.nextDailyOpenTime), "01/05/2027 12:00:00");
 }
 
 TEST_F(DailySeriesClockTest, NewRecordOpensTheFirstDailyCollectionAtOnce) {

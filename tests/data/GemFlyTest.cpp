@@ -49,7 +49,9 @@ protected:
     }
     void Seconds(float seconds) {
         const float end = world.time().time + seconds;
-        while (world.time().time < end - 1e-4f) world.Frame();
+        const int frames = static_cast<int>(seconds * 60) + 60;  // game time stands still at time scale 0
+        for (int i = 0; i < frames && world.time().time < end - 1e-4f; ++i) world.Frame();
+        ASSERT_GE(world.time().time, end - 1e-4f) << "game time does not run";
     }
     static int SavedGems() {
         return nlohmann::json::parse(Preferences::Instance().GetString("USER_DATA"))["gems"].get<int>();

@@ -239,7 +239,8 @@ TEST_F(ProgressModelTest, BuyingNormalCharactersFollowsThePriceSteps) {
     EXPECT_EQ(d.GetNextCharacterPrice(), 400);
 
     d.gems = 100000;
-    while (!d.GetNormalLockedCharacters().empty()) ASSERT_GT(d.UnlockRandomNormalCharacter(), 1);
+    for (int i = 0; i < 20 && !d.GetNormalLockedCharacters().empty(); ++i) ASSERT_GT(d.UnlockRandomNormalCharacter(), 1);
+    ASSERT_TRUE(d.GetNormalLockedCharacters().empty()) << "a purchase left its character locked";
     EXPECT_EQ(d.gems, 100000 - (400 + 500 + 600 + 800 + 1000 + 1200 + 1500 + 2000));
     EXPECT_EQ(d.GetNextCharacterPrice(), -1);
     EXPECT_EQ(d.UnlockRandomNormalCharacter(), -1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,14 @@
 
 #include "GameplayFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/navigation/ScreenNavigator.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/Edge.h"
+#include "gameplay/GameController.h"
+#include "gameplay/LevelStateSection.h"
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
 
@@ -49,6 +55,7 @@ TEST_F(StageGraphTest, ListsFollowTheOrderOfTheEdgesAndStayParallel) {
     Stage* s = Place(layout);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->m_Edges.size(), 3u);
+    EXPECT_TRUE(s->playable());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(s->m_Edges[i].Get(), EdgeAt(*s, i));
     EXPECT_EQ(Neighbours(*s, 0), (std::vector<std::string>{"P1", "P2"}));
     EXPECT_EQ(Edges(*s, 0), (std::vector<std::string>{"E0", "E1"}));
@@ -117,6 +124,56 @@ TEST_F(StageGraphTest, AStageWithNoEdgeToCutIsLoggedAsUnwinnable) {
     const auto errors = Logged(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no edge to cut; the level cannot be won"), std::string::npos) << errors[0];
+}
+
+// A level refuses a stage it could never win, naming the stage's file; the graph it could build stays.
+TEST_F(StageGraphTest, AStageThatCannotBeWonIsRefusedNamingItsFile) {
+    using Json = nlohmann::ordered_json;
+    const auto text = [](const TestStage& layout) { return Json::parse(layout.Json()); };
+    Json duplicate = text(TestStage{{{0, 0}, {1, 0}}, {{0, 1}}});
+    duplicate["children"][1]["children"].push_back(
+        {{"name", "P1"}, {"transform", {{"position", {3, 0, 3}}}}, {"components", {{{"type", "Waypoint"}}}}});
+    Json emptyCut = text(TestStage{{{0, 0}, {1, 0}}, {{0, 1}}});
+    emptyCut["children"][3]["children"][0]["components"].push_back(
+        {{"type", "MeshFilter"}, {"fields", {{"mesh", "Tests/EmptyCut"}}}});
+    auto emptyMesh = std::make_shared<Mesh>();
+    emptyMesh->resourcePath = "Tests/EmptyCut";
+    Resources::Put<Mesh>("Tests/EmptyCut", emptyMesh);
+    struct Case {
+        const char* name;
+        Json stage;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"an edge to cut out of reach", text(TestStage{{{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 1}, {2, 3}}}),
+         "edge to cut E1 cannot be reached from the start P0"},
+        {"a start with no edge", text(TestStage{{{0, 0}, {1, 0}, {2, 0}}, {{1, 2}}}), "the start P0 has no edge"},
+        {"two waypoints of one name", duplicate, "two waypoints are named P1"},
+        {"an empty cut mesh", emptyCut, "the cut mesh Tests/EmptyCut of Shape is empty"},
+    };
+    ASSERT_NE(ServeTemplate("Game.json", "Scenes/Game"), nullptr);
+    constexpr const char* kStage = "Series_Main/Collection_1/Stage 1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tmpl = Template::ParseText(c.stage.dump(), std::string(kStage) + ".json");
+        ASSERT_TRUE(tmpl.ok()) << tmpl.error().message;
+        Resources::Put<Template>(kStage, tmpl.value());
+        const auto before = Logged(LogLevel::Error).size();
+        host().navigator().Load(GameController::GAME_SCENE_NAME);
+        Frames(1);
+        ASSERT_NE(GameController::instance.Get(), nullptr);
+        const Stage* placed = GameController::instance->stage.Get();
+        ASSERT_NE(placed, nullptr);
+        EXPECT_FALSE(placed->playable());
+        const nlohmann::json section = LevelStateSection::Describe(*GameController::instance);
+        EXPECT_NE(std::find(section["stageProblems"].begin(), section["stageProblems"].end(), c.problem),
+                  section["stageProblems"].end())
+            << "the driver sees why: " << section.dump();
+        const auto errors = Logged(LogLevel::Error);
+        const std::string expected = "Stage " + std::string(kStage) + ".json: " + c.problem + "; the level cannot be won";
+        EXPECT_NE(std::find(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end(), expected), errors.end())
+            << "expected: " << expected << "\nlast: " << errors.back();
+    }
 }
 
 TEST_F(StageGraphTest, WaypointMarkersCastAndReceiveNoShadows) {

@@ -32,6 +32,7 @@ TEST_F(AttributionKeyReaderTest, ReadsTheKeyFromTheEnvironmentOrTheConfigFileAnd
         {"file not JSON", {std::nullopt, badJson}, "", "is not a JSON object"},
         {"file without a text key", {std::nullopt, noKey}, "", "has no text \"developer_key\""},
         {"missing file", {std::nullopt, folder / "absent.json"}, "", "No attribution developer key is set"},
+        {"a folder at the file's name", {std::nullopt, folder}, "", "is a folder, not a regular file; no developer key"},
         {"nothing", {std::nullopt, std::nullopt}, "", "No attribution developer key is set"},
     };
     for (const Case& c : cases) {

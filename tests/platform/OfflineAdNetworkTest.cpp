@@ -1,10 +1,14 @@
+#include <sys/stat.h>
+
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "tests/engine/core/FifoWatchdog.h"
 #include "platform/OfflineAdNetwork.h"
 #include "platform/OfflineServices.h"
 
@@ -246,6 +250,35 @@ TEST_F(OfflineAdSettingsFileTest, ThePlayersFileSetsTheBehaviourAndABadOneNamesT
     std::ofstream(file) << "{";
     OfflineServices::AdBehaviour(folder);
     EXPECT_NE(LoggedText().find(file.string() + ": not JSON"), std::string::npos) << LoggedText();
+}
+
+// A folder or a FIFO at the file's name is no behaviour: the defaults stay, one line names it, and
+// nothing waits on the FIFO or stops the start.
+TEST_F(OfflineAdSettingsFileTest, AFolderOrAFifoAtTheFilesNameIsSkippedWithOneLine) {
+    const auto file = folder / OfflineAdBehaviour::kFileName;
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"folder", [&] { std::filesystem::create_directories(file / "inside"); }, "a folder"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, "a FIFO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        c.make();
+        const uint64_t mark = Log::NextIndex();
+        OfflineAdBehaviour read;
+        read.fill = false;
+        EXPECT_TRUE(ReturnsWithoutWaitingOn(file, [&] { read = OfflineServices::AdBehaviour(folder); }));
+        EXPECT_EQ(read.ToJson(), OfflineAdBehaviour{}.ToJson());
+        const auto lines = Log::LinesSince(mark);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, "Offline ads keep their defaults: " + file.string() + " is " + c.kind +
+                                     ", not a regular file");
+    }
 }
 
 }  // namespace

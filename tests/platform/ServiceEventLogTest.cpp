@@ -1,8 +1,12 @@
 #include "platform/ServiceEventLog.h"
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <thread>
 
 #include "PlatformTestSupport.h"
+#include "tests/engine/core/FifoWatchdog.h"
 
 namespace nf::test {
 namespace {
@@ -58,6 +62,46 @@ TEST_F(ServiceEventLogTest, AFileThatCannotBeOpenedIsReportedAndRecordsStayInMem
 
     EXPECT_NE(LoggedText().find("Service event file " + file.string() + " cannot be opened"), std::string::npos);
     EXPECT_EQ(log.TakePending().size(), 1u);
+}
+
+TEST_F(ServiceEventLogTest, AFifoAtTheFilesNameIsNeverWaitedOnAndRecordsStayInMemory) {
+    const auto file = folder / "analytics.jsonl";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    std::optional<ServiceEventLog> log;
+    EXPECT_TRUE(ReturnsWithoutWaitingOn(file, [&] { log.emplace(file); }));
+    log->Append({{"n", 1}});
+    EXPECT_NE(LoggedText().find("Service event file " + file.string() + " cannot be opened (" + file.string() +
+                                " is a FIFO, not a regular file)"),
+              std::string::npos)
+        << LoggedText();
+    EXPECT_EQ(log->TakePending().size(), 1u);
+}
+
+// The file is bounded as the log is: it rotates into numbered files, the oldest beyond the kept number
+// deleted, across runs too, and no record is split or lost from the files kept.
+TEST_F(ServiceEventLogTest, TheFileRotatesAtItsBoundKeepingTheNewestRecords) {
+    const auto file = folder / "analytics.jsonl";
+    constexpr std::size_t kMaxBytes = 1024, kKept = 2;
+    {
+        ServiceEventLog log(file, kMaxBytes, kKept);
+        for (int i = 0; i < 100; ++i) log.Append({{"channel", "analytics"}, {"n", i}});
+    }
+    ServiceEventLog reopened(file, kMaxBytes, kKept);
+    for (int i = 100; i < 130; ++i) reopened.Append({{"channel", "analytics"}, {"n", i}});
+
+    std::vector<nlohmann::json> records;
+    for (const char* name : {"analytics.2.jsonl", "analytics.1.jsonl", "analytics.jsonl"}) {
+        ASSERT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
+        EXPECT_LE(std::filesystem::file_size(folder / name), kMaxBytes) << name;
+        for (nlohmann::json& record : ReadJsonLines(folder / name)) records.push_back(std::move(record));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "analytics.3.jsonl"));
+    ASSERT_FALSE(records.empty());
+    const int first = records.front()["n"];
+    for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i]["n"], first + static_cast<int>(i));
+    EXPECT_EQ(records.back()["n"], 129);
+    EXPECT_EQ(ServiceEventLog::kFileMaxBytes, Log::kFileMaxBytes);
+    EXPECT_EQ(ServiceEventLog::kFileKeptFiles, Log::kFileKeptFiles);
 }
 
 TEST_F(ServiceEventLogTest, TextThatIsNotUtf8IsKeptWithReplacementCharactersInsteadOfThrowing) {

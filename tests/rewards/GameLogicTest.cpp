@@ -66,6 +66,29 @@ TEST_F(GameLogicTest, NineChestsHoldTheGemsAndAtMostOneCharacter) {
     }
 }
 
+// The room's character is drawn from every locked special, the last of the list too, and never from an
+// owned one: over many seeded rooms each locked special turns up.
+TEST_F(GameLogicTest, EveryLockedSpecialIsWonOverManyRooms) {
+    UserData& user = User::data();
+    ASSERT_GE(Characters::special().size(), 3u);
+    const int owned = Characters::special().begin()->first;  // one special already unlocked
+    user.AddSpecialCharacter(owned);
+    const std::vector<int> locked = user.GetSpecialLockedCharacters();
+    ASSERT_EQ(locked.size(), Characters::special().size() - 1);
+    std::map<int, int> won;
+    constexpr int kRooms = 400;
+    for (int room = 0; room < kRooms; ++room) {
+        Random::Seed(static_cast<uint64_t>(1000 + room));
+        for (int v : GameLogic::Generate9Chests())
+            if (!GameLogic::IsGemPrize(v)) ++won[v];
+    }
+    EXPECT_EQ(won.count(owned), 0u) << "an owned special was offered";
+    for (int id : locked) EXPECT_GT(won[id], 0) << "special " << id << " never appeared in " << kRooms << " rooms";
+    int total = 0;
+    for (const auto& [id, count] : won) total += count;
+    EXPECT_EQ(total, kRooms);
+}
+
 // No special character may be mistaken for a gem prize.
 TEST_F(GameLogicTest, NoSpecialCharacterIdReadsAsGems) {
     for (const auto& [id, row] : Characters::special()) EXPECT_FALSE(GameLogic::IsGemPrize(id)) << id;

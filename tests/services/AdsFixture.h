@@ -76,9 +76,16 @@ protected:
         Resources::Put<Template>("Scenes/" + name, parsed.value());
     }
 
-    // Plays until the ad clock reads `seconds` (the clock counts scaled game time outside ads).
-    void PlayUntilClock(const AdsManager& ads, float seconds) {
-        while (ads.time < seconds) host->Frame();
+    // Plays until the ad clock reads `seconds` (the clock counts scaled game time outside ads). False,
+    // with the reason, when it is still short a few seconds of frames later (an ad left on screen, a
+    // stopped clock), so that a fault fails at once.
+    ::testing::AssertionResult PlayUntilClock(const AdsManager& ads, float seconds) {
+        const int frames = static_cast<int>((seconds - ads.time) * 60) + 5 * 60;
+        for (int i = 0; i < frames && ads.time < seconds; ++i) host->Frame();
+        if (ads.time >= seconds) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the ad clock stands at " << ads.time << " s after " << frames
+                                             << " frames, short of " << seconds << " s (an ad still showing: "
+                                             << ads.showingAds << ")";
     }
     static OfflineAdBehaviour ThreeSecondVideos() {
         OfflineAdBehaviour b;

@@ -33,9 +33,9 @@ TEST_F(AdsManagerTest, StartRequestsTheBannerAnInterstitialAndAVideoWithTheSetti
 
 TEST_F(AdsManagerTest, NoInterstitialBeforeThirtySecondsOfPlayThenOnePerThirtySeconds) {
     AdsManager& ads = StartManager();
-    PlayUntilClock(ads, 29.9f);
+    ASSERT_TRUE(PlayUntilClock(ads, 29.9f));
     EXPECT_FALSE(AdsManager::Interstitial());
-    PlayUntilClock(ads, 40);
+    ASSERT_TRUE(PlayUntilClock(ads, 40));
     ASSERT_TRUE(AdsManager::Interstitial());
     EXPECT_EQ(fullScreen(), FullScreen::Interstitial);
     EXPECT_TRUE(ads.showingAds);
@@ -50,9 +50,9 @@ TEST_F(AdsManagerTest, NoInterstitialBeforeThirtySecondsOfPlayThenOnePerThirtySe
     EXPECT_FALSE(ads.showingAds);
     EXPECT_EQ(fullScreen(), FullScreen::None);
 
-    PlayUntilClock(ads, shownAt + 29.9f);
+    ASSERT_TRUE(PlayUntilClock(ads, shownAt + 29.9f));
     EXPECT_FALSE(AdsManager::Interstitial());
-    PlayUntilClock(ads, shownAt + 30);
+    ASSERT_TRUE(PlayUntilClock(ads, shownAt + 30));
     Seconds(0.6f);  // the next interstitial, requested at the close, has loaded
     EXPECT_TRUE(AdsManager::Interstitial());
     EXPECT_EQ(fullScreen(), FullScreen::Interstitial);
@@ -87,7 +87,7 @@ TEST_F(AdsManagerTest, OnlyQualifyingProgressShowsAnInterstitial) {
     };
     AdsManager& ads = StartManager();
     for (const Case& c : cases) {
-        PlayUntilClock(ads, ads.interstitialTime + 31);
+        ASSERT_TRUE(PlayUntilClock(ads, ads.interstitialTime + 31));
         EXPECT_EQ(AdsManager::Interstitial(c.progress), c.qualifies) << c.name;
         if (network->Display().fullScreen != FullScreen::None) {
             Seconds(OfflineAdNetwork::kInterstitialCloseDelaySeconds);
@@ -101,7 +101,7 @@ TEST_F(AdsManagerTest, AFailedInterstitialLoadKeepsThePacingStampSoTheNextMoveTr
     AdsManager& ads = StartManager();
     SetBehaviour(R"({"fill":false})");
     ads.DestroyInterstitial();  // the one preloaded at start
-    PlayUntilClock(ads, 35);
+    ASSERT_TRUE(PlayUntilClock(ads, 35));
     ASSERT_TRUE(AdsManager::Interstitial());  // the pacing allowed it: the ad is loading
     Frames(1);
     EXPECT_TRUE(loading());
@@ -239,7 +239,7 @@ TEST_F(AdsManagerTest, NoAdsStopsInterstitialsAndBannerCallsButNotVideosOrTheSta
     ads->ShowBanner(0);
     EXPECT_FALSE(ads->isShowBanner());
 
-    PlayUntilClock(*ads, 31);
+    ASSERT_TRUE(PlayUntilClock(*ads, 31));
     EXPECT_TRUE(AdsManager::Interstitial());  // the pacing allowed it
     Seconds(1);
     EXPECT_EQ(ads->interstitial, nullptr);

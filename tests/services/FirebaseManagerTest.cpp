@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "ServicesFixture.h"
@@ -57,9 +58,17 @@ TEST_F(FirebaseManagerTest, AFailedCheckIsLoggedWithItsStatusAndKeepsEverythingO
 
 TEST_F(FirebaseManagerTest, ReadinessSetOnTheWorkerThreadIsSeenByTheMainThread) {
     Create<FirebaseManager>("Firebase");
-    std::thread completer([this] { CompleteCheck(DependencyStatus::Available); });
-    while (!FirebaseManager::FirebaseReady.load(std::memory_order_acquire)) std::this_thread::yield();
+    // The wait ends when the worker is done, ready or not, so a check that never sets the flag fails here.
+    std::atomic<bool> completed{false};
+    std::thread completer([this, &completed] {
+        CompleteCheck(DependencyStatus::Available);
+        completed.store(true, std::memory_order_release);
+    });
+    while (!FirebaseManager::FirebaseReady.load(std::memory_order_acquire) &&
+           !completed.load(std::memory_order_acquire))
+        std::this_thread::yield();
     completer.join();
+    ASSERT_TRUE(FirebaseManager::FirebaseReady.load(std::memory_order_acquire));
     FirebaseManager::LogGameEvent("change_character", "Character 2");
     EXPECT_EQ(Take("analytics").back(), GameEvent("change_character", "Character 2"));
 }

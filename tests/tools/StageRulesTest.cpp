@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"
+#include "engine/render/Mesh.h"
 #include "gameplay/Stage.h"
 #include "tools/content/validator/StageRules.h"
 
@@ -24,12 +26,16 @@ struct StageText {
     std::vector<E> edges{{"W0", "W1", true}, {"W1", "W2", true}, {"W2", "W3", true}, {"W3", "W0", true}};
     std::string begin = "WayPoints/W0";
     bool keyTrigger = true;
+    std::string extraWaypoint;  // one more waypoint of this name, joined to nothing
+    std::string cutMesh;        // the mesh of the cut object, when it has one
 
     std::string Json() const {
         std::string w, e;
         for (std::size_t i = 0; i < waypoints.size(); ++i)
             w += std::string(i ? "," : "") + R"({"name":"W)" + std::to_string(i) + R"(","transform":{"position":[)" +
                  std::to_string(waypoints[i].x) + ",0," + std::to_string(waypoints[i].y) + R"(]},"components":[{"type":"Waypoint"}]})";
+        if (!extraWaypoint.empty())
+            w += R"(,{"name":")" + extraWaypoint + R"(","transform":{"position":[5,0,5]},"components":[{"type":"Waypoint"}]})";
         for (std::size_t i = 0; i < edges.size(); ++i) {
             const auto ref = [](const std::string& name) { return name.empty() ? std::string("null") : "\"WayPoints/" + name + "\""; };
             e += std::string(i ? "," : "") + R"({"name":"E)" + std::to_string(i) + R"(","components":[{"type":"Edge","fields":{"start":)" +
@@ -38,7 +44,9 @@ struct StageText {
         return R"({"name":"Stage","components":[{"type":"Stage","fields":{"WayPointBegin":")" + begin +
                R"(","WayPoint":"WayPoints","Ground":"Board","CutObject":"Cut"}}],"children":[)"
                R"({"name":"Board","components":[{"type":"MeshRenderer"},{"type":"PaintableTexture"}]},)"
-               R"({"name":"Cut","active":false,"components":[{"type":"MeshRenderer"}]},)"
+               R"({"name":"Cut","active":false,"components":[{"type":"MeshRenderer"})" +
+               (cutMesh.empty() ? std::string() : R"(,{"type":"MeshFilter","fields":{"mesh":")" + cutMesh + R"("}})") +
+               R"(]},)"
                R"({"name":"Key","tag":"Key","components":[{"type":"Key"},{"type":"SphereCollider","fields":{"isTrigger":)" +
                (keyTrigger ? "true" : "false") + R"(}}]},)"
                R"({"name":"WayPoints","children":[)" + w + R"(]},{"name":"Edges","children":[)" + e + "]}]}";
@@ -113,9 +121,28 @@ TEST_F(StageRulesTest, EachBrokenRuleIsNamed) {
     }
     {
         StageText s;
+        s.extraWaypoint = "W4";
+        s.begin = "WayPoints/W4";
+        cases.push_back({"a start with no edge", s, "the start W4 has no edge"});
+    }
+    {
+        StageText s;
+        s.extraWaypoint = "W2";
+        cases.push_back({"two waypoints of one name", s, "two waypoints are named W2"});
+    }
+    {
+        StageText s;
+        s.cutMesh = "Tests/EmptyCut";
+        cases.push_back({"an empty cut mesh", s, "the cut mesh Tests/EmptyCut of Cut is empty"});
+    }
+    {
+        StageText s;
         s.keyTrigger = false;
         cases.push_back({"a key that cannot be touched", s, "has no trigger collider"});
     }
+    auto emptyMesh = std::make_shared<Mesh>();
+    emptyMesh->resourcePath = "Tests/EmptyCut";
+    Resources::Put<Mesh>("Tests/EmptyCut", emptyMesh);
     for (const Case& c : cases) {
         const auto problems = Problems(c.stage);
         EXPECT_TRUE(Mentions(problems, c.expected)) << c.what << ": expected \"" << c.expected << "\"";

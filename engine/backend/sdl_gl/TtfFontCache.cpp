@@ -12,8 +12,16 @@ namespace nf {
 
 namespace {
 constexpr int kMaxPixelSize = 512;
-// Used when the content has no font (a content folder of tests).
+// The game's font where the system's DejaVu package installs it. Used when the content has no copy: a
+// distribution's package leaves the font to that package, and a content folder of tests has none.
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// "" and the default font's path, with or without its extension.
+bool NamesDefaultFont(const std::string& font) {
+    if (font.empty()) return true;
+    const std::string path = Resources::Normalize(font);
+    return path == TtfFontCache::kDefaultFont || path + ".ttf" == TtfFontCache::kDefaultFont;
+}
 }  // namespace
 
 TtfFontCache::TtfFontCache() {
@@ -44,7 +52,7 @@ TTF_Font* TtfFontCache::Open(const std::string& font, int pixelSize) {
     std::string error;
     const std::string path = font.empty() ? kDefaultFont : font;
     auto file = Resources::Resolve(path, {".ttf", ".otf"}, &error);
-    if (!file && font.empty()) file = kSystemFont;
+    if (!file && NamesDefaultFont(font)) file = kSystemFont;
     if (!file) {
         if (m_Reported.insert(font).second) Log::Error("Text: font {}: {}; the default font is used", font, error);
         return nullptr;

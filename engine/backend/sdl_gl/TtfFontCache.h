@@ -13,7 +13,7 @@ namespace nf {
 // replaced by the default font (one error logged per path).
 class TtfFontCache {
 public:
-    // The game's font, "Fonts/DejaVuSans-Bold.ttf" under the content root.
+    // The game's font, "Fonts/DejaVuSans-Bold.ttf" under the content root, else the system's copy.
     static constexpr const char* kDefaultFont = "Fonts/DejaVuSans-Bold.ttf";
 
     TtfFontCache();

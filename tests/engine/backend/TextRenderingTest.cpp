@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/backend/sdl_gl/TextRasterizer.h"
 #include "engine/backend/sdl_gl/TtfFontCache.h"
@@ -53,6 +57,25 @@ TEST_F(TextRenderingTest, AMissingFontFallsBackToTheDefaultWithOneError) {
         errors += line.level == LogLevel::Error && line.text.find("Fonts/NoSuchFont.ttf") != std::string::npos;
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(m_Fonts->Get("../outside.ttf", 30) == nullptr) << "an escaping path gets the default font too";
+}
+
+TEST_F(TextRenderingTest, TheGameFontMissingFromTheContentIsTheSystemsCopyWithoutAnError) {
+    // A distribution's package leaves the font to the system's font package: its content has no Fonts folder.
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / ("nf-fontless-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    Resources::SetRoot(root);
+    const uint64_t from = Log::NextIndex();
+    for (const char* font : {"Fonts/DejaVuSans-Bold.ttf", "Fonts/DejaVuSans-Bold", "./Fonts/DejaVuSans-Bold.ttf"})
+        EXPECT_EQ(m_Metrics.Width(font, 30, "Fold"), m_Metrics.Width("", 30, "Fold")) << font;
+    EXPECT_GT(m_Metrics.Width("", 30, "Fold"), 0);
+    for (const LogLine& line : Log::LinesSince(from))
+        EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    ASSERT_TRUE(m_Fonts->Get("Fonts/NoSuchFont.ttf", 30)) << "another missing font still gets the default";
+    int errors = 0;
+    for (const LogLine& line : Log::LinesSince(from)) errors += line.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "and its one error";
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

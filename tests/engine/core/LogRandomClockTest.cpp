@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "tests/engine/core/FifoWatchdog.h"
 
 using namespace nf;
 using namespace std::chrono_literals;
@@ -163,6 +165,25 @@ TEST(Log, UnwritableFileIsReportedNotFatal) {
     EXPECT_NE(lines[0].text.find("/proc/nf-no-such-dir/game.log"), std::string::npos);
     Log::Info("still logging");
     EXPECT_EQ(Log::LinesSince(start).size(), 2u);
+}
+
+TEST(Log, AFifoOrAFolderAtTheFilesNameIsReportedAndNeverWaitedOn) {
+    LogFolder folder("nf_log_special");
+    std::filesystem::create_directories(folder.path());
+    const auto fifo = folder.path() / "fifo.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto taken = folder.path() / "taken.log";
+    std::filesystem::create_directories(taken / "inside");
+    for (const auto& [file, kind] : {std::pair{fifo, "a FIFO"}, std::pair{taken, "a folder"}}) {
+        const uint64_t start = Log::NextIndex();
+        EXPECT_TRUE(test::ReturnsWithoutWaitingOn(file, [&] { Log::SetFile(file); })) << kind;
+        Log::Info("still logging");
+        const auto lines = Log::LinesSince(start);
+        ASSERT_EQ(lines.size(), 2u) << kind;
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_EQ(lines[0].text, "Log: " + file.string() + " is " + kind + ", not a regular file; no log file is written");
+        EXPECT_EQ(lines[1].text, "still logging");
+    }
 }
 
 TEST(Log, FileRotatesAtItsBoundKeepingTheNewestLinesInTheCurrentFile) {

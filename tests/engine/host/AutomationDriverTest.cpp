@@ -199,6 +199,31 @@ TEST_F(AutomationDriverTest, ClockIsSetAndAdvanced) {
     EXPECT_EQ(Ok({{"op", "state"}})["now"], "2026-12-31T23:00:15");
 }
 
+// The clock keeps to the years a stored date can hold: a request that would leave them is refused and
+// the clock stays where it was.
+TEST_F(AutomationDriverTest, ClockStaysWithinTheYearsADateCanBeStoredIn) {
+    struct Case {
+        json request;
+        const char* errorMentions;
+    };
+    const Case cases[] = {
+        {{{"op", "clock"}, {"set", "0000-01-01T00:00:00"}}, "from 1970-01-01T00:00:00 to 9999-12-31T23:59:59"},
+        {{{"op", "clock"}, {"set", "1969-12-31T23:59:59"}}, "got \"1969-12-31T23:59:59\""},
+        {{{"op", "clock"}, {"advance", 1}}, "would take the clock to 10000-01-01T00:00:00"},
+        {{{"op", "clock"}, {"advance", 86400LL * 366 * 90}}, "not from 1970-01-01T00:00:00 to 9999-12-31T23:59:59"},
+    };
+    EXPECT_EQ(Ok({{"op", "clock"}, {"set", "9999-12-31T23:59:59"}})["now"], "9999-12-31T23:59:59");
+    for (const Case& c : cases) {
+        const json answer = Ask(c.request);
+        EXPECT_EQ(answer["ok"], false) << c.request.dump();
+        EXPECT_NE(answer.value("error", "").find(c.errorMentions), std::string::npos) << answer.dump();
+        EXPECT_EQ(Ok({{"op", "state"}})["now"], "9999-12-31T23:59:59") << c.request.dump();
+    }
+    EXPECT_EQ(Ok({{"op", "clock"}, {"set", "1970-01-01T00:00:00"}})["now"], "1970-01-01T00:00:00");
+    EXPECT_EQ(Ask({{"op", "clock"}, {"advance", -1}})["ok"], false);
+    EXPECT_EQ(Ok({{"op", "state"}})["now"], "1970-01-01T00:00:00");
+}
+
 TEST_F(AutomationDriverTest, BackgroundAndForegroundPauseAndResumeTheApp) {
     Ok({{"op", "step"}, {"frames", 1}});
     Ok({{"op", "state"}});

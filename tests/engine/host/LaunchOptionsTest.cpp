@@ -91,6 +91,8 @@ TEST(LaunchOptions, RejectsBadCommandLines) {
         {{"--frames", "2.5"}, "--frames"},
         {{"--clock", "2026-13-01T00:00:00"}, "--clock"},
         {{"--clock", "yesterday"}, "--clock"},
+        {{"--clock", "0000-01-01T00:00:00"}, "is not a time from 1970-01-01T00:00:00 to 9999-12-31T23:59:59"},
+        {{"--clock", "1969-12-31T23:59:59"}, "is not a time from 1970-01-01T00:00:00"},
         {{"--content", ""}, "--content"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot", "--headless"},
         {{"--driver", "--frames", "3"}, "--frames", "--driver"},

@@ -1,9 +1,5 @@
 #include "tools/content/validator/StageRules.h"
 
-#include <map>
-#include <queue>
-#include <set>
-
 #include "engine/core/GameObject.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/Collider.h"
@@ -49,14 +45,6 @@ void CheckParts(const Stage& stage, std::vector<std::string>& problems) {
 std::vector<std::string> StageRules::Check(const Stage& stage) {
     std::vector<std::string> problems;
     CheckParts(stage, problems);
-
-    const Waypoint* begin = stage.WayPointBegin ? stage.WayPointBegin->GetComponent<Waypoint>() : nullptr;
-    if (!stage.WayPointBegin) problems.push_back("WayPointBegin is not set");
-    else if (!begin) problems.push_back("WayPointBegin " + stage.WayPointBegin->gameObject().name + " carries no Waypoint");
-
-    // The graph as the edges describe it, for the reachability of the edges to cut.
-    std::map<const Waypoint*, std::vector<const Waypoint*>> neighbours;
-    std::vector<const Edge*> cut;
     // Every edge the template holds on an active object, also those the graph builder left out.
     for (const Edge* e : stage.gameObject().GetComponentsInChildren<Edge>()) {
         const std::string edge = "edge " + e->gameObject().name;
@@ -72,27 +60,9 @@ std::vector<std::string> StageRules::Check(const Stage& stage) {
             problems.push_back(edge + " joins " + NameOf(e->start.Get()) + " to itself");
         else if (e->start->transform().position() == e->end->transform().position())
             problems.push_back(edge + " from " + NameOf(e->start.Get()) + " to " + NameOf(e->end.Get()) + " has length zero");
-        neighbours[e->start.Get()].push_back(e->end.Get());
-        neighbours[e->end.Get()].push_back(e->start.Get());
-        if (e->isEdgeWin) cut.push_back(e);
     }
-    if (cut.empty()) problems.push_back("no edge to cut");
-
-    if (begin) {
-        std::set<const Waypoint*> reached{begin};
-        std::queue<const Waypoint*> open;
-        open.push(begin);
-        while (!open.empty()) {
-            const Waypoint* w = open.front();
-            open.pop();
-            for (const Waypoint* n : neighbours[w])
-                if (reached.insert(n).second) open.push(n);
-        }
-        for (const Edge* e : cut)
-            if (!reached.count(e->start.Get()))
-                problems.push_back("edge to cut " + e->gameObject().name + " cannot be reached from the start " +
-                                   begin->gameObject().name);
-    }
+    // What the level itself refuses: the start, the reach of the edges to cut, waypoint names, the cut mesh.
+    problems.insert(problems.end(), stage.problems().begin(), stage.problems().end());
     return problems;
 }
 
