@@ -32,7 +32,8 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const Settings& settings,
 }
 
 void DesktopFrontEnd::ShowStartError(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nimbus Fold", message.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nimbus Fold", message.c_str(), nullptr) != 0)
+        Log::Warning("The message cannot be shown in a window: {}", SDL_GetError());
 }
 
 std::unique_ptr<AudioBackend> DesktopFrontEnd::OpenAudio() {
