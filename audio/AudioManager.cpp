@@ -1,9 +1,9 @@
 #include "audio/AudioManager.h"
 
+#include "data/GamePreferences.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
@@ -46,12 +46,12 @@ void AudioManager::Fields(FieldVisitor& v) {
 
 void AudioManager::Awake() { ClaimPersistentInstance(instance, *this); }
 
-float AudioManager::ReadVolume(float& volume, const char* key, float defaultValue) {
-    if (volume == -1) volume = Preferences::Instance().GetFloat(key, defaultValue);
+float AudioManager::ReadVolume(float& volume, const FloatKey& key, float defaultValue) {
+    if (volume == -1) volume = GamePreferences::Get(key, defaultValue);
     return volume;
 }
 
-float AudioManager::BgmVolume() { return ReadVolume(bgmVolume, PREF_BGM_VOLUME, DefaultBgmVolume); }
+float AudioManager::BgmVolume() { return ReadVolume(bgmVolume, StoredKeys::BgmVolume, DefaultBgmVolume); }
 
 void AudioManager::SetBgmVolume(float value) {
     bgmVolume = value;
@@ -60,7 +60,7 @@ void AudioManager::SetBgmVolume(float value) {
 }
 
 float AudioManager::SfxVolume() {
-    if (sfxVolume == -1) AudioListener::SetVolume(ReadVolume(sfxVolume, PREF_SFX_VOLUME, DefaultSfxVolume));
+    if (sfxVolume == -1) AudioListener::SetVolume(ReadVolume(sfxVolume, StoredKeys::SfxVolume, DefaultSfxVolume));
     return sfxVolume;
 }
 
@@ -69,16 +69,15 @@ void AudioManager::SetSfxVolume(float value) {
     AudioListener::SetVolume(value);
 }
 
-float AudioManager::VoiceVolume() { return ReadVolume(voiceVolume, PREF_VOICE_VOLUME, DefaultVoiceVolume); }
+float AudioManager::VoiceVolume() { return ReadVolume(voiceVolume, StoredKeys::VoiceVolume, DefaultVoiceVolume); }
 
 void AudioManager::SetVoiceVolume(float value) { voiceVolume = value; }
 
 void AudioManager::Save() {
-    Preferences& prefs = Preferences::Instance();
-    prefs.SetFloat(PREF_BGM_VOLUME, BgmVolume());
-    prefs.SetFloat(PREF_SFX_VOLUME, SfxVolume());
-    prefs.SetFloat(PREF_VOICE_VOLUME, VoiceVolume());
-    prefs.Save();
+    GamePreferences::Set(StoredKeys::BgmVolume, BgmVolume());
+    GamePreferences::Set(StoredKeys::SfxVolume, SfxVolume());
+    GamePreferences::Set(StoredKeys::VoiceVolume, VoiceVolume());
+    GamePreferences::Save();
 }
 
 std::shared_ptr<AudioClip> AudioManager::Cached(const std::string& audioName) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/StoredKeys.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
@@ -31,9 +32,9 @@ public:
     static inline float voiceVolume = -1;
     // Factor of the music track now playing (from PlayBgm).
     static inline float bgmVolumeScale = 1;
-    static constexpr const char* PREF_SFX_VOLUME = "SFX_VOLUME";
-    static constexpr const char* PREF_BGM_VOLUME = "BGM_VOLUME";
-    static constexpr const char* PREF_VOICE_VOLUME = "VOICE_VOLUME";
+    static constexpr const char* PREF_SFX_VOLUME = StoredKeys::SfxVolume.name;
+    static constexpr const char* PREF_BGM_VOLUME = StoredKeys::BgmVolume.name;
+    static constexpr const char* PREF_VOICE_VOLUME = StoredKeys::VoiceVolume.name;
 
     static inline Ref<AudioManager> instance;
 
@@ -91,7 +92,7 @@ public:
     static void ResetForTests();
 
 private:
-    static float ReadVolume(float& volume, const char* key, float defaultValue);
+    static float ReadVolume(float& volume, const FloatKey& key, float defaultValue);
     // The volume a sound of `volumeScale` gets on its channel.
     static float SfxLevel(float volumeScale);
     static float VoiceLevel(float volumeScale);

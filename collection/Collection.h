@@ -72,6 +72,7 @@ public:
     std::vector<Ref<ParticleSystem>> effects;
     std::vector<std::shared_ptr<AudioClip>> audioClips;
     Ref<Animator> m_Animator;
+    // The raw (unpainted) parts under the spray layer, each with its CounterA; shown while painting.
     Ref<GameObject> SidaParts;
     float m_DoneRatio = kDefaultDoneRatio;
     Ref<CustomAudioSource> customAudioSource;

@@ -11,6 +11,8 @@ class Mesh;
 class PaintableTexture;
 class RenderTexture;
 
+// CounterA: the paint coverage counter of one part.
+//
 // The paint coverage of one raw part of a collection model: its mesh's surface area (at creation) and
 // the share of its paint texture's texels that painting has cleared (alpha below 128), measured on a
 // copy reduced 2^downsampleSteps times in each dimension after real (non-preview) strokes, at most once

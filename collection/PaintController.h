@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "engine/navigation/Controller.h"
@@ -19,7 +20,7 @@ class Text;
 class PaintController final : public Controller {
     NF_COMPONENT(PaintController)
 public:
-    static constexpr const char* PAINT_SCENE_NAME = "Paint";
+    static constexpr const char* PAINT_SCENE_NAME = SceneNames::Paint;
     static constexpr const char* kModelPath = "Collection/Collection ";
     static constexpr int kModelId = 3;
     static constexpr float kSpinSeconds = 5;

@@ -1,49 +1,32 @@
 #include "collection/ShowCollectionController.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "audio/AudioManager.h"
 #include "audio/CustomAudioSource.h"
-#include "collection/Collection.h"
 #include "collection/CollectionStateSection.h"
-#include "collection/CounterA.h"
+#include "collection/HubNextStep.h"
 #include "collection/PaintCanScript.h"
 #include "collection/ShowCollectionModel.h"
 #include "data/CollectionData.h"
 #include "data/Collections.h"
-#include "data/Const.h"
 #include "data/DailySeriesClock.h"
-#include "data/GemBoard.h"
-#include "data/ReferenceManager.h"
-#include "data/SawMaterialData.h"
+#include "data/GamePreferences.h"
 #include "data/SessionManager.h"
 #include "data/User.h"
 #include "data/UserData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/navigation/ScreenNavigator.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/LightTweens.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
-#include "platform/Platform.h"
-#include "services/AdsManager.h"
 #include "services/NotificationManager.h"
+#include "ui/GemBoard.h"
+#include "ui/GemPayout.h"
 #include "ui/MgObject.h"
-#include "ui/PopupController.h"
-#include "ui/PopupData.h"
 
 namespace nf {
 
@@ -217,7 +200,7 @@ Sequence ShowCollectionController::CoOnCollectionAnimEnd() {
     const SeriesType series = m_SceneData.collectionProgress->series_type;
     ActiveDownGroup();
     if (series == SeriesType::Daily && isBonusScene) {
-        ScreenNavigator::Of(world()).Add(kBonusSceneName);
+        ScreenNavigator::Of(world()).Add(SceneNames::Bonus);
         isBonusScene = false;
     }
     ShowTexts();
@@ -227,201 +210,43 @@ Sequence ShowCollectionController::CoOnCollectionAnimEnd() {
 
 void ShowCollectionController::OnButtonNext() {
     CheckGameComplete();
-    ScreenNavigator& navigator = ScreenNavigator::Of(world());
-    const CollectionProgress& progress = *m_SceneData.collectionProgress;
-    AdsManager::Interstitial(progress);
-    Preferences& prefs = Preferences::Instance();
-    if (prefs.GetInt(kRatingPopupKey, 0) == 0 && progress.collection_id >= 2 && progress.HasCompleted()) {
-        prefs.SetInt(kRatingPopupKey, 1);
-        prefs.Save();
-        navigator.Add(PopupController::POPUP_SCENE_NAME,
-                      PopupData(kRatingText, PopupType::YES_NO, [] { RateFiveStar(); }, nullptr));
-        return;
-    }
-    if (isPopUpNextLevelComingSoon) {
-        navigator.Add(PopupController::POPUP_SCENE_NAME,
-                      PopupData(kComingSoonText, PopupType::YES_NO, [] { RateFiveStar(); }, nullptr));
-        return;
-    }
-    if (User::data().IsHas3Keys())
-        navigator.Load(kOpenChestSceneName);
-    else if (progress.HasCompleted())
-        navigator.Load(kMysteriousGiftSceneName);
-    else
-        navigator.Load(kGameSceneName);
+    HubNextStep::Take(ScreenNavigator::Of(world()), *m_SceneData.collectionProgress, isPopUpNextLevelComingSoon);
 }
 
-void ShowCollectionController::RateFiveStar() {
-    Platform::ReviewPrompt().RequestReview(Const::Settings().store_page_address);
-}
+void ShowCollectionController::RateFiveStar() { HubNextStep::RequestReview(); }
 
 void ShowCollectionController::OnCollectionButton() {
     SessionManager::ViewingSeries = SeriesType::Main;
-    ScreenNavigator::Of(world()).Load(kCollectionSceneName);
+    ScreenNavigator::Of(world()).Load(SceneNames::Collection);
 }
 
 void ShowCollectionController::OnDailyCollectionButton() {
     SessionManager::ViewingSeries = SeriesType::Daily;
-    ScreenNavigator::Of(world()).Load(kCollectionSceneName, SeriesType::Daily);
+    ScreenNavigator::Of(world()).Load(SceneNames::Collection, SeriesType::Daily);
 }
 
 void ShowCollectionController::OnSelectCharacterButton() {
     User::data().hasNewSpecialCharacter = false;
-    ScreenNavigator::Of(world()).Load(kCharacterSelectSceneName);
+    ScreenNavigator::Of(world()).Load(SceneNames::CharacterSelect);
 }
 
-void ShowCollectionController::OnSettingButton() { ScreenNavigator::Of(world()).Add(kSettingsSceneName); }
+void ShowCollectionController::OnSettingButton() { ScreenNavigator::Of(world()).Add(SceneNames::Settings); }
 
 void ShowCollectionController::OnRatingButtonTap() { RateFiveStar(); }
 
-void ShowCollectionController::GetGift(int amount) {
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx("get_prize", 1, true, false);
-    if (amount >= kGemsPerFlight) {
-        ReferenceManager* references = ReferenceManager::instance.Get();
-        if (references)
-            for (int i = 0; i < amount / kGemsPerFlight; ++i)
-                references->GemFlyAnimation(SpawnGemPosition.Get(), m_GemBoard.Get(), kGemScatter, kGemsPerFlight);
-        else
-            Log::Error("ShowCollectionController.GetGift: no content lookup to fly the gems");
-    }
-    User::Save();
-}
+void ShowCollectionController::GetGift(int amount) { GemPayout::Pay(amount, SpawnGemPosition.Get(), m_GemBoard.Get()); }
 
 void ShowCollectionController::OnReFocus() {
     if (!m_SceneData.collectionProgress || m_SceneData.collectionProgress->series_type != SeriesType::Daily) return;
-    Preferences& prefs = Preferences::Instance();
-    const int amount = prefs.GetInt(kDailyBonusKey, 0);
+    const int amount = GamePreferences::DailyBonus();
     if (amount <= 0) return;
     GetGift(amount);
-    prefs.SetInt(kDailyBonusKey, 0);
+    GamePreferences::ClearDailyBonus();
     StartSequence(CoActiveDownGroup());
 }
 
-// ---- The paint phase -------------------------------------------------------------------------------
-
-void ShowCollectionController::SetUpPaint() {
-    isPaint = true;
-    if (textCollectionName) textCollectionName->text.clear();
-    if (textCollectionProgress) textCollectionProgress->text.clear();
-    if (PaintObject) PaintObject->SetActive(true);
-    if (PaintUI) PaintUI->SetActive(true);
-
-    const ShowCollectionModel* model = ShowCollectionModel::instance.Get();
-    m_Collection.Reset(model ? model->collectionObj.Get() : nullptr);
-    part.clear();
-    if (Collection* collection = m_Collection.Get()) {
-        if (collection->SolidParts) collection->SolidParts->SetActive(true);
-        if (collection->TransparentParts) collection->TransparentParts->SetActive(false);
-        const std::shared_ptr<const SawMaterialData> materials = m_CollectionData->GetSawMaterialData();
-        if (collection->SidaParts)
-            for (CounterA* counter : collection->SidaParts->GetComponentsInChildren<CounterA>(true)) {
-                part.emplace_back(counter);
-                if (Renderer* renderer = counter->GetComponent<Renderer>(); renderer && materials)
-                    renderer->SetSharedMaterial(materials->fadeMaterial);
-                areaSum += counter->area();
-            }
-    } else {
-        Log::Error("ShowCollectionController.SetUpPaint: no collection model to paint");
-    }
-    if (m_Light) LightTweens::Intensity(*m_Light, kPaintLightIntensity, kLightTweenSeconds).SetEase(Ease::InQuad);
-}
-
-float ShowCollectionController::WeightedClearedRatio(const std::vector<Ref<CounterA>>& counters, float areaSum) {
-    // A model without paint area has nothing left to paint: the phase counts as complete.
-    if (!(areaSum > 0)) return 1;
-    float sum = 0;
-    for (const Ref<CounterA>& counter : counters)
-        if (const CounterA* c = counter.Get()) sum += c->area() / areaSum * c->clearedRatio();
-    return sum;
-}
-
 void ShowCollectionController::Update() {
-    if (isPaint) UpdatePaintProgress();
-}
-
-void ShowCollectionController::UpdatePaintProgress() {
-    clearedRatio = WeightedClearedRatio(part, areaSum);
-    const float doneRatio = m_Collection ? m_Collection->doneRatio() : 0.6f;
-    const float value = doneRatio > 0 ? clearedRatio / doneRatio : 1;
-    if (process) process->SetValue(value);
-    const float shown = process ? process->value() : std::clamp(value, 0.0f, 1.0f);
-    if (textProcess) textProcess->text = std::to_string(static_cast<int>(std::nearbyint(shown * 100)));
-
-    if (!IsOnWin && shown > kCompleteAbove) {
-        if (process) process->SetValue(1);
-        if (textProcess) textProcess->text = "100";
-        isPaint = false;
-        IsOnWin = true;
-        StartSequence(CoOnCompletePaint());
-        OnPaintEnd();
-    }
-}
-
-Sequence ShowCollectionController::CoOnCompletePaint() {
-    if (textCollectionProgress) textCollectionProgress->text.clear();
-    GetGift(kPaintReward);
-    if (m_Collection && m_Collection->SidaParts) m_Collection->SidaParts->SetActive(false);
-    if (PaintObject) PaintObject->SetActive(false);
-    if (PaintUI) PaintUI->SetActive(false);
-    if (ShowCollectionModel* model = ShowCollectionModel::instance.Get()) StartSequence(model->CoOnMoveComplete());
-
-    co_await Wait(1);
-
-    if (Collection* collection = m_Collection.Get()) {
-        collection->callbackOnAnimEnd.Subscribe(*this, [this] { OnCollectionAnimEnd(); });
-    }
-    if (m_Light) LightTweens::Intensity(*m_Light, kDoneLightIntensity, kLightTweenSeconds).SetEase(Ease::OutQuad);
-    m_SceneData.collectionProgress->SetPaintComplete();
-    User::Save();
-}
-
-void ShowCollectionController::OnPaintBegin() {
-    if (!isSpraying) {
-        if (sprayFoamEffect) sprayFoamEffect->Play();
-        if (paintCan) paintCan->gameObject().SetActive(true);
-        isSpraying = true;
-        if (sprayAudioSource) sprayAudioSource->BeginLoopAudio();
-    }
-    if (paintCanScript) paintCanScript->OnPaintCanBegin();
-}
-
-Vector3 ShowCollectionController::SprayCanLocalPoint(const Vector3& screenPos, float width, float height,
-                                                     const Vector3& range, float distance) {
-    const float u = screenPos.x / width;
-    const float v = 1 - std::min((screenPos.y / height - 0.4f) * 5, 1.0f);
-    return {u * range.x - range.x * 0.5f, range.y * 0.5f - v * range.y + 1, distance};
-}
-
-void ShowCollectionController::OnPaint(const Vector3& screenPos, const Vector3& hitPos) {
-    if (!paintCan) return;
-    Transform* mover = paintCan->parent() ? paintCan->parent() : paintCan.Get();
-    const Camera* camera = Camera::main(world());
-    if (!camera) return;
-    const Vector3 local = SprayCanLocalPoint(screenPos, static_cast<float>(Screen::Of(world()).width()),
-                                             static_cast<float>(Screen::Of(world()).height()), sprayCanMoveRange,
-                                             sprayCanDistance);
-    const Vector3 w = camera->transform().TransformPoint(local);
-    TransformTweens::Move(*mover, w, kCanTweenSeconds);
-    const Vector3 look = hitPos - w;
-    if (glm::length(look) > 1e-6f)
-        TransformTweens::Rotate(*mover, glm::quatLookAtLH(glm::normalize(look), Vector3(0, 1, 0)), kCanTweenSeconds);
-}
-
-void ShowCollectionController::OnFinger(const Vector2& screenPos) {
-    if (sprayReticle && !sprayReticle->isPlaying()) sprayReticle->Play();
-    if (!sprayReticleRectTransform || !canvasRectTransform) return;
-    Vector2 local;
-    if (canvasRectTransform->ScreenPointToLocalPoint(screenPos, local))
-        UiTweens::AnchorPos(*sprayReticleRectTransform, local, kReticleTweenSeconds);
-}
-
-void ShowCollectionController::OnPaintEnd() {
-    if (!isSpraying) return;
-    if (sprayAudioSource && sprayAudioSource->gameObject().activeInHierarchy()) sprayAudioSource->EndAudioLoop(0);
-    if (sprayFoamEffect) sprayFoamEffect->Stop();
-    if (sprayReticle && sprayReticle->isPlaying()) sprayReticle->Stop();
-    if (paintCan) paintCan->gameObject().SetActive(false);
-    isSpraying = false;
+    if (isPaint) m_PaintPhase.UpdateProgress();
 }
 
 }  // namespace nf

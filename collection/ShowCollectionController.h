@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/HubPaintPhase.h"
 #include "collection/PaintPhaseState.h"
 #include "data/ShowCollectionSceneData.h"
 #include "engine/core/Math.h"
@@ -41,29 +42,10 @@ class Transform;
 class ShowCollectionController final : public Controller, public PaintPhaseState {
     NF_COMPONENT(ShowCollectionController)
 public:
+    // "ShowCollection" (the lower-case l is part of the name).
     static constexpr const char* SHOWCOlLECTION_SCENE_NAME = ShowCollectionSceneData::SHOWCOlLECTION_SCENE_NAME;
-    static constexpr const char* kCollectionSceneName = "Collection";
-    static constexpr const char* kCharacterSelectSceneName = "CharacterSelect";
-    static constexpr const char* kSettingsSceneName = "Settings";
-    static constexpr const char* kOpenChestSceneName = "OpenChest";
-    static constexpr const char* kMysteriousGiftSceneName = "MysteriousGift";
-    static constexpr const char* kBonusSceneName = "Bonus";
-    static constexpr const char* kGameSceneName = "Game";
-    static constexpr const char* kRatingPopupKey = "RATING_POPUP";
-    static constexpr const char* kDailyBonusKey = "DailyBonus";
-    static constexpr const char* kRatingText = "Thank you for playing!\n\nPlease rate 5 stars if you like this game.";
-    static constexpr const char* kComingSoonText = "Next levels coming soon!\n\nPlease rate 5 stars if you like this game.";
     static constexpr float kBottomGroupDelaySeconds = 2.0f;
     static constexpr float kPaintLeadInSeconds = 3.5f;
-    static constexpr int kPaintReward = 150;
-    static constexpr int kGemsPerFlight = 10;
-    static constexpr int kGemScatter = 110;
-    static constexpr float kPaintLightIntensity = 0.5f;
-    static constexpr float kDoneLightIntensity = 0.9f;
-    static constexpr float kLightTweenSeconds = 0.3f;
-    static constexpr float kCanTweenSeconds = 0.5f;
-    static constexpr float kReticleTweenSeconds = 0.2f;
-    static constexpr float kCompleteAbove = 0.99f;
 
     static inline Ref<ShowCollectionController> instance;
 
@@ -85,24 +67,20 @@ public:
     void OnSelectCharacterButton();
     void OnSettingButton();
     void OnRatingButtonTap();
-    // Asks the review prompt for a review on the store page of the build settings.
+    // Asks the review prompt for a review on the store page of the build settings (HubNextStep).
     static void RateFiveStar();
 
-    // Plays "get_prize", flies amount / 10 gems of 10 to the gem board (each saved as it lands), saves.
+    // Plays "get_prize", flies amount / 10 gems of 10 to the gem board (each saved as it lands), saves
+    // (GemPayout::Pay).
     void GetGift(int amount);
     void OnCollectionAnimEnd();
 
-    // The paint phase.
-    void SetUpPaint();
-    void OnPaintBegin();
-    void OnPaint(const Vector3& screenPos, const Vector3& hitPos);
-    void OnFinger(const Vector2& screenPos);
-    void OnPaintEnd();
-    // The area-weighted cleared share of the counters; 1 when their areas sum to 0 (nothing to paint).
-    static float WeightedClearedRatio(const std::vector<Ref<CounterA>>& counters, float areaSum);
-    // The can's point in the screen camera's space for a paint point on a W × H screen.
-    static Vector3 SprayCanLocalPoint(const Vector3& screenPos, float width, float height, const Vector3& range,
-                                      float distance);
+    // The paint phase, run by HubPaintPhase on the fields below.
+    void SetUpPaint() { m_PaintPhase.SetUp(); }
+    void OnPaintBegin() { m_PaintPhase.OnPaintBegin(); }
+    void OnPaint(const Vector3& screenPos, const Vector3& hitPos) { m_PaintPhase.OnPaint(screenPos, hitPos); }
+    void OnFinger(const Vector2& screenPos) { m_PaintPhase.OnFinger(screenPos); }
+    void OnPaintEnd() { m_PaintPhase.OnPaintEnd(); }
 
     const ShowCollectionSceneData& sceneData() const { return m_SceneData; }
     const std::shared_ptr<const CollectionData>& collectionData() const { return m_CollectionData; }
@@ -133,10 +111,12 @@ public:
     Ref<PaintCanScript> paintCanScript;
     bool isCompleteCollection = false;
     bool isPopUpNextLevelComingSoon = false;
+    // The paint phase's progress bar and its whole-percent text.
     Ref<Slider> process;
     Ref<Text> textProcess;
     AssetPath woodFade;
     Ref<Collection> m_Collection;
+    // The coverage counters of the model's raw parts.
     std::vector<Ref<CounterA>> part;
     int Collection_id = 0;
     float clearedRatio = 0;
@@ -161,11 +141,10 @@ private:
     // The completion lead-in of both series: the last part lands, then the paint phase is set up.
     Sequence CoOnCompleteCollection();
     Sequence CoOnCollectionAnimEnd();
-    Sequence CoOnCompletePaint();
-    void UpdatePaintProgress();
 
     ShowCollectionSceneData m_SceneData;
     std::shared_ptr<const CollectionData> m_CollectionData;
+    HubPaintPhase m_PaintPhase{*this};
 };
 
 }  // namespace nf

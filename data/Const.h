@@ -4,6 +4,7 @@
 
 #include "data/BuildSettings.h"
 #include "data/SeriesType.h"
+#include "data/StoredKeys.h"
 
 namespace nf {
 
@@ -13,8 +14,8 @@ class Const {
 public:
     static constexpr std::array<std::string_view, SeriesTypeCount> SERIES_NAME{"", "MAIN", "DAILY"};
     static constexpr std::array<int, SeriesTypeCount> NUM_TOTAL_STAGE{0, 38, 6};
-    static constexpr const char* PREF_VIBRATE = "SettingVibrate";
-    static constexpr const char* TOGGLE_MODE = "ToggleMode";
+    static constexpr const char* PREF_VIBRATE = StoredKeys::Vibrate.name;
+    static constexpr const char* TOGGLE_MODE = StoredKeys::ControlMode.name;
     static constexpr int ADS_STAGE_INDEX = 2;
     static constexpr int RATING_POPUP_INDEX = 2;
     static constexpr float TIME_BETWEEN_ADS = 30.0f;

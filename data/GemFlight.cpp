@@ -13,13 +13,13 @@ namespace nf {
 
 NF_REGISTER_COMPONENT(GemFlight)
 
-void GemFlight::Credit(int gems, GemBoard* target) {
+void GemFlight::Credit(int gems, GemCounter* target) {
     User::data().AddGems(gems);
     if (target) target->RefreshUI();
     User::Save();
 }
 
-void GemFlight::Launch(GemBoard* target, const Vector3& burstOffset, int gems) {
+void GemFlight::Launch(GemCounter* target, const Vector3& burstOffset, int gems) {
     m_Target.Reset(target);
     m_Gems = gems;
     TransformTweens::LocalMove(transform(), burstOffset, kBurstSeconds).OnComplete([this] { FlyToTarget(); });

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GemBoard.h"
+#include "data/GemCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,18 +18,18 @@ public:
     static constexpr float kMaxFlightDelay = 0.5f;
 
     // Adds the gems, refreshes the counter (when there is one) and saves the progress.
-    static void Credit(int gems, GemBoard* target);
+    static void Credit(int gems, GemCounter* target);
 
     // Tweens the icon's local position to `burstOffset`, then its world position to where the counter
     // is then, after a random delay.
-    void Launch(GemBoard* target, const Vector3& burstOffset, int gems);
+    void Launch(GemCounter* target, const Vector3& burstOffset, int gems);
     void OnDestroy() override;
 
 private:
     void FlyToTarget();
     void Land();
 
-    Ref<GemBoard> m_Target;
+    Ref<GemCounter> m_Target;
     int m_Gems = 0;
 };
 

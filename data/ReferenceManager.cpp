@@ -103,7 +103,7 @@ std::shared_ptr<const SawMaterialData> ReferenceManager::GetSawMaterial(SawMater
     return index < sawMaterialData.size() ? sawMaterialData[index] : nullptr;
 }
 
-void ReferenceManager::GemFlyAnimation(Transform* parent, GemBoard* target, int randomPosition, int amountPerGem) {
+void ReferenceManager::GemFlyAnimation(Transform* parent, GemCounter* target, int randomPosition, int amountPerGem) {
     std::shared_ptr<Template> prefab =
         m_GemItemPrefab.empty() ? nullptr : Resources::Load<Template>(m_GemItemPrefab.path);
     GameObject* icon = prefab ? Instantiate(*prefab, parent, world()) : nullptr;

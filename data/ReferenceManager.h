@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/CollectionData.h"
-#include "data/GemBoard.h"
+#include "data/GemCounter.h"
 #include "data/SawMaterialData.h"
 #include "data/SawMaterialType.h"
 #include "engine/core/Behaviour.h"
@@ -58,7 +58,7 @@ public:
     // Flies one gem icon, worth amountPerGem, from `parent` into `target`: it bursts to a random integer
     // offset in [-randomPosition, randomPosition) on x and y, then flies to the counter (GemFlight). The
     // gems are credited and saved when it lands, or when it is destroyed before.
-    void GemFlyAnimation(Transform* parent, GemBoard* target, int randomPosition, int amountPerGem);
+    void GemFlyAnimation(Transform* parent, GemCounter* target, int randomPosition, int amountPerGem);
 
     static void ResetForTests();
 

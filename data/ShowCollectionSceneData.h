@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "data/CollectionProgress.h"
+#include "data/SceneNames.h"
 
 namespace nf {
 
@@ -10,7 +11,7 @@ namespace nf {
 // Built with both values, or in the empty form (Empty()); a hub loaded with no data object behaves as
 // with the empty form.
 struct ShowCollectionSceneData {
-    static constexpr const char* SHOWCOlLECTION_SCENE_NAME = "ShowCollection";
+    static constexpr const char* SHOWCOlLECTION_SCENE_NAME = SceneNames::ShowCollection;
 
     bool isShowFlyAnim = false;
     std::shared_ptr<CollectionProgress> collectionProgress;

@@ -1,9 +1,9 @@
 #include "data/TimeManager.h"
 
 #include "data/DateTimeText.h"
+#include "data/GamePreferences.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/LocalClock.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Singleton.h"
 
 namespace nf {
@@ -24,14 +24,13 @@ void TimeManager::getTime() {
     _currentDate = now.substr(0, space);
     _currentTime = now.substr(space + 1);
 
-    Preferences& preferences = Preferences::Instance();
-    if (preferences.GetInt(HAS_PLAYED, 0) != 0) {
-        _firstLoginDate = preferences.GetString(FIRST_LOGIN_DATE, "");
+    if (GamePreferences::Get(StoredKeys::HasPlayed) != 0) {
+        _firstLoginDate = GamePreferences::Get(StoredKeys::FirstLoginDate);
         return;
     }
     _firstLoginDate = _currentDate;
-    preferences.SetInt(HAS_PLAYED, 1);
-    preferences.SetString(FIRST_LOGIN_DATE, _firstLoginDate);
+    GamePreferences::Set(StoredKeys::HasPlayed, 1);
+    GamePreferences::Set(StoredKeys::FirstLoginDate, _firstLoginDate);
 }
 
 }  // namespace nf

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/StoredKeys.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -12,8 +13,8 @@ namespace nf {
 class TimeManager : public Behaviour {
     NF_COMPONENT(TimeManager)
 public:
-    static constexpr const char* HAS_PLAYED = "HasPlayed";
-    static constexpr const char* FIRST_LOGIN_DATE = "FirstLoginDate";
+    static constexpr const char* HAS_PLAYED = StoredKeys::HasPlayed.name;
+    static constexpr const char* FIRST_LOGIN_DATE = StoredKeys::FirstLoginDate.name;
 
     static inline Ref<TimeManager> instance;
 

@@ -13,7 +13,7 @@
 #include "data/DateTimeText.h"
 #include "data/JsonFieldReader.h"
 #include "data/JsonFieldWriter.h"
-#include "data/TimeManager.h"
+#include "data/StoredKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/StoredJson.h"
@@ -107,7 +107,7 @@ std::vector<const char*> MemberNames() {
 bool PlayedBefore() {
     const Preferences& preferences = Preferences::Instance();
     return !s_WipedThisRun && preferences.GetInt(User::CLEARED_DATA, 0) == 2 &&
-           preferences.HeldAtLoad(TimeManager::HAS_PLAYED) && preferences.GetInt(TimeManager::HAS_PLAYED, 0) != 0;
+           preferences.HeldAtLoad(StoredKeys::HasPlayed.name) && preferences.GetInt(StoredKeys::HasPlayed.name, 0) != 0;
 }
 
 // Brings stored values no rule allows into range, and leaves out ids the content does not have; each

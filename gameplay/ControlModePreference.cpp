@@ -1,7 +1,6 @@
 #include "gameplay/ControlModePreference.h"
 
-#include "data/Const.h"
-#include "engine/core/Preferences.h"
+#include "data/GamePreferences.h"
 
 namespace nf {
 
@@ -10,11 +9,11 @@ constexpr int kEasyControl = 1;
 }
 
 bool ControlModePreference::IsEasyControl() {
-    return Preferences::Instance().GetInt(Const::TOGGLE_MODE, kEasyControl) == kEasyControl;
+    return GamePreferences::Get(StoredKeys::ControlMode) == kEasyControl;
 }
 
 void ControlModePreference::SetEasyControl(bool easy) {
-    Preferences::Instance().SetInt(Const::TOGGLE_MODE, easy ? kEasyControl : 0);
+    GamePreferences::Set(StoredKeys::ControlMode, easy ? kEasyControl : 0);
 }
 
 }  // namespace nf

@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
-#include "data/Collections.h"
-#include "data/Const.h"
-#include "data/FunctionHelper.h"
-#include "data/ReferenceManager.h"
+#include "data/GamePreferences.h"
 #include "data/SessionManager.h"
 #include "data/ShowCollectionSceneData.h"
 #include "data/User.h"
@@ -14,21 +11,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
-#include "engine/core/Resources.h"
-#include "engine/core/World.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/paint/DecalPainter.h"
-#include "engine/paint/PaintableTexture.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/template/Instantiate.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -36,13 +23,15 @@
 #include "gameplay/CharacterScript.h"
 #include "gameplay/ControlModePreference.h"
 #include "gameplay/DrawEdge.h"
+#include "gameplay/KeyIconFlight.h"
+#include "gameplay/LevelAnalytics.h"
+#include "gameplay/LevelPieces.h"
 #include "gameplay/LevelSetupError.h"
 #include "gameplay/LevelStateSection.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
+#include "gameplay/StageMaterials.h"
 #include "gameplay/WinSequence.h"
-#include "services/FacebookManager.h"
-#include "services/FirebaseManager.h"
 
 namespace nf {
 
@@ -52,17 +41,7 @@ namespace {
 
 constexpr Color kKeyOffColor{0.726f, 0.726f, 0.726f, 0.275f};
 
-std::string SeriesName(SeriesType series) {
-    return std::string(FunctionHelper::GetIndexOrHighest(Const::SERIES_NAME, static_cast<int>(series), true,
-                                                         std::string_view()));
-}
-
 }  // namespace
-
-std::string GameController::StagePath(SeriesType series, int collectionId, int partId) {
-    return "Series_" + std::string(SeriesTypeName(series)) + "/Collection_" + std::to_string(collectionId) +
-           "/Stage " + std::to_string(partId);
-}
 
 Stage* GameController::PlacedStage() {
     GameController* level = instance.Get();
@@ -129,28 +108,8 @@ void GameController::OnActive(std::any data) {
     }
 }
 
-GameController::LevelPieces GameController::FindLevelPieces() const {
-    const CollectionProgress& progress = *m_CollectionProgress;
-    LevelPieces pieces;
-    pieces.stagePath = StagePath(progress.series_type, progress.collection_id, progress.GetObtainedPartCount() + 1);
-    pieces.stagePrefab = Resources::Load<Template>(pieces.stagePath);
-    // A stale or edited id falls back to the starting character (logged) rather than a level without a laser.
-    pieces.characterId = User::data().GetCurrentCharacter()->id;
-    if (ReferenceManager* references = ReferenceManager::instance.Get())
-        pieces.characterModel = references->GetCharacterModel(pieces.characterId);
-    if (PlayerController* player = PlayerController::instance.Get()) pieces.characterParent = player->RayObject.Get();
-    return pieces;
-}
-
-std::string GameController::LevelPieces::Report() const {
-    return "stagePrefab " + (stagePrefab ? stagePrefab->path() : std::string()) + ", path: " + stagePath +
-           ". characterModel " + (characterModel ? characterModel->path() : std::string()) +
-           ", current_character_id: " + std::to_string(characterId) + ". characterParent " +
-           (characterParent ? characterParent->name : std::string()) + ".";
-}
-
 void GameController::Init() {
-    const LevelPieces pieces = FindLevelPieces();
+    const LevelPieces pieces = LevelPieces::Find(*m_CollectionProgress);
     UserData& user = User::data();
     CollectionProgress& progress = *m_CollectionProgress;
 
@@ -165,10 +124,7 @@ void GameController::Init() {
     OnResumeGame();
     StartSequence(CoPreloadGame());
 
-    if (FirebaseManager* analytics = FirebaseManager::instance.Get())
-        analytics->SetCustomKey(Const::LAST_GAME_INFO, "series " + std::string(SeriesTypeName(progress.series_type)) +
-                                                           ", collection " + std::to_string(progress.collection_id) +
-                                                           ", part " + std::to_string(m_PartId));
+    LevelAnalytics::SetPlayingKey(progress, m_PartId);
 
     if (!pieces.complete()) throw LevelSetupError(pieces.Report());
 
@@ -176,16 +132,13 @@ void GameController::Init() {
 }
 
 void GameController::PlaceStage(const Template& stagePrefab) {
-    GameObject* placed = Instantiate(stagePrefab, nullptr, world());
-    stage.Reset(placed ? placed->GetComponent<Stage>() : nullptr);
+    stage.Reset(LevelPieces::PlaceStage(stagePrefab, world()));
     SetUpColor();
     if (drawEdge) drawEdge->Draw();
 }
 
 void GameController::PlaceCharacter(const Template& characterModel, GameObject& characterParent) {
-    GameObject* placed = Instantiate(characterModel, &characterParent.transform(), world());
-    Character.Reset(placed ? placed->GetComponent<CharacterScript>() : nullptr);
-    if (Character) Character->ToggleAnimator(true);
+    Character.Reset(LevelPieces::PlaceCharacter(characterModel, characterParent, world()));
 }
 
 Sequence GameController::CoPreloadGame() {
@@ -203,33 +156,15 @@ void GameController::SetKeyOn(int keyId, bool isOn) {
     keys[static_cast<std::size_t>(keyId)]->color = isOn ? Color::White() : kKeyOffColor;
 }
 
-void GameController::SetUpColor() {
-    const CollectionProgress& progress = *m_CollectionProgress;
-    const auto collection = Collections::GetData(progress.collection_id, progress.series_type);
-    const auto saw = collection ? collection->GetSawMaterialData() : nullptr;
-    if (!saw) return;
-    if (paint) paint->color = saw->sawColor;
-
-    const std::shared_ptr<Material>& raw = saw->rawMaterial;
-    Stage* placed = stage.Get();
-    if (!placed || !raw) return;
-    if (placed->cube)
-        if (auto* renderer = placed->cube->GetComponent<Renderer>()) renderer->SetSharedMaterial(raw);
-    if (placed->Ground) {
-        if (auto* board = placed->Ground->GetComponent<PaintableTexture>()) board->SetTexture(raw->mainTexture);
-        if (auto* renderer = placed->Ground->GetComponent<Renderer>()) renderer->SetSharedMaterial(raw);
-    }
-    if (placed->CutObject)
-        for (Renderer* renderer : placed->CutObject->GetComponentsInChildren<Renderer>()) renderer->SetSharedMaterial(raw);
-}
+void GameController::SetUpColor() { StageMaterials::Apply(*m_CollectionProgress, stage.Get(), paint.Get()); }
 
 void GameController::OnResumeGame() {
-    isVibrate = Preferences::Instance().GetInt(Const::PREF_VIBRATE, 1) == 1;
+    isVibrate = GamePreferences::IsOn(StoredKeys::Vibrate);
     IsSound = AudioManager::SfxVolume() > 0;
 }
 
 void GameController::OnButtonSettings() {
-    ScreenNavigator::Of(world()).Add(kSettingsSceneName);
+    ScreenNavigator::Of(world()).Add(SceneNames::Settings);
     if (PlayerController* player = PlayerController::instance.Get()) player->isPlay = false;
 }
 
@@ -244,19 +179,8 @@ void GameController::OnCollectKey(GameObject& keyObj) {
     UserData& user = User::data();
     user.AddKey(m_StageId);
 
-    const Camera* camera = Camera::main(world());
-    Canvas* canvas = ScreenCanvas();
-    const std::shared_ptr<Template> iconPrefab = keyUiPrefab.empty() ? nullptr : Resources::Load<Template>(keyUiPrefab.path);
-    if (camera && canvas && iconPrefab) {
-        const Vector3 screen = camera->WorldToScreenPoint(keyObj.transform().position());
-        const float scale = canvas->scaleFactor();
-        if (GameObject* icon = Instantiate(*iconPrefab, &canvas->transform(), world())) {
-            if (auto* rect = icon->GetComponent<RectTransform>())
-                rect->SetAnchoredPosition(Vector2(screen.x / scale, screen.y / scale));
-            const Ref<Image> slot = FunctionHelper::GetIndexOrHighest(keys, user.keys - 1, true, Ref<Image>());
-            if (slot) TransformTweens::Move(icon->transform(), slot->transform().position(), kKeyFlySeconds);
-        }
-    }
+    KeyIconFlight::Launch(gameObject(), keyObj.transform().position(), keyUiPrefab, keys, user.keys - 1,
+                          kKeyFlySeconds);
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx(kKeySfx, 1, true, false);
 }
 
@@ -285,19 +209,9 @@ Sequence GameController::NextLevel() {
 
     co_await Wait(kWinToHubSeconds);
 
-    ScreenNavigator::Of(world()).Load(ShowCollectionSceneData::SHOWCOlLECTION_SCENE_NAME,
+    ScreenNavigator::Of(world()).Load(SceneNames::ShowCollection,
                                       ShowCollectionSceneData{true, progress});
-    const std::string name = SeriesName(series);
-    FirebaseManager::LogGameEvent("win_" + name, std::to_string(m_StageId));
-    FirebaseManager::LogGameEvent("win_collection_" + name,
-                                  std::to_string(progress->collection_id) + "_" + std::to_string(m_PartId));
-    FacebookManager::LogEvent("win_" + name + std::to_string(m_StageId), 1);
-}
-
-Canvas* GameController::ScreenCanvas() const {
-    for (Canvas* canvas : gameObject().GetComponentsInChildren<Canvas>())
-        if (canvas->isRootCanvas()) return canvas;
-    return nullptr;
+    LevelAnalytics::LogWin(*progress, m_StageId, m_PartId);
 }
 
 }  // namespace nf

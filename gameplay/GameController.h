@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SceneNames.h"
 #include "data/SeriesType.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
@@ -14,7 +15,6 @@
 namespace nf {
 
 class Button;
-class Canvas;
 class CharacterScript;
 class CollectionProgress;
 class DecalPainter;
@@ -39,8 +39,7 @@ class Toggle;
 class GameController final : public Controller {
     NF_COMPONENT(GameController)
 public:
-    static constexpr const char* GAME_SCENE_NAME = "Game";
-    static constexpr const char* kSettingsSceneName = "Settings";
+    static constexpr const char* GAME_SCENE_NAME = SceneNames::Game;
     static constexpr const char* kKeySfx = "key_ting";
     static constexpr float kProgressTweenSeconds = 0.25f;
     static constexpr float kKeyFlySeconds = 1.0f;
@@ -49,8 +48,6 @@ public:
 
     static inline Ref<GameController> instance;
 
-    // "Series_{series}/Collection_{id}/Stage {part}".
-    static std::string StagePath(SeriesType series, int collectionId, int partId);
     // The stage placed by the live level controller; none without either.
     static Stage* PlacedStage();
 
@@ -79,12 +76,14 @@ public:
     Ref<Text> textLevel;
     AssetPath keyUiPrefab;
     std::vector<Ref<Image>> keys;
+    // The HUD's progress bar and its percentage text: the share of edges to cut that are done.
     Ref<Slider> ProcessSlider;
     Ref<Text> ProcessText;
     Ref<GameObject> LoadShield;
     Ref<Toggle> ToggleMode;
     Ref<Stage> stage;
     Ref<CharacterScript> Character;
+    // The level number shown ("LEVEL n") and the collection part this level awards.
     int m_StageId = 0;
     int m_PartId = 0;
     bool isVibrate = false;
@@ -102,24 +101,10 @@ public:
     Ref<Button> settingsButton;
 
 private:
-    // What the set-up places: looked up before anything changes.
-    struct LevelPieces {
-        std::string stagePath;
-        std::shared_ptr<Template> stagePrefab;
-        int characterId = 0;
-        std::shared_ptr<const Template> characterModel;
-        GameObject* characterParent = nullptr;
-
-        bool complete() const { return stagePrefab && characterModel && characterParent; }
-        // The "{stage}. {model}. {parent}." report of what is missing.
-        std::string Report() const;
-    };
-    LevelPieces FindLevelPieces() const;
     void PlaceStage(const Template& stagePrefab);
     void PlaceCharacter(const Template& characterModel, GameObject& characterParent);
     Sequence CoPreloadGame();
     Sequence NextLevel();
-    Canvas* ScreenCanvas() const;
 
     std::shared_ptr<CollectionProgress> m_CollectionProgress;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LevelPieces.h"
 #include "gameplay/PlayerController.h"
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
@@ -45,7 +46,7 @@ nlohmann::json LevelStateSection::Describe(const GameController& level) {
     const Stage* stage = level.stage.Get();
     // The placed stage's resource path; null when no collection tells which one it is.
     if (stage)
-        state["stage"] = progress ? nlohmann::json(GameController::StagePath(progress->series_type,
+        state["stage"] = progress ? nlohmann::json(LevelPieces::StagePath(progress->series_type,
                                                                              progress->collection_id, level.m_PartId))
                                   : nlohmann::json(nullptr);
     // A stage the level refused: the rules it breaks, so that a driver sees why it cannot be won.

@@ -44,6 +44,7 @@ public:
     void InputControl();
     void FingerDown();
     void FingerUp();
+    // Easy control's choice at a waypoint: the next edge is its least travelled one.
     void EasyControlCaculate();
     void Move();
     void CheckWin();

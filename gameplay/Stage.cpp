@@ -6,6 +6,7 @@
 #include "data/CollectionProgress.h"
 #include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LevelPieces.h"
 #include "gameplay/StageGraphRules.h"
 #include "gameplay/Waypoint.h"
 
@@ -35,7 +36,7 @@ std::string SourceOf(const Stage& stage) {
     const GameController* level = GameController::instance.Get();
     if (!level || &level->world() != &stage.world() || !level->collectionProgress()) return stage.gameObject().name;
     const CollectionProgress& progress = *level->collectionProgress();
-    return GameController::StagePath(progress.series_type, progress.collection_id, level->m_PartId) + ".json";
+    return LevelPieces::StagePath(progress.series_type, progress.collection_id, level->m_PartId) + ".json";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "rewards/BonusController.h"
 
+#include "data/GamePreferences.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
-#include "services/AdsManager.h"
+#include "rewards/RewardedOffer.h"
 
 namespace nf {
 
@@ -24,9 +24,7 @@ void BonusController::OnActive(std::any data) {
 }
 
 void BonusController::OnButtonYes() {
-    AdsManager::Reward([screen = Ref<BonusController>(this)](bool reward) {
-        if (reward && screen) screen->Leave(kVideoBonus);
-    });
+    RewardedOffer::Watch(*this, [this] { Leave(kVideoBonus); });
 }
 
 void BonusController::OnButtonSkip() { Leave(kSkipBonus); }
@@ -35,10 +33,7 @@ void BonusController::Leave(int bonus) {
     // One answer per offer: a second tap while the screen closes changes nothing.
     if (m_Answered) return;
     m_Answered = true;
-    Preferences& prefs = Preferences::Instance();
-    prefs.SetInt(DAILY_BONUS_KEY, bonus);
-    // Stored at once: the hub may pay it only after a restart.
-    prefs.Save();
+    GamePreferences::StoreDailyBonus(bonus);
     OnKeyBack();
 }
 

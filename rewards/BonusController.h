@@ -2,6 +2,8 @@
 #include <any>
 #include <string>
 
+#include "data/SceneNames.h"
+#include "data/StoredKeys.h"
 #include "engine/core/Ref.h"
 #include "rewards/RewardScreen.h"
 
@@ -16,8 +18,8 @@ class GameObject;
 class BonusController final : public RewardScreen {
     NF_COMPONENT(BonusController)
 public:
-    static constexpr const char* BONUS_SCENE_NAME = "Bonus";
-    static constexpr const char* DAILY_BONUS_KEY = "DailyBonus";
+    static constexpr const char* BONUS_SCENE_NAME = SceneNames::Bonus;
+    static constexpr const char* DAILY_BONUS_KEY = StoredKeys::DailyBonus.name;
     static constexpr int kVideoBonus = 300;
     static constexpr int kSkipBonus = 100;
     static constexpr float kSkipDelay = 2.0f;

@@ -5,7 +5,6 @@
 
 #include "data/Characters.h"
 #include "data/FunctionHelper.h"
-#include "data/GemBoard.h"
 #include "data/ShowCollectionSceneData.h"
 #include "data/User.h"
 #include "engine/core/ComponentRegistry.h"
@@ -22,9 +21,11 @@
 #include "engine/ui/ToggleGroup.h"
 #include "rewards/CharacterDisplay.h"
 #include "rewards/CharacterSelectButton.h"
-#include "services/AdsManager.h"
+#include "rewards/RewardedOffer.h"
 #include "services/FirebaseManager.h"
 #include "ui/AutoRotate.h"
+#include "ui/GemBoard.h"
+#include "ui/GemPayout.h"
 #include "ui/PopupController.h"
 #include "ui/PopupData.h"
 
@@ -204,23 +205,11 @@ void CharacterSelectController::FlashItemInOrder() {
 }
 
 void CharacterSelectController::OnGetGemButtonTap() {
-    ScreenNavigator::Of(world()).Add(
-        PopupController::POPUP_SCENE_NAME,
-        PopupData(kGemsForVideoText, PopupType::YES_NO,
-                  [screen = Ref<CharacterSelectController>(this)] {
-                      if (screen) screen->WatchVideoForGems();
-                  },
-                  nullptr));
-}
-
-void CharacterSelectController::WatchVideoForGems() {
-    AdsManager::Reward([screen = Ref<CharacterSelectController>(this)](bool reward) {
-        if (reward && screen) screen->GetGift(kVideoGems);
-    });
+    RewardedOffer::Ask(*this, kGemsForVideoText, [this] { GetGift(kVideoGems); });
 }
 
 void CharacterSelectController::GetGift(int amount) {
-    GiveGems(amount, m_ButtonWatchVideo ? m_ButtonWatchVideo->transform() : transform(), m_GemBoard.Get());
+    GemPayout::Pay(amount, m_ButtonWatchVideo ? &m_ButtonWatchVideo->transform() : &transform(), m_GemBoard.Get());
     const UserData& user = User::data();
     FirebaseManager::LogGameEvent("watch_video", "Gem need " + std::to_string(user.GetNextCharacterPrice() - user.gems));
 }

@@ -6,6 +6,7 @@
 
 #include "data/CharacterData.h"
 #include "data/OrderedDictionary.h"
+#include "data/SceneNames.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "rewards/RewardScreen.h"
@@ -30,7 +31,7 @@ class Transform;
 class CharacterSelectController final : public RewardScreen {
     NF_COMPONENT(CharacterSelectController)
 public:
-    static constexpr const char* CHARACTERSELECT_SCENE_NAME = "CharacterSelect";
+    static constexpr const char* CHARACTERSELECT_SCENE_NAME = SceneNames::CharacterSelect;
     static constexpr const char* kNotEnoughGemsText = "You don't have enough gems";
     static constexpr const char* kGemsForVideoText = "Do you want to watch video to get 100 gems?";
     static constexpr int kVideoGems = 100;
@@ -84,7 +85,6 @@ private:
     void FlashItemRandomly();
     void FlashItemInOrder();
     void FlashCurrent();
-    void WatchVideoForGems();
 
     std::vector<Ref<CharacterSelectButton>> m_Cards;
 };

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "data/GemFlight.h"
-#include "data/ReferenceManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Text.h"
 #include "rewards/KeyManager.h"
+#include "ui/GemBoard.h"
+#include "ui/GemPayout.h"
 
 namespace nf {
 
@@ -29,15 +30,8 @@ void GemPrize::SetupPrize(int data) {
 }
 
 void GemPrize::GetPrize() {
-    ReferenceManager* references = ReferenceManager::instance.Get();
-    if (m_Data < kGemsPerFlight) return;
-    if (!references) {
-        GetPrizeAtOnce();
-        return;
-    }
-    GemBoard* board = RoomGemBoard();
-    for (int i = 0; i < m_Data / kGemsPerFlight; ++i)
-        references->GemFlyAnimation(&transform(), board, kRandomPosition, kGemsPerFlight);
+    // Without a content lookup to fly them the gems are credited at once.
+    if (!GemPayout::Fly(m_Data, &transform(), RoomGemBoard(), kGemsPerFlight, kRandomPosition)) GetPrizeAtOnce();
 }
 
 void GemPrize::GetPrizeAtOnce() { GemFlight::Credit(m_Data / kGemsPerFlight * kGemsPerFlight, RoomGemBoard()); }

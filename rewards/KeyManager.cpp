@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/GemBoard.h"
 #include "data/ShowCollectionSceneData.h"
 #include "data/User.h"
 #include "engine/core/ComponentRegistry.h"
@@ -11,8 +10,9 @@
 #include "engine/navigation/ScreenNavigator.h"
 #include "rewards/GameLogic.h"
 #include "rewards/RewardScreen.h"
-#include "services/AdsManager.h"
+#include "rewards/RewardedOffer.h"
 #include "services/FirebaseManager.h"
+#include "ui/GemBoard.h"
 
 namespace nf {
 
@@ -78,10 +78,7 @@ Sequence KeyManager::CoOutOfKeys() {
 void KeyManager::OnGetKeyButtonTap() { ShowRewardVideo(); }
 
 void KeyManager::ShowRewardVideo() {
-    // The room may be gone when the answer comes: the callback holds the room by its handle.
-    AdsManager::Reward([room = Ref<KeyManager>(this)](bool reward) {
-        if (reward && room) room->Get3Keys();
-    });
+    RewardedOffer::Watch(*this, [this] { Get3Keys(); });
 }
 
 void KeyManager::Get3Keys() {

@@ -1,14 +1,13 @@
 #include "rewards/MysteriousGiftController.h"
 
-#include "data/GemBoard.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/navigation/ScreenNavigator.h"
-#include "services/AdsManager.h"
+#include "rewards/RewardedOffer.h"
+#include "ui/GemBoard.h"
+#include "ui/GemPayout.h"
 #include "ui/MgObject.h"
-#include "ui/PopupController.h"
-#include "ui/PopupData.h"
 
 namespace nf {
 
@@ -36,23 +35,14 @@ void MysteriousGiftController::OnActive(std::any data) {
 
 bool MysteriousGiftController::isOpened() const { return safeOpen && safeOpen->activeSelf(); }
 
-void MysteriousGiftController::OnButtonOpen() {
-    ScreenNavigator::Of(world()).Add(PopupController::POPUP_SCENE_NAME,
-                                     PopupData(kOfferText, PopupType::YES_NO,
-                                               [screen = Ref<MysteriousGiftController>(this)] {
-                                                   if (screen) screen->WatchVideo();
-                                               },
-                                               nullptr));
-}
+void MysteriousGiftController::OnButtonOpen() { RewardedOffer::Ask(*this, kOfferText, [this] { TakeGift(); }); }
 
-void MysteriousGiftController::WatchVideo() {
-    AdsManager::Reward([screen = Ref<MysteriousGiftController>(this)](bool reward) {
-        if (!reward || !screen || screen->isOpened()) return;
-        // The gift is taken: "no, thanks" goes, and the skip delay no longer brings it back.
-        screen->StopAllSequences();
-        if (screen->SkipButton) screen->SkipButton->SetActive(false);
-        screen->StartSequence(screen->CoOpenGift());
-    });
+void MysteriousGiftController::TakeGift() {
+    if (isOpened()) return;
+    // The gift is taken: "no, thanks" goes, and the skip delay no longer brings it back.
+    StopAllSequences();
+    if (SkipButton) SkipButton->SetActive(false);
+    StartSequence(CoOpenGift());
 }
 
 Sequence MysteriousGiftController::CoOpenGift() {
@@ -66,9 +56,9 @@ Sequence MysteriousGiftController::CoOpenGift() {
 }
 
 void MysteriousGiftController::GetGift(int amount) {
-    GiveGems(amount, Diamond ? *Diamond : transform(), m_GemBoard.Get());
+    GemPayout::Pay(amount, Diamond ? Diamond.Get() : &transform(), m_GemBoard.Get());
 }
 
-void MysteriousGiftController::OnButtonSkip() { ScreenNavigator::Of(world()).Load(kGameSceneName); }
+void MysteriousGiftController::OnButtonSkip() { ScreenNavigator::Of(world()).Load(SceneNames::Game); }
 
 }  // namespace nf

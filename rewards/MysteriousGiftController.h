@@ -2,6 +2,7 @@
 #include <any>
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "rewards/RewardScreen.h"
 
@@ -19,8 +20,7 @@ class Transform;
 class MysteriousGiftController final : public RewardScreen {
     NF_COMPONENT(MysteriousGiftController)
 public:
-    static constexpr const char* MYSTERIOUSGIFT_SCENE_NAME = "MysteriousGift";
-    static constexpr const char* kGameSceneName = "Game";
+    static constexpr const char* MYSTERIOUSGIFT_SCENE_NAME = SceneNames::MysteriousGift;
     static constexpr const char* kOfferText = "Do you want to watch a video to get Mysterious Gift?";
     static constexpr int kGiftGems = 250;
     static constexpr float kSkipDelay = 2.0f;
@@ -53,7 +53,8 @@ protected:
     std::vector<ButtonAction> ButtonActions() override;
 
 private:
-    void WatchVideo();
+    // The video was watched: the safe opens and pays, unless it is open already.
+    void TakeGift();
     Sequence CoOpenGift();
 };
 

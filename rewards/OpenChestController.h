@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "rewards/RewardScreen.h"
@@ -16,7 +17,7 @@ class Transform;
 class OpenChestController final : public RewardScreen {
     NF_COMPONENT(OpenChestController)
 public:
-    static constexpr const char* OPENCHEST_SCENE_NAME = "OpenChest";
+    static constexpr const char* OPENCHEST_SCENE_NAME = SceneNames::OpenChest;
 
     static inline Ref<OpenChestController> instance;
 

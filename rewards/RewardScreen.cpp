@@ -1,8 +1,5 @@
 #include "rewards/RewardScreen.h"
 
-#include "audio/AudioManager.h"
-#include "data/ReferenceManager.h"
-#include "data/User.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,8 +9,6 @@
 namespace nf {
 
 namespace {
-
-constexpr const char* kGiftSfx = "get_prize";
 
 Sequence CoShowAfter(Ref<GameObject> object, float seconds) {
     co_await Wait(seconds);
@@ -50,15 +45,6 @@ void RewardScreen::ShowAfter(Behaviour& owner, const Ref<GameObject>& object, fl
     if (!object) return;
     object->SetActive(false);
     owner.StartSequence(CoShowAfter(object, seconds));
-}
-
-void RewardScreen::GiveGems(int amount, Transform& from, GemBoard* board) {
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlaySfx(kGiftSfx, 1, true, false);
-    if (amount > 9)
-        if (ReferenceManager* references = ReferenceManager::instance.Get())
-            for (int i = 0; i < amount / kGemsPerFlight; ++i)
-                references->GemFlyAnimation(&from, board, kRandomPosition, kGemsPerFlight);
-    User::Save();
 }
 
 }  // namespace nf

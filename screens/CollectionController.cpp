@@ -3,6 +3,7 @@
 #include "data/CollectionData.h"
 #include "data/CollectionProgress.h"
 #include "data/Collections.h"
+#include "data/GamePreferences.h"
 #include "data/SeriesProgress.h"
 #include "data/SessionManager.h"
 #include "data/ShowCollectionSceneData.h"
@@ -11,7 +12,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/template/Instantiate.h"
@@ -30,10 +30,10 @@ namespace nf {
 
 NF_REGISTER_COMPONENT(CollectionController)
 
-const char* CollectionController::ScrollKey(SeriesType series) {
+const FloatKey* CollectionController::ScrollKey(SeriesType series) {
     switch (series) {
-        case SeriesType::Main: return kMainScrollKey;
-        case SeriesType::Daily: return kDailyScrollKey;
+        case SeriesType::Main: return &StoredKeys::MainBrowserScroll;
+        case SeriesType::Daily: return &StoredKeys::DailyBrowserScroll;
         case SeriesType::Unset: return nullptr;
     }
     return nullptr;
@@ -105,16 +105,15 @@ void CollectionController::BuildCards() {
 }
 
 void CollectionController::Start() {
-    const char* key = ScrollKey(seriesType);
-    if (key && scrollRect) scrollRect->SetVerticalNormalizedPosition(Preferences::Instance().GetFloat(key, 1));
+    const FloatKey* key = ScrollKey(seriesType);
+    if (key && scrollRect) scrollRect->SetVerticalNormalizedPosition(GamePreferences::Get(*key));
 }
 
 void CollectionController::OnDestroy() {
-    const char* key = ScrollKey(seriesType);
+    const FloatKey* key = ScrollKey(seriesType);
     if (!scrollRect || !key) return;
-    Preferences& prefs = Preferences::Instance();
-    prefs.SetFloat(key, scrollRect->verticalNormalizedPosition());
-    prefs.Save();
+    GamePreferences::Set(*key, scrollRect->verticalNormalizedPosition());
+    GamePreferences::Save();
 }
 
 void CollectionController::OnItemClick(const std::shared_ptr<const CollectionData>& row) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/SceneNames.h"
 #include "data/SeriesType.h"
+#include "data/StoredKeys.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/Controller.h"
@@ -25,15 +27,13 @@ struct CollectionData;
 class CollectionController final : public Controller {
     NF_COMPONENT(CollectionController)
 public:
-    static constexpr const char* COLLECTION_SCENE_NAME = "Collection";
-    static constexpr const char* kMainScrollKey = "MainVerticalNormalizedPosition";
-    static constexpr const char* kDailyScrollKey = "DailyVerticalNormalizedPosition";
+    static constexpr const char* COLLECTION_SCENE_NAME = SceneNames::Collection;
     static constexpr const char* kMainTitle = "COLLECTION";
     static constexpr const char* kDailyTitle = "DAILY COLLECTION";
     static constexpr const char* kCardNamePrefix = "Card";
 
     // The preferences key of a series' scroll position; null for Unset.
-    static const char* ScrollKey(SeriesType series);
+    static const FloatKey* ScrollKey(SeriesType series);
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

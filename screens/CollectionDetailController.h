@@ -2,6 +2,7 @@
 #include <any>
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/Controller.h"
 
@@ -17,7 +18,7 @@ class Text;
 class CollectionDetailController final : public Controller {
     NF_COMPONENT(CollectionDetailController)
 public:
-    static constexpr const char* COLLECTIONDETAIL_SCENE_NAME = "CollectionDetail";
+    static constexpr const char* COLLECTIONDETAIL_SCENE_NAME = SceneNames::CollectionDetail;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

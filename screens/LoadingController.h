@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/Controller.h"
 
@@ -13,7 +14,7 @@ class Transform;
 class LoadingController final : public Controller {
     NF_COMPONENT(LoadingController)
 public:
-    static constexpr const char* LOADING_SCENE_NAME = "Loading";
+    static constexpr const char* LOADING_SCENE_NAME = SceneNames::Loading;
 
     void Fields(FieldVisitor& v) override;
     std::string SceneName() const override { return LOADING_SCENE_NAME; }

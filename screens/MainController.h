@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/core/Sequence.h"
 #include "engine/navigation/Controller.h"
 
@@ -18,7 +19,7 @@ class ScreenNavigator;
 class MainController final : public Controller {
     NF_COMPONENT(MainController)
 public:
-    static constexpr const char* MAIN_SCENE_NAME = "Main";
+    static constexpr const char* MAIN_SCENE_NAME = SceneNames::Main;
     static constexpr float kStartDelaySeconds = 0.2f;
     static constexpr float kShieldAlpha = 0.4f;
     static constexpr const char* kPreloadedSfx = "winGame";

@@ -1,9 +1,8 @@
 #include "screens/SettingsController.h"
 
 #include "audio/AudioManager.h"
-#include "data/Const.h"
+#include "data/GamePreferences.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "gameplay/GameController.h"
@@ -30,18 +29,16 @@ void SettingsController::OnActive(std::any data) {
     Controller::OnActive(std::move(data));
     // The switches show the stored state; their handlers only run for the player's changes.
     if (toggleSound) toggleSound->SetIsOnWithoutNotify(AudioManager::SfxVolume() > 0);
-    if (toggleVibrate) toggleVibrate->SetIsOnWithoutNotify(Preferences::Instance().GetInt(Const::PREF_VIBRATE, 1) == 1);
+    if (toggleVibrate) toggleVibrate->SetIsOnWithoutNotify(GamePreferences::IsOn(StoredKeys::Vibrate));
 }
 
 void SettingsController::ToggleSound(bool enable) { AudioManager::SetSfxVolume(enable ? 1.0f : 0.0f); }
 
-void SettingsController::ToggleVibrate(bool enable) {
-    Preferences::Instance().SetInt(Const::PREF_VIBRATE, enable ? 1 : 0);
-}
+void SettingsController::ToggleVibrate(bool enable) { GamePreferences::SetOn(StoredKeys::Vibrate, enable); }
 
 void SettingsController::OnKeyBack() {
     AudioManager::Save();
-    Preferences::Instance().Save();
+    GamePreferences::Save();
     if (GameController* level = GameController::instance.Get()) {
         level->OnResumeGame();
         if (PlayerController* player = PlayerController::instance.Get()) player->isPlay = true;

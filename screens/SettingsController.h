@@ -2,6 +2,7 @@
 #include <any>
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "ui/AnimatedScreenController.h"
 
@@ -17,7 +18,7 @@ class Toggle;
 class SettingsController final : public AnimatedScreenController {
     NF_COMPONENT(SettingsController)
 public:
-    static constexpr const char* SETTINGS_SCENE_NAME = "Settings";
+    static constexpr const char* SETTINGS_SCENE_NAME = SceneNames::Settings;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

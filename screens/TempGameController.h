@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/navigation/Controller.h"
 
 namespace nf {
@@ -9,7 +10,7 @@ namespace nf {
 class TempGameController final : public Controller {
     NF_COMPONENT(TempGameController)
 public:
-    static constexpr const char* TEMPGAME_SCENE_NAME = "TempGame";
+    static constexpr const char* TEMPGAME_SCENE_NAME = SceneNames::TempGame;
 
     std::string SceneName() const override { return TEMPGAME_SCENE_NAME; }
 };

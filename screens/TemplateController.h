@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/navigation/Controller.h"
 
 namespace nf {
@@ -9,7 +10,7 @@ namespace nf {
 class TemplateController final : public Controller {
     NF_COMPONENT(TemplateController)
 public:
-    static constexpr const char* TEMPLATE_SCENE_NAME = "Template";
+    static constexpr const char* TEMPLATE_SCENE_NAME = SceneNames::Template;
 
     std::string SceneName() const override { return TEMPLATE_SCENE_NAME; }
 };

@@ -3,12 +3,12 @@
 #include <chrono>
 
 #include "data/Collections.h"
+#include "data/GamePreferences.h"
 #include "data/User.h"
 #include "data/UserData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Singleton.h"
 #include "platform/Platform.h"
 
@@ -18,10 +18,9 @@ NF_REGISTER_COMPONENT(NotificationManager)
 
 namespace {
 
-void WriteFlag(const char* key, bool on) {
-    Preferences& prefs = Preferences::Instance();
-    prefs.SetInt(key, on ? 1 : 0);
-    prefs.Save();
+void WriteFlag(const IntKey& key, bool on) {
+    GamePreferences::SetOn(key, on);
+    GamePreferences::Save();
 }
 
 // A double field through the visitor's float (templates, the driver).
@@ -128,11 +127,11 @@ void NotificationManager::ClearNotifications() { Platform::Notifications().Cance
 
 void NotificationManager::CancelNotifications() { Platform::Notifications().CancelAllScheduledNotifications(); }
 
-bool NotificationManager::localNotification() { return Preferences::Instance().GetInt(LOCAL_NOTI, 1) == 1; }
-void NotificationManager::SetLocalNotification(bool on) { WriteFlag(LOCAL_NOTI, on); }
-bool NotificationManager::promptedPopup() { return Preferences::Instance().GetInt(PROMPT_POPUP, 0) == 1; }
-void NotificationManager::SetPromptedPopup(bool prompted) { WriteFlag(PROMPT_POPUP, prompted); }
-void NotificationManager::SetGranted(bool granted) { WriteFlag(NOTI_GRANTED, granted); }
+bool NotificationManager::localNotification() { return GamePreferences::IsOn(StoredKeys::LocalNotifications); }
+void NotificationManager::SetLocalNotification(bool on) { WriteFlag(StoredKeys::LocalNotifications, on); }
+bool NotificationManager::promptedPopup() { return GamePreferences::IsOn(StoredKeys::NotificationPopupShown); }
+void NotificationManager::SetPromptedPopup(bool prompted) { WriteFlag(StoredKeys::NotificationPopupShown, prompted); }
+void NotificationManager::SetGranted(bool granted) { WriteFlag(StoredKeys::NotificationsGranted, granted); }
 
 void NotificationManager::ResetForTests() {
     instance.Reset();

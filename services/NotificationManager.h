@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/StoredKeys.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "platform/LocalNotification.h"
@@ -17,9 +18,9 @@ namespace nf {
 class NotificationManager : public Behaviour {
     NF_COMPONENT(NotificationManager)
 public:
-    static constexpr const char* LOCAL_NOTI = "LOCAL_NOTI";
-    static constexpr const char* PROMPT_POPUP = "PROMPT_POPUP";
-    static constexpr const char* NOTI_GRANTED = "NOTI_GRANTED";
+    static constexpr const char* LOCAL_NOTI = StoredKeys::LocalNotifications.name;
+    static constexpr const char* PROMPT_POPUP = StoredKeys::NotificationPopupShown.name;
+    static constexpr const char* NOTI_GRANTED = StoredKeys::NotificationsGranted.name;
     static constexpr const char* kSmallIcon = "icon_0";
     static constexpr const char* kLargeIcon = "icon_1";
     static constexpr int64_t kSecondsPerDay = 86400;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/SceneNames.h"
 #include "engine/core/Ref.h"
 #include "ui/AnimatedScreenController.h"
 #include "ui/PopupData.h"
@@ -21,7 +22,7 @@ class Text;
 class PopupController : public AnimatedScreenController {
     NF_COMPONENT(PopupController)
 public:
-    static constexpr const char* POPUP_SCENE_NAME = "Popup";
+    static constexpr const char* POPUP_SCENE_NAME = SceneNames::Popup;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

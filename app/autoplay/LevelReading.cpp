@@ -1,7 +1,5 @@
 #include "app/autoplay/LevelReading.h"
 
-#include "gameplay/PlayerController.h"
-
 namespace nf {
 
 namespace {
@@ -49,7 +47,7 @@ LevelReading LevelReading::FromSection(const json& section) {
 
 bool LevelReading::HeadResting() const {
     if (!head || current < 0 || current >= static_cast<int>(points.size())) return false;
-    return glm::distance(*head, points[static_cast<std::size_t>(current)]) < PlayerController::kArrivalDistance;
+    return glm::distance(*head, points[static_cast<std::size_t>(current)]) < kRestingDistance;
 }
 
 }  // namespace nf

@@ -12,6 +12,9 @@ namespace nf {
 // the edges still to cut, where the laser head is and what the controls do. What a player steering by
 // finger reads off the screen, without a call into the level's objects.
 struct LevelReading {
+    // How near its waypoint the head rests: the laser controller's arrival distance.
+    static constexpr float kRestingDistance = 0.01f;
+
     struct Link {
         int waypoint = -1;  // the neighbour's index
         int edge = -1;      // the joining edge's index, -1 for none

@@ -1,4 +1,6 @@
 #pragma once
+// engine/animation: clips, legacy animations, animator controllers with their state machines and the
+// per-world animation system. Uses engine/core and engine/template.
 #include <vector>
 
 #include "engine/core/Ref.h"

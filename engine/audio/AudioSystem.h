@@ -1,4 +1,6 @@
 #pragma once
+// engine/audio: clips, sources, the listener and the per-world audio system that hands voices to the
+// backend a front end installs. Uses engine/core.
 #include <cstddef>
 #include <deque>
 #include <memory>

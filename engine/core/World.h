@@ -1,4 +1,7 @@
 #pragma once
+// engine/core: the ground floor: the world and its frame, game objects, components and transforms,
+// references, sequences, time, resources and their content file system, the preferences store, the
+// log, random numbers and the process-state resets. Uses only the standard library, JSON, fmt and spdlog.
 #include <atomic>
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,6 @@
 #pragma once
+// engine/input: the per-world finger and key state the front ends feed and the game reads. Uses
+// engine/core.
 #include <deque>
 #include <functional>
 #include <vector>

@@ -1,4 +1,6 @@
 #pragma once
+// engine/navigation: screens as scenes: the screen controller base and the per-world navigator that
+// loads, adds and closes them. Uses engine/core, engine/input, engine/render, engine/template, engine/ui.
 #include <any>
 #include <deque>
 #include <string>

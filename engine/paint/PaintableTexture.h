@@ -1,4 +1,6 @@
 #pragma once
+// engine/paint: mesh painting: paintable textures, painters and brushes, surface maps and paint
+// coverage, the painting's finger input. Uses engine/core, engine/input and engine/render.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -1,4 +1,6 @@
 #pragma once
+// engine/physics: colliders, ray casts and trigger and collision contacts, per world. Uses engine/core
+// and engine/render (meshes, bounds).
 #include <limits>
 #include <optional>
 #include <set>

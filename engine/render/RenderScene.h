@@ -1,4 +1,6 @@
 #pragma once
+// engine/render: cameras, lights, meshes, materials, textures, renderers and particle systems, and the
+// per-world list of what is drawn; the drawing itself is a backend's. Uses engine/core and engine/tween.
 #include <vector>
 
 #include "engine/core/World.h"

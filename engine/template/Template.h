@@ -1,4 +1,6 @@
 #pragma once
+// engine/template: object templates (JSON scenes and prefabs): parsing, field codecs, placing them in
+// a world (Instantiate) and writing objects back. Uses engine/core.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -1,4 +1,6 @@
 #pragma once
+// engine/tween: value tweens, sequences of tweens and the eases, run per world by the TweenManager.
+// Uses engine/core.
 #include <cstddef>
 #include <memory>
 #include <vector>

@@ -55,7 +55,25 @@ DriverSession::~DriverSession() {
     m_Game->Wait();
 }
 
-json DriverSession::Ask(const json& request) {
+void DriverSession::WriteStore(const std::filesystem::path& dataDir, const json& progress, const json& intPrefs) {
+    json values = {{"CLEARED_DATA", {{"int", 2}}}, {"USER_DATA", {{"text", progress.dump()}}}};
+    for (auto it = intPrefs.begin(); it != intPrefs.end(); ++it) values[it.key()] = json::object({{"int", it.value()}});
+    std::ofstream(dataDir / "preferences.json") << json({{"version", 1}, {"values", values}}).dump();
+}
+
+json DriverSession::StoredValues(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "preferences.json");
+    const json prefs = json::parse(in, nullptr, false);
+    return prefs.is_discarded() ? json::object() : prefs["values"];
+}
+
+json DriverSession::StoredProgress(const std::filesystem::path& dataDir) {
+    const json values = StoredValues(dataDir);
+    if (!values.contains("USER_DATA")) return json::object();
+    return json::parse(values["USER_DATA"].value("text", ""), nullptr, false);
+}
+
+json DriverSession::Send(const json& request) {
     m_Game->WriteLine(request.dump());
     const std::optional<std::string> answer = m_Game->ReadLine();
     if (!answer) {
@@ -64,8 +82,19 @@ json DriverSession::Ask(const json& request) {
     }
     json parsed = json::parse(*answer, nullptr, false);
     EXPECT_FALSE(parsed.is_discarded()) << *answer;
-    EXPECT_EQ(parsed.value("ok", false), true) << request.dump() << " -> " << *answer;
     return parsed;
+}
+
+json DriverSession::Ask(const json& request) {
+    json answer = Send(request);
+    EXPECT_EQ(answer.value("ok", false), true) << request.dump() << " -> " << answer.dump();
+    return answer;
+}
+
+void DriverSession::WatchVideo() {
+    Seconds(0.8);
+    Ask({{"op", "ads"}, {"close", true}});
+    Seconds(0.1);
 }
 
 json DriverSession::State() {

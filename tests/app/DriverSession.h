@@ -24,11 +24,25 @@ public:
                   const std::vector<std::string>& extraArgs = {});
     ~DriverSession();
 
+    // Writes the preferences store of `dataDir` as a game that has run before left it: the wipe marker
+    // set, `progress` as the progress document, and `intPrefs` (key: integer) beside it.
+    static void WriteStore(const std::filesystem::path& dataDir, const json& progress,
+                           const json& intPrefs = json::object());
+    // The values of the preferences store of `dataDir` as on disk; an empty object when it cannot be read.
+    static json StoredValues(const std::filesystem::path& dataDir);
+    // The progress document stored in `dataDir`.
+    static json StoredProgress(const std::filesystem::path& dataDir);
+
     bool started() const { return m_Game && m_Game->started(); }
+    // One request and its answer; the test fails when it gets no answer.
+    json Send(const json& request);
     // One request; the test fails when it gets no answer or an error.
     json Ask(const json& request);
     json State();
     void Step(int frames) { Ask({{"op", "step"}, {"frames", frames}}); }
+    void Seconds(double seconds) { Ask({{"op", "step"}, {"seconds", seconds}}); }
+    // Watches the rewarded video that is showing (of at most 0.8 s) to its end and closes it.
+    void WatchVideo();
     void Finger(const char* phase, float x, float y) { Ask({{"op", "finger"}, {"phase", phase}, {"x", x}, {"y", y}}); }
     void Tap(const std::string& name) { Ask({{"op", "tap"}, {"name", name}}); }
     // Every analytics record received so far has these fields equal in some record.

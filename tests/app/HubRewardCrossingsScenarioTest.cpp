@@ -53,20 +53,13 @@ protected:
         progress.emplace("unlocked_characters", json::array({1}));
         progress.emplace("current_character_id", 1);
         progress.emplace("nextDailyOpenTime", "03/11/2026 00:00:00");
-        json values = {{"CLEARED_DATA", {{"int", 2}}}, {"USER_DATA", {{"text", progress.dump()}}}};
-        for (auto it = prefs.begin(); it != prefs.end(); ++it) values[it.key()] = json::object({{"int", it.value()}});
-        std::ofstream(m_Dir / "data/preferences.json") << json({{"version", 1}, {"values", values}}).dump();
+        test::DriverSession::WriteStore(m_Dir / "data", progress, prefs);
         m_Game = std::make_unique<test::DriverSession>(m_Dir / "data", m_Dir / "stderr.txt", args);
         ASSERT_TRUE(m_Game->started());
         m_Game->Ask({{"op", "ads"}, {"videoSeconds", 0.5}, {"loadSeconds", 0.1}});
     }
-    void Seconds(double s) { m_Game->Ask({{"op", "step"}, {"seconds", s}}); }
-    // Watches the rewarded video that is showing to its end and closes it.
-    void WatchVideo() {
-        Seconds(0.8);
-        m_Game->Ask({{"op", "ads"}, {"close", true}});
-        Seconds(0.1);
-    }
+    void Seconds(double s) { m_Game->Seconds(s); }
+    void WatchVideo() { m_Game->WatchVideo(); }
     // A launch with a won, unpainted collection opens its paint phase: spray it and wait for its finale
     // to end (the bottom group shows); the last state.
     json PaintAndPlayFinale() {
@@ -96,12 +89,8 @@ protected:
             if (e["screen"] == "Popup" && e["name"] == "Message") return e.value("text", "");
         return "";
     }
-    json StoredPrefs() {
-        std::ifstream in(m_Dir / "data/preferences.json");
-        const json prefs = json::parse(in, nullptr, false);
-        return prefs.is_discarded() ? json::object() : prefs["values"];
-    }
-    json StoredProgress() { return json::parse(StoredPrefs()["USER_DATA"]["text"].get<std::string>(), nullptr, false); }
+    json StoredPrefs() { return test::DriverSession::StoredValues(m_Dir / "data"); }
+    json StoredProgress() { return test::DriverSession::StoredProgress(m_Dir / "data"); }
 
     test::ScratchFolder m_Scratch{"nf-hub-rewards"};
     const fs::path& m_Dir = m_Scratch.path();

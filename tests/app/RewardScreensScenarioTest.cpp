@@ -6,13 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include <unistd.h>
-
-#include "ChildProcess.h"
+#include "DriverSession.h"
+#include "ScratchFolder.h"
 
 namespace nf {
 namespace {
@@ -22,74 +21,31 @@ using json = nlohmann::json;
 
 class RewardScreensScenario : public ::testing::Test {
 protected:
-    void TearDown() override {
-        if (m_Game) {
-            m_Game->CloseInput();
-            m_Game->Wait();
-        }
-        fs::remove_all(m_Dir);
-    }
-
     // Starts the game on `scene` with the progress document `progress` already stored.
     void Start(const std::string& scene, const json& progress) {
-        m_Dir = fs::temp_directory_path() / ("nf-rewards-" + scene + "-" + std::to_string(::getpid()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir / "data");
-        const json prefs = {{"version", 1},
-                            {"values", {{"CLEARED_DATA", {{"int", 2}}}, {"USER_DATA", {{"text", progress.dump()}}}}}};
-        std::ofstream(m_Dir / "data/preferences.json") << prefs.dump();
-        m_Game = std::make_unique<test::ChildProcess>(
-            test::ChildProcess::BuiltProgram("app/nimbus-fold"),
-            std::vector<std::string>{"--headless", "--driver", "--content", NF_CONTENT_DIR, "--data-dir",
-                                     (m_Dir / "data").string(), "--seed", "5", "--clock", "2026-03-10T15:00:00",
-                                     "--scene", scene},
-            m_Dir / "stderr.txt");
+        test::DriverSession::WriteStore(m_Dir / "data", progress);
+        m_Game = std::make_unique<test::DriverSession>(m_Dir / "data", m_Dir / "stderr.txt",
+                                                       std::vector<std::string>{"--scene", scene});
         ASSERT_TRUE(m_Game->started());
         // Videos of half a second, watched to their end.
         Ask({{"op", "ads"}, {"videoSeconds", 0.5}, {"loadSeconds", 0.1}});
         Step(30);
     }
 
-    json Send(const json& request) {
-        m_Game->WriteLine(request.dump());
-        const std::optional<std::string> answer = m_Game->ReadLine();
-        if (!answer) {
-            ADD_FAILURE() << "no answer to " << request.dump() << "\n" << StdErr();
-            return json::object();
-        }
-        json parsed = json::parse(*answer, nullptr, false);
-        EXPECT_FALSE(parsed.is_discarded()) << *answer;
-        return parsed;
-    }
-    json Ask(const json& request) {
-        json answer = Send(request);
-        EXPECT_EQ(answer.value("ok", false), true) << request.dump() << " -> " << answer.dump();
-        return answer;
-    }
-    json State() { return Ask({{"op", "state"}}); }
-    void Step(int frames) { Ask({{"op", "step"}, {"frames", frames}}); }
-    void Seconds(double s) { Ask({{"op", "step"}, {"seconds", s}}); }
-    void Tap(const std::string& name) { Ask({{"op", "tap"}, {"name", name}}); }
-    // Watches the rewarded video that is showing to its end and closes it.
-    void WatchVideo() {
-        Seconds(0.8);
-        Ask({{"op", "ads"}, {"close", true}});
-        Seconds(0.2);
-    }
+    json Send(const json& request) { return m_Game->Send(request); }
+    json Ask(const json& request) { return m_Game->Ask(request); }
+    json State() { return m_Game->State(); }
+    void Step(int frames) { m_Game->Step(frames); }
+    void Seconds(double s) { m_Game->Seconds(s); }
+    void Tap(const std::string& name) { m_Game->Tap(name); }
+    void WatchVideo() { m_Game->WatchVideo(); }
     // The progress document as stored on disk.
-    json StoredProgress() {
-        std::ifstream in(m_Dir / "data/preferences.json");
-        const json prefs = json::parse(in, nullptr, false);
-        if (prefs.is_discarded()) return json::object();
-        return json::parse(prefs["values"]["USER_DATA"]["text"].get<std::string>(), nullptr, false);
-    }
-    std::string StdErr() const {
-        std::ifstream f(m_Dir / "stderr.txt");
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
+    json StoredProgress() { return test::DriverSession::StoredProgress(m_Dir / "data"); }
+    std::string StdErr() const { return m_Game->StdErr(); }
 
-    fs::path m_Dir;
-    std::unique_ptr<test::ChildProcess> m_Game;
+    test::ScratchFolder m_Scratch{"nf-rewards"};
+    const fs::path& m_Dir = m_Scratch.path();
+    std::unique_ptr<test::DriverSession> m_Game;
 };
 
 // Three keys open three chests, each paid 1 s after its tap with gems rising by 5; a video gives three

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "HubFixture.h"
+#include "collection/HubNextStep.h"
 #include "data/Const.h"
+#include "data/StoredKeys.h"
 #include "data/UserData.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/GameObject.h"
@@ -83,11 +85,11 @@ TEST_P(HubNextButtonTest, PicksTheScreenAfterTheHub) {
     Settle();
     ASSERT_EQ(Screens().back(), c.firstScreen) << ::testing::PrintToString(Screens());
     if (!c.secondScreen) return;
-    EXPECT_EQ(prefs().GetInt(ShowCollectionController::kRatingPopupKey), 1);
+    EXPECT_EQ(prefs().GetInt(StoredKeys::RatingPopupShown.name), 1);
     ASSERT_NE(TopRecorder(), nullptr);
     const auto* popup = std::any_cast<PopupData>(&TopRecorder()->received);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->text, ShowCollectionController::kRatingText);
+    EXPECT_EQ(popup->text, HubNextStep::kRatingText);
     EXPECT_EQ(popup->type, PopupType::YES_NO);
     navigator().Close();
     Settle();
@@ -140,7 +142,7 @@ TEST_P(HubComingSoonTest, TheEndOfTheContentKeepsThePlayerOnTheHub) {
     ServeToy(c.series, c.collection, 3);
     ServeToy(SeriesType::Main, 38, 3);
     c.progress(User::data());
-    prefs().SetInt(ShowCollectionController::kRatingPopupKey, 1);
+    prefs().SetInt(StoredKeys::RatingPopupShown.name, 1);
     NotificationManager::autoNotify = true;
     ShowCollectionController& h = OpenHubReady(c.series, c.collection);
     EXPECT_EQ(h.isPopUpNextLevelComingSoon, c.comingSoon);
@@ -150,7 +152,7 @@ TEST_P(HubComingSoonTest, TheEndOfTheContentKeepsThePlayerOnTheHub) {
         Settle();
         if (!c.comingSoon) break;
         ASSERT_EQ(Screens().back(), "Popup");
-        EXPECT_EQ(std::any_cast<PopupData>(&TopRecorder()->received)->text, ShowCollectionController::kComingSoonText);
+        EXPECT_EQ(std::any_cast<PopupData>(&TopRecorder()->received)->text, HubNextStep::kComingSoonText);
         navigator().Close();
         Settle();
     }
@@ -212,14 +214,14 @@ TEST_F(HubControllerTest, TheDailyBonusIsPaidWhenADailyHubRegainsFocus) {
     const int before = User::data().gems;
 
     OpenHubReady(SeriesType::Main, 1);
-    prefs().SetInt(ShowCollectionController::kDailyBonusKey, 300);
+    prefs().SetInt(StoredKeys::DailyBonus.name, 300);
     navigator().Add("Popup");
     Settle();
     navigator().Close();
     Settle();
     Seconds(3);
     EXPECT_EQ(User::data().gems, before) << "a main-series hub leaves the bonus stored";
-    EXPECT_EQ(prefs().GetInt(ShowCollectionController::kDailyBonusKey), 300);
+    EXPECT_EQ(prefs().GetInt(StoredKeys::DailyBonus.name), 300);
 
     OpenHubReady(SeriesType::Daily, 1);
     navigator().Add("Popup");
@@ -228,7 +230,7 @@ TEST_F(HubControllerTest, TheDailyBonusIsPaidWhenADailyHubRegainsFocus) {
     Settle();
     Seconds(3);
     EXPECT_EQ(User::data().gems, before + 300);
-    EXPECT_EQ(prefs().GetInt(ShowCollectionController::kDailyBonusKey), 0);
+    EXPECT_EQ(prefs().GetInt(StoredKeys::DailyBonus.name), 0);
 }
 
 TEST_F(HubControllerTest, TheOtherButtonsOpenTheirScreens) {

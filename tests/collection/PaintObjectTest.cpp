@@ -213,12 +213,12 @@ TEST(SprayCanPlacement, FollowsTheAimPointsHeightWithinItsBox) {
     const Vector3 range{6, 5, 0};
     for (const CanHeightCase c : {CanHeightCase{0.9f, 3.5f}, CanHeightCase{0.6f, 3.5f}, CanHeightCase{0.4f, -1.5f},
                                   CanHeightCase{0.3f, -4.0f}, CanHeightCase{0.0f, -11.5f}}) {
-        const Vector3 p = ShowCollectionController::SprayCanLocalPoint({540, c.aimShare * 1920, 0}, 1080, 1920, range, 5);
+        const Vector3 p = HubPaintPhase::SprayCanLocalPoint({540, c.aimShare * 1920, 0}, 1080, 1920, range, 5);
         EXPECT_NEAR(p.y, c.height, 1e-4f) << "aim at " << c.aimShare;
         EXPECT_NEAR(p.x, 0, 1e-4f);
         EXPECT_EQ(p.z, 5);
     }
-    EXPECT_NEAR(ShowCollectionController::SprayCanLocalPoint({1080, 960, 0}, 1080, 1920, range, 5).x, 3, 1e-4f);
+    EXPECT_NEAR(HubPaintPhase::SprayCanLocalPoint({1080, 960, 0}, 1080, 1920, range, 5).x, 3, 1e-4f);
 }
 
 }  // namespace

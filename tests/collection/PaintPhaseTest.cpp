@@ -72,7 +72,7 @@ TEST_F(PaintPhaseTest, AboveFiftyNinePointFourPercentClearedThePhaseCompletes) {
     Seconds(0.6f);
     EXPECT_TRUE(User::data().GetSeries(SeriesType::Main).GetCollection(1)->is_paint_complete);
     Seconds(2);
-    EXPECT_EQ(User::data().gems, gems + ShowCollectionController::kPaintReward);
+    EXPECT_EQ(User::data().gems, gems + HubPaintPhase::kPaintReward);
     EXPECT_TRUE(ShowCollectionModel::instance->canAnim) << "the model host started the finale";
 }
 
@@ -85,7 +85,7 @@ TEST_F(PaintPhaseTest, ProgressIsAreaWeightedAndShownInWholePercent) {
 }
 
 TEST_F(PaintPhaseTest, AToyWithoutPaintAreaCountsAsPaintedInsteadOfDividingByZero) {
-    EXPECT_EQ(ShowCollectionController::WeightedClearedRatio({}, 0), 1);
+    EXPECT_EQ(HubPaintPhase::WeightedClearedRatio({}, 0), 1);
     ShowCollectionController& h = OpenPaintPhase(false);
     EXPECT_EQ(h.areaSum, 0);
     EXPECT_FALSE(h.isPaint);

@@ -10,6 +10,7 @@
 #include "data/CollectionProgress.h"
 #include "data/Collections.h"
 #include "data/SessionManager.h"
+#include "data/StoredKeys.h"
 #include "data/ShowCollectionSceneData.h"
 #include "data/User.h"
 #include "data/UserData.h"
@@ -213,14 +214,14 @@ TEST_F(CollectionBrowserTest, EachSeriesKeepsItsOwnScrollPosition) {
     browser()->scrollRect->SetVerticalNormalizedPosition(0);
     Back();
     Settle();
-    EXPECT_EQ(prefs().GetFloat(CollectionController::kDailyScrollKey, 1), 0.0f) << "stored when the screen goes";
+    EXPECT_EQ(prefs().GetFloat(StoredKeys::DailyBrowserScroll.name, 1), 0.0f) << "stored when the screen goes";
 
     OpenBrowser(SeriesType::Main);
     EXPECT_EQ(Browser()["scroll"], 1) << "the main browser has its own position";
     browser()->scrollRect->SetVerticalNormalizedPosition(0.25f);
     Tap("BackButton");
     Settle();
-    EXPECT_NEAR(prefs().GetFloat(CollectionController::kMainScrollKey, 1), 0.25f, 1e-4f);
+    EXPECT_NEAR(prefs().GetFloat(StoredKeys::MainBrowserScroll.name, 1), 0.25f, 1e-4f);
 
     OpenBrowser(SeriesType::Daily);
     EXPECT_EQ(Browser()["scroll"], 0) << "the daily browser reopens at the bottom";
@@ -238,7 +239,7 @@ TEST_F(CollectionBrowserTest, LeavingByATappedCardStoresTheScrollPositionToo) {
     Tap("Card1");
     Settle();
     ASSERT_EQ(Screens(), Strings{"Game"});
-    EXPECT_EQ(prefs().GetFloat(CollectionController::kMainScrollKey, 0.5f), 1.0f);
+    EXPECT_EQ(prefs().GetFloat(StoredKeys::MainBrowserScroll.name, 0.5f), 1.0f);
 }
 
 TEST_F(CollectionBrowserTest, WithNoDataAndNoViewingSeriesTheMainTableShowsAndNoPositionIsKept) {
@@ -253,8 +254,8 @@ TEST_F(CollectionBrowserTest, WithNoDataAndNoViewingSeriesTheMainTableShowsAndNo
     browser()->scrollRect->SetVerticalNormalizedPosition(0.3f);
     Back();
     Settle();
-    EXPECT_FALSE(prefs().HasKey(CollectionController::kMainScrollKey));
-    EXPECT_FALSE(prefs().HasKey(CollectionController::kDailyScrollKey));
+    EXPECT_FALSE(prefs().HasKey(StoredKeys::MainBrowserScroll.name));
+    EXPECT_FALSE(prefs().HasKey(StoredKeys::DailyBrowserScroll.name));
 }
 
 TEST_F(CollectionBrowserTest, ACardOutOfViewCanBeTappedOnlyAfterScrollingToIt) {

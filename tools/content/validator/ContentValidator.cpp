@@ -15,6 +15,7 @@
 #include "engine/template/Instantiate.h"
 #include "engine/template/Template.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LevelPieces.h"
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
 #include "tools/content/validator/StagePlaythrough.h"
@@ -53,7 +54,7 @@ void CheckPlacedStage(GameController& level, std::vector<std::string>& problems)
 
 void Validate(EngineHost& host, const ContentValidator::Options& options, SeriesType series, const CollectionData& row,
               int part, ContentValidator::Report& report) {
-    const std::string path = GameController::StagePath(series, row.id, part);
+    const std::string path = LevelPieces::StagePath(series, row.id, part);
     if (!options.only.empty() && path.rfind(options.only, 0) != 0) return;
     ++report.stages;
     const std::size_t failuresBefore = report.failures.size();

@@ -11,10 +11,10 @@
 #include "engine/host/EngineHost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/render/Screen.h"
+#include "gameplay/ControlModePreference.h"
 #include "gameplay/Edge.h"
 #include "gameplay/GameController.h"
 #include "gameplay/Key.h"
@@ -55,7 +55,7 @@ void PrepareProgress(SeriesType series, int collectionId, StagePlaythrough::Mode
     user.available_daily_collection = Const::NUM_TOTAL_STAGE[static_cast<int>(SeriesType::Daily)];
     SessionManager::PlayingSeries = series;
     SessionManager::PlayingCollection = collectionId;
-    Preferences::Instance().SetInt(Const::TOGGLE_MODE, mode == StagePlaythrough::Mode::Easy ? 1 : 0);
+    ControlModePreference::SetEasyControl(mode == StagePlaythrough::Mode::Easy);
 }
 
 // The level as the bots read it, from its driver section.

@@ -1,4 +1,4 @@
-#include "data/GemBoard.h"
+#include "ui/GemBoard.h"
 
 #include <string>
 

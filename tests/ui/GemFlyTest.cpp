@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "ReferenceManagerTestSupport.h"
-#include "data/GemBoard.h"
+#include "../data/ReferenceManagerTestSupport.h"
 #include "data/GemFlight.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/ui/Text.h"
+#include "ui/GemBoard.h"
 
 namespace nf::test {
 namespace {

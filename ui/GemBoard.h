@@ -1,6 +1,6 @@
 #pragma once
+#include "data/GemCounter.h"
 #include "engine/animation/Animation.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 
@@ -8,14 +8,14 @@ namespace nf {
 
 // The gem counter of the hub and the reward screens, and the landing target of flying gems. Shows the
 // player's gems from its first frame on.
-class GemBoard : public Behaviour {
+class GemBoard final : public GemCounter {
     NF_COMPONENT(GemBoard)
 public:
     void Fields(FieldVisitor& v) override;
     void Start() override;
 
     // Shows the current gems again and plays the pulse animation.
-    void RefreshUI();
+    void RefreshUI() override;
 
 private:
     void ShowGems();
