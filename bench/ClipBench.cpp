@@ -3,7 +3,10 @@
 #include "AllocationCounter.h"
 #include "BudgetSamples.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -37,6 +40,25 @@ WireframeMesh::Plane MiddlePlane(const Mesh& mesh) {
     return WireframeMesh::Plane::FromNormalAndPoint({1, 0, 0}, mesh.bounds().center);
 }
 
+// A point near the mesh's middle along `axis` as far as can be from every vertex, so a plane wobbling
+// a little about it cuts the same edges.
+Vector3 ClearOfVertices(const Mesh& mesh, const Vector3& axis) {
+    std::vector<float> along;
+    for (const Vector3& v : mesh.vertices()) along.push_back(glm::dot(v, axis));
+    std::sort(along.begin(), along.end());
+    const float middle = glm::dot(mesh.bounds().center, axis);
+    const float reach = std::abs(glm::dot(mesh.bounds().extents, axis)) * 0.5f;
+    float best = middle, widest = -1;
+    for (std::size_t i = 1; i < along.size(); ++i) {
+        const float gap = along[i] - along[i - 1], centre = (along[i] + along[i - 1]) * 0.5f;
+        if (std::abs(centre - middle) <= reach && gap > widest) {
+            widest = gap;
+            best = centre;
+        }
+    }
+    return mesh.bounds().center + axis * (best - middle);
+}
+
 // One line-only clip of the largest toy mesh. Budget 50 µs (well under a hundredth of a frame).
 void BM_ClipLocalLargestToyMesh(benchmark::State& state) {
     const std::shared_ptr<Mesh> mesh = LargestToyMesh();
@@ -67,7 +89,7 @@ void BM_ClipRendererAllocationsPerFrame(benchmark::State& state) {
     cut->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Unlit"));
     GameObject* scan = world.CreateGameObject("Scan");
     scan->transform().SetLocalEulerAngles({0, 90, 0});
-    const Vector3 middle = mesh->bounds().center;
+    const Vector3 middle = ClearOfVertices(*mesh, scan->transform().forward());
     scan->transform().SetPosition(middle);
     auto* renderer = cut->AddComponent<WireframeMesh::WireFrameClipRenderer>();
     renderer->planeTrans = Ref<Transform>(&scan->transform());
@@ -78,7 +100,7 @@ void BM_ClipRendererAllocationsPerFrame(benchmark::State& state) {
     uint64_t allocations = 0, frames = 0;
     const std::size_t segments = renderer->cMesh->Edges().size();
     for (auto _ : state) {
-        scan->transform().SetPosition(middle + Vector3((frame++ % 2) * 1e-4f, 0, 0));
+        scan->transform().SetPosition(middle + scan->transform().forward() * ((frame++ % 2) * 1e-4f));
         const uint64_t before = AllocationCounter::count();
         renderer->Update();
         allocations += AllocationCounter::count() - before;

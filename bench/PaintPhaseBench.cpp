@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BudgetSamples.h"
 
+#include <algorithm>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "app/autoplay/SprayBot.h"
 #include "collection/CollectionStateSection.h"
@@ -17,6 +21,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/ScreenNavigator.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/template/Instantiate.h"
 
 namespace nf {
@@ -57,7 +63,12 @@ public:
         for (int i = 0; i < 3; ++i) Step();
     }
     void Step() {
-        m_Host->Frame();
+        Frame();
+        Finger();
+    }
+    void Frame() { m_Host->Frame(); }
+    // The bot's finger for the next frame, after reading the toy's place on the screen.
+    void Finger() {
         if (const ShowCollectionController* hub = ShowCollectionController::instance.Get())
             m_Bot.AfterFrame(m_Host->input(), CollectionStateSection::PaintedToyScreenRect(*hub));
     }
@@ -96,6 +107,79 @@ void BM_PaintPhaseFrame(benchmark::State& state) {
     times.Check(state, 5e-4, "one paint-phase frame is over its 0.5 ms budget");
 }
 BENCHMARK(BM_PaintPhaseFrame)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+// What a renderer uploads of the paint layers after a frame, as its texture cache does: the changed
+// blocks of a layer it holds the previous version of, else the whole layer.
+class LayerUploads {
+public:
+    // Counts the layers' changes since the last call.
+    void Count(World& world) {
+        for (const PaintableTexture* layer : world.FindObjectsOfType<PaintableTexture>()) {
+            const std::shared_ptr<RenderTexture> texture = layer->current();
+            if (!texture) continue;
+            uint64_t& uploaded = m_Versions[texture->id()];
+            if (uploaded == texture->version()) continue;
+            const uint64_t whole = static_cast<uint64_t>(texture->width()) * texture->height() * sizeof(Color32);
+            m_WholeBytes += whole;
+            if (uploaded && texture->ChangedRegions(uploaded, m_Regions)) {
+                for (const TexelRect& r : m_Regions) m_Bytes += static_cast<uint64_t>(r.width) * r.height * sizeof(Color32);
+            } else {
+                m_Bytes += whole;
+            }
+            texture->ForgetChanges();
+            uploaded = texture->version();
+        }
+    }
+    uint64_t bytes() const { return m_Bytes; }
+    uint64_t wholeLayerBytes() const { return m_WholeBytes; }
+
+private:
+    std::unordered_map<uint64_t, uint64_t> m_Versions;  // texture id → version uploaded
+    std::vector<TexelRect> m_Regions;
+    uint64_t m_Bytes = 0;
+    uint64_t m_WholeBytes = 0;
+};
+
+// Heap allocations of the game's frame and uploaded paint-layer bytes per frame, in paint phases after
+// the first (whose frames build the surface maps): the ray casts, the strokes and the uploads allocate
+// nothing, and a renderer uploads only the blocks the strokes changed ("whole_layer_bytes_per_frame":
+// what uploading each changed layer whole would send).
+void BM_PaintPhaseAllocationsAndUploads(benchmark::State& state) {
+    PaintPhaseScene scene;
+    if (!scene.painting()) {
+        state.SkipWithError("the hub's paint phase cannot be reached with the shipped content");
+        return;
+    }
+    for (int i = 0; i < 20000 && scene.painting(); ++i) scene.Step();
+    scene.Restart();
+    LayerUploads uploads;
+    uploads.Count(scene.host().world());  // the layers' first uploads, whole
+    const uint64_t firstBytes = uploads.bytes(), firstWholeBytes = uploads.wholeLayerBytes();
+    uint64_t allocations = 0, mostInAFrame = 0, frames = 0;
+    for (auto _ : state) {
+        if (!scene.painting()) {
+            state.PauseTiming();
+            scene.Restart();
+            state.ResumeTiming();
+        }
+        const AllocationCounter::Scope scope;
+        scene.Frame();
+        const uint64_t made = scope.allocations();
+        allocations += made;
+        mostInAFrame = std::max(mostInAFrame, made);
+        ++frames;
+        state.PauseTiming();
+        scene.Finger();
+        uploads.Count(scene.host().world());
+        state.ResumeTiming();
+    }
+    const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) * perFrame;
+    state.counters["most_allocs_in_a_frame"] = static_cast<double>(mostInAFrame);
+    state.counters["uploaded_bytes_per_frame"] = static_cast<double>(uploads.bytes() - firstBytes) * perFrame;
+    state.counters["whole_layer_bytes_per_frame"] = static_cast<double>(uploads.wholeLayerBytes() - firstWholeBytes) * perFrame;
+}
+BENCHMARK(BM_PaintPhaseAllocationsAndUploads)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nf

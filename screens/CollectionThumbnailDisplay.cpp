@@ -19,7 +19,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/CollectionController.h"
 
@@ -68,12 +70,12 @@ void CollectionThumbnailDisplay::OnDestroy() {
 void CollectionThumbnailDisplay::Setup(const std::shared_ptr<CollectionProgress>& data, int dayNumber) {
     m_Data = data;
     if (!m_Data) return;
-    if (textProgress) textProgress->text = m_Data->GetProgressText();
+    if (textProgress) textProgress->SetTextId(m_Data->ProgressText());
     m_CollectionData = Collections::GetData(m_Data->collection_id, m_Data->series_type);
     bool closed = false;
     if (m_Data->series_type == SeriesType::Daily) {
         closed = m_Data->collection_id > User::data().available_daily_collection;
-        if (closed && textName) textName->text = "DAY " + std::to_string(dayNumber);
+        if (closed && textName) textName->SetTextId("collection.day", {std::to_string(dayNumber)});
     } else {
         closed = m_Data->GetObtainedPartCount() == 0;
     }
@@ -90,14 +92,20 @@ void CollectionThumbnailDisplay::SetClose() {
 
 void CollectionThumbnailDisplay::SetOpen() {
     m_Locked = false;
-    if (textName) textName->text = m_CollectionData->name;
+    if (textName) textName->SetTextId(m_CollectionData->NameText());
     SetActive(lockedLook, false);
     SetActive(openLook, true);
-    const bool completed = m_Data->HasCompleted();
-    SetActive(completedBadge, completed);
+    SetActive(completedBadge, m_Data->HasCompleted());
+    // The toy is staged once the card comes into view (LateUpdate).
+    SetActive(studio, false);
+    m_Picture.reset();
+    if (RawImage* picture = thumbnail.Get()) picture->texture = nullptr;
+}
+
+void CollectionThumbnailDisplay::Stage() {
     SetActive(studio, true);
     if (ShowCollectionModel* host = showCollectionModel.Get()) {
-        if (completed)
+        if (m_Data->HasCompleted())
             host->SetupVipPart(m_CollectionData, false, false, true);
         else
             host->Setup(m_CollectionData, false);
@@ -107,7 +115,42 @@ void CollectionThumbnailDisplay::SetOpen() {
         for (PaintableTexture* layer : host->collectionObj->gameObject().GetComponentsInChildren<PaintableTexture>(true))
             layer->SetEnabled(false);
     FrameToy();
-    m_Picture = RenderTexture::CameraTarget(thumbnailSize, thumbnailSize);
+    MakePicture(PictureTexels());
+}
+
+void CollectionThumbnailDisplay::ReleaseToy() {
+    ShowCollectionModel* host = showCollectionModel.Get();
+    if (Collection* toy = host ? host->collectionObj.Get() : nullptr) world().Destroy(&toy->gameObject());
+    SetActive(studio, false);
+}
+
+bool CollectionThumbnailDisplay::InView() const {
+    const RawImage* picture = thumbnail.Get();
+    Canvas* canvas = picture ? picture->canvas() : nullptr;
+    if (!canvas) return true;
+    canvas->UpdateLayout();
+    const Rect onScreen = picture->rectTransform()->screenRect();
+    const Rect screen = canvas->pixelRect();
+    // A card's height of margin, so a card scrolling in has its picture ready.
+    const float margin = onScreen.height;
+    return onScreen.x + onScreen.width >= screen.x - margin && onScreen.x <= screen.x + screen.width + margin &&
+           onScreen.y + onScreen.height >= screen.y - margin && onScreen.y <= screen.y + screen.height + margin;
+}
+
+int CollectionThumbnailDisplay::PictureTexels() const {
+    float side = static_cast<float>(thumbnailSize);
+    const RawImage* picture = thumbnail.Get();
+    if (Canvas* canvas = picture ? picture->canvas() : nullptr) {
+        canvas->UpdateLayout();  // the grid places and sizes the cards
+        const Rect onScreen = picture->rectTransform()->screenRect();
+        const float largest = std::max(onScreen.width, onScreen.height);
+        if (largest >= 1) side = std::ceil(largest - 1e-3f);
+    }
+    return static_cast<int>(std::clamp(side, static_cast<float>(kMinPictureTexels), static_cast<float>(kMaxPictureTexels)));
+}
+
+void CollectionThumbnailDisplay::MakePicture(int texels) {
+    m_Picture = RenderTexture::CameraTarget(texels, texels);
     m_Picture->name = "Card " + std::to_string(m_CollectionData->id);
     m_Picture->wrapMode = TextureWrapMode::Clamp;
     m_DrawsAtSetup = m_Picture->drawCount();
@@ -151,9 +194,20 @@ bool CollectionThumbnailDisplay::waitingForPicture() const {
 }
 
 void CollectionThumbnailDisplay::LateUpdate() {
-    // Once drawn, the picture stays: the studio costs nothing more.
+    if (m_Locked || !m_CollectionData) return;
+    if (!m_Picture) {
+        if (InView()) Stage();
+        return;
+    }
     GameObject* own = studio.Get();
-    if (own && own->activeSelf() && m_Picture && m_Picture->drawCount() != m_DrawsAtSetup) own->SetActive(false);
+    if (!own || !own->activeSelf()) return;
+    // Once drawn, the picture stays and the toy goes: the card costs its picture only.
+    if (m_Picture->drawCount() != m_DrawsAtSetup) {
+        ReleaseToy();
+        return;
+    }
+    // Before its drawing, the picture follows the card's size on screen.
+    if (const int texels = PictureTexels(); texels != m_Picture->width()) MakePicture(texels);
 }
 
 void CollectionThumbnailDisplay::OnClick() {

@@ -21,10 +21,13 @@ struct CollectionData;
 // day label) and cannot be tapped. Open, it shows the collection's name and its toy as far as the
 // player has built it (the finished toy once completed), with a badge on completed cards.
 //
-// The toy stands in the card's studio (a turntable with a camera), away from the screen's own view:
-// the camera draws it once into the card's render texture, shown by the card's raw image, and the
-// studio is then switched off. Scrolling the browser moves flat pictures only, and a card outside the
-// view draws nothing (its picture is clipped with the scroll view).
+// The toy stands in the card's studio (a turntable with a camera), away from the screen's own view,
+// once the card comes within a card's height of the screen: the camera draws it once into the card's
+// render texture, shown by the card's raw image, and the toy is then destroyed and the studio switched
+// off. The picture has as many texels as the raw image covers pixels on the
+// screen (so the device's pixel ratio), at most kMaxPictureTexels a side. Scrolling the browser moves
+// flat pictures only, and a card outside the view draws nothing (its picture is clipped with the
+// scroll view).
 class CollectionThumbnailDisplay final : public Behaviour {
     NF_COMPONENT(CollectionThumbnailDisplay)
 public:
@@ -32,6 +35,8 @@ public:
     // Share of the view height the toy's bounding sphere spans: above 1, as the sphere around its box is
     // wider than the toy.
     static constexpr float kFrameFill = 1.05f;
+    static constexpr int kMinPictureTexels = 16;
+    static constexpr int kMaxPictureTexels = 1024;
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
@@ -64,14 +69,24 @@ public:
     Ref<GameObject> lockedLook;
     Ref<GameObject> openLook;
     Ref<GameObject> completedBadge;
-    int thumbnailSize = 256;  // pixels of the square picture
+    int thumbnailSize = 256;  // texels of the square picture while the card's size on screen is unknown
     float studioSpacing = 100;  // world units between neighbouring studios
 
 private:
     void SetClose();
     void SetOpen();
+    // Builds the toy in the studio and the picture for the camera to draw it in.
+    void Stage();
+    // Destroys the drawn toy and switches the studio off.
+    void ReleaseToy();
+    // Whether the card is on the screen or within a card's height of it.
+    bool InView() const;
     // Points the camera at the toy so its whole bounding sphere is in view.
     void FrameToy();
+    // Texels a side of the picture for the raw image's size on screen now.
+    int PictureTexels() const;
+    // A new picture of that size for the camera to draw in and the raw image to show.
+    void MakePicture(int texels);
 
     std::shared_ptr<CollectionProgress> m_Data;
     std::shared_ptr<const CollectionData> m_CollectionData;

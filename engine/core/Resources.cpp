@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/DesktopContentFileSystem.h"
@@ -11,26 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RegisteredLoader {
-    std::vector<std::string> extensions;
-    std::function<std::any(const fs::path&, const std::string&, std::string&)> load;
-};
-
-// Shared by the main thread and loader threads. Loaders run without the lock held, since they load
-// the resources they depend on (a material its texture).
-struct ResourceState {
-    std::mutex mutex;
-    fs::path root;
-    fs::path canonicalRoot;
-    std::shared_ptr<const ContentFileSystem> fileSystem = std::make_shared<DesktopContentFileSystem>();
-    std::map<std::type_index, RegisteredLoader> loaders;
-    std::map<std::pair<std::type_index, std::string>, std::any> cache;
-
-    static ResourceState& Get() {
-        static ResourceState state;
-        return state;
-    }
-};
+// Bytes the content file system read on this thread: they stand for the size of what a loader made
+// when its type cannot tell.
+thread_local std::size_t t_BytesRead = 0;
 
 bool IsAbsoluteResourcePath(std::string_view path) {
     if (!path.empty() && (path[0] == '/' || path[0] == '\\')) return true;
@@ -78,9 +62,62 @@ void LogFailure(std::string_view path, const std::string& reason) {
 
 }  // namespace
 
+// Shared by the main thread and loader threads. Loaders run without the lock held, since they load
+// the resources they depend on (a material its texture).
+struct Resources::State {
+    struct RegisteredLoader {
+        std::vector<std::string> extensions;
+        ErasedLoader load;
+    };
+    struct CachedObject {
+        std::shared_ptr<void> object;
+        std::size_t bytes = 0;
+        uint64_t lastUse = 0;
+        bool pinned = false;  // put, not loaded: it cannot be loaded again
+        // Nothing outside the cache holds it.
+        bool unused() const { return !pinned && object.use_count() == 1; }
+    };
+
+    std::mutex mutex;
+    fs::path root;
+    fs::path canonicalRoot;
+    std::shared_ptr<const ContentFileSystem> fileSystem = std::make_shared<DesktopContentFileSystem>();
+    std::map<std::type_index, RegisteredLoader> loaders;
+    std::map<std::pair<std::type_index, std::string>, CachedObject> cache;
+    uint64_t uses = 0;
+
+    static State& Get() {
+        static State state;
+        return state;
+    }
+
+    // Lets the least recently used of the objects nobody else holds go, down to the budget. They are
+    // handed back to be destroyed once the lock is released (what they hold may go back to the cache).
+    std::vector<std::shared_ptr<void>> Trim() {
+        std::vector<decltype(cache)::iterator> unused;
+        std::size_t bytes = 0;
+        for (auto it = cache.begin(); it != cache.end(); ++it)
+            if (it->second.unused()) {
+                unused.push_back(it);
+                bytes += it->second.bytes;
+            }
+        std::vector<std::shared_ptr<void>> gone;
+        if (bytes <= kUnusedBudgetBytes) return gone;
+        std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+        for (auto it : unused) {
+            if (bytes <= kUnusedBudgetBytes) break;
+            bytes -= it->second.bytes;
+            gone.push_back(std::move(it->second.object));
+            cache.erase(it);
+        }
+        return gone;
+    }
+};
+
+
 // An empty root unsets it: every path then fails to resolve.
 void Resources::SetRoot(const std::filesystem::path& root) {
-    ResourceState& state = ResourceState::Get();
+    State& state = State::Get();
     std::lock_guard lock(state.mutex);
     state.root = root;
     state.canonicalRoot = root.empty() ? fs::path() : state.fileSystem->Root(root);
@@ -88,7 +125,7 @@ void Resources::SetRoot(const std::filesystem::path& root) {
 }
 
 void Resources::SetFileSystem(std::shared_ptr<const ContentFileSystem> fileSystem) {
-    ResourceState& state = ResourceState::Get();
+    State& state = State::Get();
     std::lock_guard lock(state.mutex);
     state.fileSystem = std::move(fileSystem);
     state.canonicalRoot = state.root.empty() ? fs::path() : state.fileSystem->Root(state.root);
@@ -98,14 +135,16 @@ void Resources::SetFileSystem(std::shared_ptr<const ContentFileSystem> fileSyste
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file, std::string& error) {
     std::shared_ptr<const ContentFileSystem> fileSystem;
     {
-        ResourceState& state = ResourceState::Get();
+        State& state = State::Get();
         std::lock_guard lock(state.mutex);
         fileSystem = state.fileSystem;
     }
-    return fileSystem->Read(file, error);
+    std::optional<std::string> text = fileSystem->Read(file, error);
+    if (text) t_BytesRead += text->size();
+    return text;
 }
 
-const std::filesystem::path& Resources::Root() { return ResourceState::Get().root; }
+const std::filesystem::path& Resources::Root() { return State::Get().root; }
 
 std::string Resources::Normalize(std::string_view path) {
     std::string normalized;
@@ -145,7 +184,7 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
     fs::path canonicalRoot;
     std::shared_ptr<const ContentFileSystem> fileSystem;
     {
-        ResourceState& state = ResourceState::Get();
+        State& state = State::Get();
         std::lock_guard lock(state.mutex);
         canonicalRoot = state.canonicalRoot;
         fileSystem = state.fileSystem;
@@ -185,24 +224,29 @@ std::optional<std::string> Resources::LoadText(std::string_view path, std::strin
 }
 
 void Resources::ClearCache() {
-    ResourceState& state = ResourceState::Get();
+    State& state = State::Get();
+    decltype(state.cache) gone;
     std::lock_guard lock(state.mutex);
-    state.cache.clear();
+    gone.swap(state.cache);
 }
 
 void Resources::RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader) {
-    ResourceState& state = ResourceState::Get();
+    State& state = State::Get();
     std::lock_guard lock(state.mutex);
-    state.loaders.insert_or_assign(type, RegisteredLoader{std::move(extensions), std::move(loader)});
+    state.loaders.insert_or_assign(type, State::RegisteredLoader{std::move(extensions), std::move(loader)});
 }
 
-std::any Resources::LoadErased(std::type_index type, std::string_view path, std::string* error, FailureLog log) {
-    ResourceState& state = ResourceState::Get();
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path, std::string* error,
+                                            FailureLog log) {
+    State& state = State::Get();
     const std::string key = Normalize(path);
-    RegisteredLoader loader;
+    State::RegisteredLoader loader;
     {
         std::lock_guard lock(state.mutex);
-        if (auto cached = state.cache.find({type, key}); cached != state.cache.end()) return cached->second;
+        if (auto cached = state.cache.find({type, key}); cached != state.cache.end()) {
+            cached->second.lastUse = ++state.uses;
+            return cached->second.object;
+        }
         auto registered = state.loaders.find(type);
         if (registered == state.loaders.end()) {
             const std::string reason = std::string("no loader is registered for ") + type.name();
@@ -214,17 +258,30 @@ std::any Resources::LoadErased(std::type_index type, std::string_view path, std:
     }
     std::string reason;
     const auto file = Resolve(path, loader.extensions, &reason);
-    std::any object;
+    Loaded loaded;
     if (file) {
+        // The files this loader reads itself: what nested loads read counts for their own objects.
+        const std::size_t readBefore = t_BytesRead;
         try {
-            object = loader.load(*file, key, reason);
+            loaded = loader.load(*file, key, reason);
         } catch (const std::exception& e) {
-            object.reset();
+            loaded = {};
             reason = e.what();
         }
-        if (object.has_value()) {
-            std::lock_guard lock(state.mutex);
-            return state.cache.try_emplace({type, key}, std::move(object)).first->second;
+        const std::size_t read = t_BytesRead - readBefore;
+        t_BytesRead = readBefore;
+        if (loaded.object) {
+            std::shared_ptr<void> object;
+            std::vector<std::shared_ptr<void>> gone;
+            {
+                std::lock_guard lock(state.mutex);
+                auto [it, added] = state.cache.try_emplace({type, key});
+                if (added) it->second = {std::move(loaded.object), loaded.bytes ? loaded.bytes : read, 0, false};
+                it->second.lastUse = ++state.uses;
+                object = it->second.object;
+                gone = state.Trim();
+            }
+            return object;
         }
         if (reason.empty()) reason = "the loader failed without a reason";
     }
@@ -234,15 +291,33 @@ std::any Resources::LoadErased(std::type_index type, std::string_view path, std:
 }
 
 bool Resources::UnloadErased(std::type_index type, std::string_view path) {
-    ResourceState& state = ResourceState::Get();
+    State& state = State::Get();
+    std::shared_ptr<void> gone;
     std::lock_guard lock(state.mutex);
-    return state.cache.erase({type, Normalize(path)}) > 0;
+    const auto it = state.cache.find({type, Normalize(path)});
+    if (it == state.cache.end()) return false;
+    gone = std::move(it->second.object);
+    state.cache.erase(it);
+    return true;
 }
 
-void Resources::PutErased(std::type_index type, std::string_view path, std::any object) {
-    ResourceState& state = ResourceState::Get();
+void Resources::PutErased(std::type_index type, std::string_view path, std::shared_ptr<void> object) {
+    State& state = State::Get();
     std::lock_guard lock(state.mutex);
-    state.cache.insert_or_assign({type, Normalize(path)}, std::move(object));
+    state.cache.insert_or_assign({type, Normalize(path)}, State::CachedObject{std::move(object), 0, ++state.uses, true});
+}
+
+Resources::CacheUse Resources::cacheUse() {
+    State& state = State::Get();
+    std::lock_guard lock(state.mutex);
+    CacheUse use;
+    use.objects = state.cache.size();
+    for (const auto& [key, cached] : state.cache)
+        if (cached.unused()) {
+            ++use.unusedObjects;
+            use.unusedBytes += cached.bytes;
+        }
+    return use;
 }
 
 }  // namespace nf

@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -20,8 +20,15 @@ class ContentFileSystem;
 // symlinks that lead outside are refused with an error. A backslash counts as a separator.
 // Typed loaders (templates, textures, clips, meshes...) register themselves with the extensions they
 // accept; loaded objects are cached by type and normalized path.
+//
+// The cache keeps every object something outside it still holds. Of the objects only the cache holds,
+// it keeps the most recently used up to kUnusedBudgetBytes (an object's size is its memoryBytes() when
+// its type has one, else the bytes of the files its loader read), so what every screen uses stays while
+// a screen that is gone lets its assets go. Objects put with Put are always kept.
 class Resources {
 public:
+    static constexpr std::size_t kUnusedBudgetBytes = 6u << 20;
+
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
     // Where the content is read from: the local file system unless another is set (the root is kept).
@@ -47,10 +54,12 @@ public:
     template <class T>
     static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader) {
         RegisterErased(std::type_index(typeid(T)), std::move(extensions),
-                       [loader](const std::filesystem::path& f, const std::string& p, std::string& e) -> std::any {
+                       [loader](const std::filesystem::path& f, const std::string& p, std::string& e) -> Loaded {
                            std::shared_ptr<T> object = loader(f, p, e);
                            if (!object) return {};  // failed: `e` says why
-                           return object;
+                           std::size_t bytes = 0;
+                           if constexpr (requires(const T& t) { t.memoryBytes(); }) bytes = object->memoryBytes();
+                           return {std::move(object), bytes};
                        });
     }
     // Null (and the error logged as "Resources: <path>: <reason>") when it cannot be loaded.
@@ -71,24 +80,37 @@ public:
     // Puts an object in the cache under a path (generated or test resources).
     template <class T>
     static void Put(std::string_view path, std::shared_ptr<T> object) {
-        PutErased(std::type_index(typeid(T)), path, std::any(std::move(object)));
+        PutErased(std::type_index(typeid(T)), path, std::const_pointer_cast<std::remove_const_t<T>>(std::move(object)));
     }
     static void ClearCache();
 
+    // What the cache holds: every object, and the estimated bytes of those only the cache holds.
+    struct CacheUse {
+        std::size_t objects = 0;
+        std::size_t unusedObjects = 0;
+        std::size_t unusedBytes = 0;
+    };
+    static CacheUse cacheUse();
+
 private:
     enum class FailureLog { Write, Skip };
-    using ErasedLoader =
-        std::function<std::any(const std::filesystem::path&, const std::string&, std::string&)>;
+    // A loaded object and its size in memory (0: unknown, the files read stand for it).
+    struct Loaded {
+        std::shared_ptr<void> object;
+        std::size_t bytes = 0;
+    };
+    using ErasedLoader = std::function<Loaded(const std::filesystem::path&, const std::string&, std::string&)>;
+    struct State;
     template <class T>
     static std::shared_ptr<T> LoadTyped(std::string_view path, std::string* error, FailureLog log) {
-        std::any a = LoadErased(std::type_index(typeid(T)), path, error, log);
-        if (!a.has_value()) return nullptr;
-        return std::any_cast<std::shared_ptr<T>>(a);
+        // The cache holds each object under its own type's key.
+        return std::static_pointer_cast<T>(LoadErased(std::type_index(typeid(T)), path, error, log));
     }
     static void RegisterErased(std::type_index type, std::vector<std::string> extensions, ErasedLoader loader);
-    static std::any LoadErased(std::type_index type, std::string_view path, std::string* error, FailureLog log);
+    static std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path, std::string* error,
+                                            FailureLog log);
     static bool UnloadErased(std::type_index type, std::string_view path);
-    static void PutErased(std::type_index type, std::string_view path, std::any object);
+    static void PutErased(std::type_index type, std::string_view path, std::shared_ptr<void> object);
 };
 
 }  // namespace nf

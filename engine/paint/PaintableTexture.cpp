@@ -39,6 +39,18 @@ void AlphaBlend(Color32& dst, const Color& color, float a) {
     dst.a = ToByte(dst.a + (255.0f - dst.a) * a);
 }
 
+// Whether every point of the tile's box, under the linear map plus `shift`, is within the squared
+// distance `reach2` of the origin (the farthest point of a box is one of its corners).
+bool WithinBall(const SurfaceMap::Tile& tile, const glm::mat3& linear, const Vector3& shift, float reach2) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local((corner & 1) ? tile.max.x : tile.min.x, (corner & 2) ? tile.max.y : tile.min.y,
+                            (corner & 4) ? tile.max.z : tile.min.z);
+        const Vector3 d = linear * local + shift;
+        if (glm::dot(d, d) > reach2) return false;
+    }
+    return true;
+}
+
 bool Overlaps(const Vector3& aMin, const Vector3& aMax, const Vector3& bMin, const Vector3& bMax) {
     return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y && aMin.z <= bMax.z &&
            aMax.z >= bMin.z;
@@ -174,6 +186,15 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         const Vector3 nearest = glm::clamp(s.localCentre, tile.min, tile.max);
         return !similar || glm::dot(nearest - s.localCentre, nearest - s.localCentre) <= s.localReach * s.localReach;
     };
+    // The spent tiles are known while nothing but this layer's own painting changed the pixels.
+    if (m_SpentMap != map || m_SpentVersion != m_Current->version() || m_SpentTiles.size() != map->tiles().size()) {
+        m_SpentTiles.assign(map->tiles().size(), 0);
+        m_SpentMap = map;
+    }
+    // A stroke that only takes alpha away leaves spent tiles spent: its erasers need not visit them.
+    const bool onlyErasers = std::all_of(brushes.begin(), brushes.end(), [](const PaintBrush& b) {
+        return b.blend == PaintBlend::LowerAlpha && b.shape != PaintBrush::Shape::Decal && b.color.a >= 0;
+    });
     // Every (tile, stamp) pair that may meet, tile by tile and in stroke order within a tile: each texel
     // lies in one tile, so it sees the stamps in the order they were given.
     m_Stamps.clear();
@@ -193,7 +214,8 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         m_Stamps.push_back(stamp);
         map->grid().ForEachNear(stamp.lo, stamp.hi, [&](uint32_t tile) {
             // Unbuilt tiles have wider bounds; tested again once built.
-            if (reaches(map->tiles()[tile], stamp)) m_Visits.push_back(static_cast<uint64_t>(tile) << 32 | index);
+            if (!(onlyErasers && m_SpentTiles[tile]) && reaches(map->tiles()[tile], stamp))
+                m_Visits.push_back(static_cast<uint64_t>(tile) << 32 | index);
         });
     }
     std::sort(m_Visits.begin(), m_Visits.end());
@@ -203,23 +225,51 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
     constexpr int kTileTexels = SurfaceMap::kTileSize * SurfaceMap::kTileSize;
     float spread2[kTileTexels];  // squared distance the brush measures; above r2 when out of reach
     // Lowering alpha by a and then by b, clamped at 0 each time, is lowering it by a + b once: a run of
-    // such stamps on one tile sums its amounts here and applies them together.
+    // such stamps on one tile sums its amounts here and applies them together. A stamp lowers a texel
+    // (and counts it as changed) while its alpha at the run's start is above what the run took so far.
     int lowering[kTileTexels];
+    int amounts[kTileTexels];  // of one stamp
+    int startAlpha[kTileTexels];
     uint64_t loweringTile = std::numeric_limits<uint64_t>::max();  // the tile of the pending run, if any
+    bool loweringClears = false;  // a stamp of the run clears every texel of the tile
+    bool loweringSpent = false;   // no texel of the tile had alpha left at the run's start
     Color32* loweringPixels = nullptr;
     const uint8_t* loweringOffsets = nullptr;
     std::size_t loweringCount = 0;
     auto texelOf = [w](Color32* tilePixels, const uint8_t* offsets, std::size_t k) -> Color32& {
         return tilePixels[static_cast<std::size_t>(offsets[k] / SurfaceMap::kTileSize) * w + offsets[k] % SurfaceMap::kTileSize];
     };
+    auto startLowering = [&](uint64_t tile, Color32* tilePixels, const uint8_t* offsets, std::size_t count) {
+        loweringTile = tile;
+        loweringPixels = tilePixels;
+        loweringOffsets = offsets;
+        loweringCount = count;
+        loweringClears = false;
+        loweringSpent = m_SpentTiles[tile] != 0;
+        if (loweringSpent) return;
+        std::fill_n(lowering, count, 0);
+        int any = 0;
+        for (std::size_t k = 0; k < count; ++k) any |= startAlpha[k] = texelOf(tilePixels, offsets, k).a;
+        loweringSpent = any == 0;
+        m_SpentTiles[tile] = loweringSpent;
+    };
     auto applyLowering = [&] {
         if (loweringTile == std::numeric_limits<uint64_t>::max()) return;
-        for (std::size_t k = 0; k < loweringCount; ++k)
-            if (lowering[k]) {
-                Color32& dst = texelOf(loweringPixels, loweringOffsets, k);
-                const int lowered = dst.a - lowering[k];
-                dst.a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
+        if (loweringSpent) {
+        } else if (loweringClears) {
+            for (std::size_t k = 0; k < loweringCount; ++k)
+                if (startAlpha[k]) texelOf(loweringPixels, loweringOffsets, k).a = 0;
+            m_SpentTiles[loweringTile] = 1;
+        } else {
+            int left = 0;
+            for (std::size_t k = 0; k < loweringCount; ++k) {
+                const int lowered = startAlpha[k] - lowering[k];
+                left |= lowered > 0 ? lowered : 0;
+                if (lowering[k] && startAlpha[k])
+                    texelOf(loweringPixels, loweringOffsets, k).a = static_cast<uint8_t>(lowered < 0 ? 0 : lowered);
             }
+            m_SpentTiles[loweringTile] = left == 0;
+        }
         loweringTile = std::numeric_limits<uint64_t>::max();
     };
     int changed = 0;
@@ -244,6 +294,33 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
         const Vector3 ax = linear[0] * tile.step.x, ay = linear[1] * tile.step.y, az = linear[2] * tile.step.z;
         const uint32_t first = tile.first;
         const std::size_t count = tile.count;
+        // Everything the texel loops read is held in locals: their byte stores could alias any member.
+        Color32* const tilePixels = px.data() + static_cast<std::size_t>(tile.y0) * w + tile.x0;
+        const uint8_t* const offsets = map->offsets() + first;
+        const float opacity = brush.opacity, alpha = brush.color.a;
+        const bool lowers = brush.blend == PaintBlend::LowerAlpha && !decal && alpha >= 0;
+        if (lowers) {
+            if (loweringTile != visit >> 32) startLowering(visit >> 32, tilePixels, offsets, count);
+            // Nothing left to lower on the tile: the stamp changes nothing there.
+            if (loweringSpent || loweringClears) continue;
+            // A tile wholly within the brush's core, where strength is `opacity` (less a margin for the
+            // rounding of texel positions), takes the same amount at every texel: none is measured.
+            const float core = r * hardness - (1e-3f * r + 1e-5f * (1 + std::max({std::abs(c.x), std::abs(c.y), std::abs(c.z)})));
+            if (core > 0 && WithinBall(tile, linear, offset - c, core * core)) {
+                const float lowered = opacity * alpha;
+                const int amount = opacity > 0 ? static_cast<int>((lowered < 2.0f ? lowered : 2.0f) * 255.0f + 0.5f) : 0;
+                if (amount <= 0) continue;
+                int reached = 0;
+                for (std::size_t k = 0; k < count; ++k) {
+                    reached += startAlpha[k] > lowering[k];
+                    lowering[k] += amount;
+                }
+                loweringClears = amount >= 255;
+                changed += reached;
+                if (reached) m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
+                continue;
+            }
+        }
         const uint16_t *tx = map->quantized(0) + first, *ty = map->quantized(1) + first, *tz = map->quantized(2) + first;
         auto measure = [&, nx = n.x, ny = n.y, nz = n.z, depth2 = depth * depth, outside = r2 + 1](auto isDecal) {
             for (std::size_t k = 0; k < count; ++k) {
@@ -266,20 +343,8 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
             measure(std::true_type{});
         else
             measure(std::false_type{});
-        // Everything the texel loops read is held in locals: their byte stores could alias any member.
-        Color32* const tilePixels = px.data() + static_cast<std::size_t>(tile.y0) * w + tile.x0;
-        const uint8_t* const offsets = map->offsets() + first;
-        const float opacity = brush.opacity, alpha = brush.color.a;
-        if (brush.blend == PaintBlend::LowerAlpha && !decal && alpha >= 0) {
-            if (loweringTile != visit >> 32) {
-                loweringTile = visit >> 32;
-                loweringPixels = tilePixels;
-                loweringOffsets = offsets;
-                loweringCount = count;
-                std::fill_n(lowering, count, 0);
-            }
-            // Branch-free, so it vectorises; a is capped at 2, as any amount of 255 or more clears a texel.
-            int reached = 0;
+        if (lowers) {
+            // Branch-free, so they vectorise; a is capped at 2, as any amount of 255 or more clears a texel.
             for (std::size_t k = 0; k < count; ++k) {
                 const float falloff = (1 - std::sqrt(spread2[k]) * inverseRadius) * fade;
                 const float strength = falloff < opacity ? falloff : opacity;
@@ -287,10 +352,15 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
                 const float capped = lowered < 2.0f ? lowered : 2.0f;
                 const bool paints = (spread2[k] <= r2) & (strength > 0);
                 const float a = paints ? capped : 0.0f;
-                lowering[k] += static_cast<int>(a * 255.0f + 0.5f);
-                reached += paints;
+                amounts[k] = static_cast<int>(a * 255.0f + 0.5f);
+            }
+            int reached = 0;
+            for (std::size_t k = 0; k < count; ++k) {
+                reached += (amounts[k] > 0) & (startAlpha[k] > lowering[k]);
+                lowering[k] += amounts[k];
             }
             changed += reached;
+            if (reached) m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
             continue;
         }
         applyLowering();
@@ -304,13 +374,18 @@ int PaintableTexture::PaintStroke(std::span<const PaintBrush> brushes) {
                 ++changed;
             }
         };
+        const int changedBefore = changed;
         if (brush.blend == PaintBlend::LowerAlpha)
             paint([alpha](Color32& dst, float strength) { LowerAlpha(dst, strength * alpha); });
         else
             paint([color = brush.color](Color32& dst, float strength) { AlphaBlend(dst, color, strength * color.a); });
+        if (changed != changedBefore) {
+            m_Current->MarkChanged(TexelRect{tile.x0, tile.y0, SurfaceMap::kTileSize, SurfaceMap::kTileSize});
+            if (brush.blend != PaintBlend::LowerAlpha) m_SpentTiles[visit >> 32] = 0;
+        }
     }
     applyLowering();
-    if (changed) m_Current->MarkChanged();
+    m_SpentVersion = m_Current->version();
     return changed;
 }
 

@@ -62,7 +62,8 @@ public:
     // it is activated); returns how many it built.
     std::size_t BuildSurfaceAhead(std::size_t maxTiles);
 
-    // Paints one stamp (activating first when needed); returns how many texels it changed.
+    // Paints one stamp (activating first when needed); returns how many texels it changed (a blend: the
+    // texels it painted; lowering alpha: the texels it took alpha from).
     int Paint(const PaintBrush& brush);
     // Paints stamps in order (the dabs of a stroke) in one pass over the tiles they reach, every texel
     // ending as if they were painted one by one; returns the sum of what each changed.
@@ -89,6 +90,11 @@ private:
     // Storage kept from one paint to the next.
     std::vector<Stamp> m_Stamps;
     std::vector<uint64_t> m_Visits;  // tile << 32 | stamp
+    // Per tile of m_Map: every texel's alpha is 0, as this layer last painted it (version
+    // m_SpentVersion), so lowering alpha there changes nothing and needs no look at its texels.
+    std::vector<uint8_t> m_SpentTiles;
+    const SurfaceMap* m_SpentMap = nullptr;
+    uint64_t m_SpentVersion = 0;
     std::vector<Ref<Component>> m_Handlers;
 };
 

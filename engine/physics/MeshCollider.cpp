@@ -33,67 +33,109 @@ std::shared_ptr<Mesh> MeshCollider::activeMesh() const {
     return filter ? filter->sharedMesh() : nullptr;
 }
 
-const MeshCollider::Cache& MeshCollider::WorldTriangles() const {
-    std::shared_ptr<Mesh> mesh = activeMesh();
-    uint64_t id = mesh ? mesh->id() : 0, version = mesh ? mesh->version() : 0;
-    uint64_t tv = transform().version();
-    if (m_Cache.meshId == id && m_Cache.meshVersion == version && m_Cache.transformVersion == tv) return m_Cache;
-    m_Cache = Cache{id, version, tv, {}, {}, {}, Bounds(transform().position(), Vector3(0))};
-    if (!mesh) return m_Cache;
-    const Matrix4& m = transform().localToWorldMatrix();
+namespace {
+Vector3 TransformPoint(const Matrix4& m, const Vector3& p) { return Vector3(m * Vector4(p, 1)); }
+
+void Encapsulate(Bounds& bounds, bool& first, const Vector3& p) {
+    if (first) {
+        bounds = Bounds(p, Vector3(0));
+        first = false;
+    }
+    bounds.Encapsulate(p);
+}
+}  // namespace
+
+const MeshCollider::LocalCache& MeshCollider::LocalTriangles() const {
+    const std::shared_ptr<Mesh> mesh = activeMesh();
+    const uint64_t id = mesh ? mesh->id() : 0, version = mesh ? mesh->version() : 0;
+    if (m_Local.built && m_Local.meshId == id && m_Local.meshVersion == version) return m_Local;
+    m_Local = LocalCache{id, version, true, {}, {}, {}, Bounds(Vector3(0), Vector3(0))};
+    if (!mesh) return m_Local;
     const auto& verts = mesh->vertices();
-    std::vector<Vector3> world(verts.size());
-    for (std::size_t i = 0; i < verts.size(); ++i) world[i] = Vector3(m * Vector4(verts[i], 1));
-    std::vector<uint32_t> idx = mesh->GetTriangles();
+    const std::vector<uint32_t> idx = mesh->GetTriangles();
     bool first = true;
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
-        uint32_t a = idx[t], b = idx[t + 1], c = idx[t + 2];
-        if (a >= world.size() || b >= world.size() || c >= world.size()) continue;
-        m_Cache.triangles.push_back({world[a], world[b], world[c]});
-        m_Cache.corners.insert(m_Cache.corners.end(), {a, b, c});
-        m_Cache.meshTriangle.push_back(static_cast<int>(t / 3));
-        for (uint32_t k : {a, b, c}) {
-            if (first) {
-                m_Cache.bounds = Bounds(world[k], Vector3(0));
-                first = false;
-            }
-            m_Cache.bounds.Encapsulate(world[k]);
-        }
+        const uint32_t a = idx[t], b = idx[t + 1], c = idx[t + 2];
+        if (a >= verts.size() || b >= verts.size() || c >= verts.size()) continue;
+        m_Local.triangles.push_back({verts[a], verts[b], verts[c]});
+        m_Local.corners.insert(m_Local.corners.end(), {a, b, c});
+        m_Local.meshTriangle.push_back(static_cast<int>(t / 3));
+        for (uint32_t k : {a, b, c}) Encapsulate(m_Local.bounds, first, verts[k]);
     }
-    return m_Cache;
+    return m_Local;
+}
+
+const MeshCollider::WorldCache& MeshCollider::WorldTriangles() const {
+    const LocalCache& local = LocalTriangles();
+    const uint64_t tv = transform().version();
+    if (m_World.built && m_World.meshId == local.meshId && m_World.meshVersion == local.meshVersion &&
+        m_World.transformVersion == tv)
+        return m_World;
+    m_World.meshId = local.meshId;
+    m_World.meshVersion = local.meshVersion;
+    m_World.transformVersion = tv;
+    m_World.built = true;
+    m_World.bounds = Bounds(transform().position(), Vector3(0));
+    m_World.triangles.resize(local.triangles.size());
+    const Matrix4& m = transform().localToWorldMatrix();
+    bool first = true;
+    for (std::size_t i = 0; i < local.triangles.size(); ++i) {
+        const Triangle& t = local.triangles[i];
+        Triangle& w = m_World.triangles[i];
+        w = {TransformPoint(m, t.a), TransformPoint(m, t.b), TransformPoint(m, t.c)};
+        for (const Vector3& p : {w.a, w.b, w.c}) Encapsulate(m_World.bounds, first, p);
+    }
+    return m_World;
 }
 
 std::optional<RaycastHit> MeshCollider::Raycast(const Ray& ray, float maxDistance) const {
-    const Cache& cache = WorldTriangles();
-    auto boxHit = cache.bounds.IntersectRay(ray);
+    const LocalCache& local = LocalTriangles();
+    if (local.triangles.empty()) return std::nullopt;
+    const Matrix4& toWorld = transform().localToWorldMatrix();
+    const Matrix4 toLocal = glm::inverse(toWorld);
+    // The ray in the mesh's space, its direction left unnormalised: a distance along it is the same
+    // distance along the world ray.
+    Ray localRay;
+    localRay.origin = TransformPoint(toLocal, ray.origin);
+    localRay.direction = Vector3(toLocal * Vector4(ray.direction, 0));
+    auto boxHit = local.bounds.IntersectRay(localRay);
     if (!boxHit || *boxHit > maxDistance) return std::nullopt;
+    // A mirroring transform turns the triangles' winding, so their front side with it.
+    const float facing = glm::determinant(glm::mat3(toWorld)) < 0 ? -1.0f : 1.0f;
     float best = maxDistance;
-    std::optional<RaycastHit> result;
-    for (std::size_t i = 0; i < cache.triangles.size(); ++i) {
-        const Triangle& tri = cache.triangles[i];
-        Vector3 n = tri.Normal();
-        if (glm::dot(n, ray.direction) >= 0) continue;  // back face or edge-on
-        auto h = Geometry::RayTriangle(ray, tri, best);
+    std::optional<Geometry::TriangleHit> nearest;
+    std::size_t nearestIndex = 0;
+    for (std::size_t i = 0; i < local.triangles.size(); ++i) {
+        const Triangle& tri = local.triangles[i];
+        if (facing * glm::dot(glm::cross(tri.b - tri.a, tri.c - tri.a), localRay.direction) >= 0) continue;
+        auto h = Geometry::RayTriangle(localRay, tri, best);
         if (!h) continue;
         best = h->distance;
-        RaycastHit hit;
-        hit.distance = h->distance;
-        hit.point = ray.GetPoint(h->distance);
-        hit.normal = n;
-        hit.collider = const_cast<MeshCollider*>(this);
-        hit.triangleIndex = cache.meshTriangle[i];
-        result = hit;
-        if (auto mesh = activeMesh(); mesh && mesh->uv().size() == mesh->vertices().size()) {
-            const auto& uv = mesh->uv();
-            Vector2 ua = uv[cache.corners[i * 3]], ub = uv[cache.corners[i * 3 + 1]], uc = uv[cache.corners[i * 3 + 2]];
-            result->textureCoord = ua * (1 - h->u - h->v) + ub * h->u + uc * h->v;
-        }
+        nearest = h;
+        nearestIndex = i;
     }
-    return result;
+    if (!nearest) return std::nullopt;
+    // The hit is measured again on the triangle in world space, as contacts see it.
+    const Triangle& tri = local.triangles[nearestIndex];
+    const Triangle world{TransformPoint(toWorld, tri.a), TransformPoint(toWorld, tri.b), TransformPoint(toWorld, tri.c)};
+    const Geometry::TriangleHit h = Geometry::RayTriangle(ray, world, maxDistance).value_or(*nearest);
+    RaycastHit hit;
+    hit.distance = h.distance;
+    hit.point = ray.GetPoint(h.distance);
+    hit.normal = world.Normal();
+    hit.collider = const_cast<MeshCollider*>(this);
+    hit.triangleIndex = local.meshTriangle[nearestIndex];
+    if (auto mesh = activeMesh(); mesh && mesh->uv().size() == mesh->vertices().size()) {
+        const auto& uv = mesh->uv();
+        const Vector2 ua = uv[local.corners[nearestIndex * 3]], ub = uv[local.corners[nearestIndex * 3 + 1]],
+                      uc = uv[local.corners[nearestIndex * 3 + 2]];
+        hit.textureCoord = ua * (1 - h.u - h.v) + ub * h.u + uc * h.v;
+    }
+    return hit;
 }
 
 ColliderShape MeshCollider::shape() const {
-    const Cache& cache = WorldTriangles();
+    const WorldCache& cache = WorldTriangles();
     ColliderShape s;
     s.kind = ColliderShape::Kind::Triangles;
     s.triangles = &cache.triangles;
@@ -102,7 +144,7 @@ ColliderShape MeshCollider::shape() const {
 }
 
 Vector3 MeshCollider::ClosestPoint(const Vector3& point) const {
-    const Cache& cache = WorldTriangles();
+    const WorldCache& cache = WorldTriangles();
     Vector3 best = transform().position();
     float bestD = std::numeric_limits<float>::infinity();
     for (const Triangle& t : cache.triangles) {

@@ -29,19 +29,31 @@ public:
     Vector3 ClosestPoint(const Vector3& point) const override;
 
 private:
-    // World-space triangles, rebuilt when the mesh or the transform changes.
-    struct Cache {
-        uint64_t meshId = 0, meshVersion = 0, transformVersion = 0;
+    // The mesh's triangles in its own space, rebuilt when the mesh changes: rays are cast in that space,
+    // so a moving object is hit without building anything.
+    struct LocalCache {
+        uint64_t meshId = 0, meshVersion = 0;
+        bool built = false;
         std::vector<Triangle> triangles;
         std::vector<uint32_t> corners;  // mesh vertex indices, three per triangle
         std::vector<int> meshTriangle;  // index among the mesh's triangles
         Bounds bounds;
     };
-    const Cache& WorldTriangles() const;
+    // The same triangles in world space for contacts, rebuilt in place when the mesh or the transform
+    // changes.
+    struct WorldCache {
+        uint64_t meshId = 0, meshVersion = 0, transformVersion = 0;
+        bool built = false;
+        std::vector<Triangle> triangles;
+        Bounds bounds;
+    };
+    const LocalCache& LocalTriangles() const;
+    const WorldCache& WorldTriangles() const;
 
     AssetPath m_MeshPath;
     std::shared_ptr<Mesh> m_Mesh;
-    mutable Cache m_Cache;
+    mutable LocalCache m_Local;
+    mutable WorldCache m_World;
 };
 
 }  // namespace nf

@@ -14,8 +14,22 @@ namespace nf {
 
 namespace {
 
-// The JSON pointer of the first value nested deeper than `limit` levels (the document itself is level
-// 1), found without recursion; nullopt when there is none.
+// Whether a value is nested deeper than `limit` levels (the document itself is level 1), found without
+// recursion and without naming the values on the way.
+bool NestedBeyond(const TemplateJson& document, std::size_t limit) {
+    std::vector<std::pair<const TemplateJson*, std::size_t>> open{{&document, 1}};
+    while (!open.empty()) {
+        const auto [value, depth] = open.back();
+        open.pop_back();
+        if (depth > limit) return true;
+        if (value->is_structured())
+            for (const TemplateJson& child : *value) open.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+// The JSON pointer of the first value nested deeper than `limit` levels, found without recursion;
+// nullopt when there is none.
 std::optional<std::string> FirstBeyondDepth(const TemplateJson& document, std::size_t limit) {
     struct Open {
         const TemplateJson* value;
@@ -77,7 +91,8 @@ bool TemplateParser::FailWith(const std::string& located) {
 }
 
 TemplateResult<std::shared_ptr<Template>> TemplateParser::Parse(const TemplateJson& document) {
-    if (const std::optional<std::string> deep = FirstBeyondDepth(document, kMaxDepth)) {
+    if (const std::optional<std::string> deep =
+            NestedBeyond(document, kMaxDepth) ? FirstBeyondDepth(document, kMaxDepth) : std::nullopt) {
         Fail(*deep, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return TemplateError{m_Error};
     }

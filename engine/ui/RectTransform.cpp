@@ -211,10 +211,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::SyncAncestors() const {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* r = const_cast<RectTransform*>(this); r; r = r->parentRect()) chain.push_back(r);
     if (Canvas* c = canvas()) c->Place();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncTransform();
+    SyncFromRoot();
+}
+
+void RectTransform::SyncFromRoot() const {
+    if (const RectTransform* parent = parentRect()) parent->SyncFromRoot();
+    const_cast<RectTransform*>(this)->SyncTransform();
 }
 
 Affine2D RectTransform::canvasFromLocal() const {

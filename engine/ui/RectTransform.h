@@ -87,6 +87,8 @@ private:
     // Where anchoredPosition is measured from, in the parent's local space.
     Vector2 AnchorReference() const;
     void SyncAncestors() const;
+    // Syncs the ancestors' rects from the topmost down, then this one's.
+    void SyncFromRoot() const;
     void ApplyToTransform();
 
     Vector2 m_AnchorMin{0.5f, 0.5f};

@@ -25,12 +25,19 @@ void UiSnapshot::Capture(const World& world) {
     }
 }
 
-bool UiSnapshot::ScreenToLocal(const UiElement& e, const Vector2& screen, Vector2& local) {
-    Affine2D m = e.node.canvas->screenFromCanvas() * e.node.canvasFromLocal;
-    if (std::abs(glm::determinant(m)) < 1e-12f) return false;
-    local = Apply(glm::inverse(m), screen);
+namespace {
+// The canvas point in the space of an element placed by `canvasFromLocal`: the affine map solved for
+// it directly. False for a degenerate element (a zero scale).
+bool CanvasToLocal(const Affine2D& canvasFromLocal, const Vector2& canvasPoint, Vector2& local) {
+    const float a = canvasFromLocal[0][0], b = canvasFromLocal[0][1];
+    const float c = canvasFromLocal[1][0], d = canvasFromLocal[1][1];
+    const float det = a * d - b * c;
+    if (std::abs(det) < 1e-12f) return false;
+    const Vector2 q = canvasPoint - Vector2(canvasFromLocal[2][0], canvasFromLocal[2][1]);
+    local = Vector2(d * q.x - c * q.y, a * q.y - b * q.x) / det;
     return true;
 }
+}  // namespace
 
 void UiSnapshot::CollectHits(const Vector2& screen, bool firstOnly, std::vector<const UiElement*>& hits) const {
     for (auto layer = m_Layers.rbegin(); layer != m_Layers.rend(); ++layer) {
@@ -42,7 +49,7 @@ void UiSnapshot::CollectHits(const Vector2& screen, bool firstOnly, std::vector<
             if (!e->node.object->activeInHierarchy()) continue;
             if (e->node.clipped && !e->node.clip.Contains(canvasPoint)) continue;
             Vector2 local;
-            if (!ScreenToLocal(*e, screen, local) || !e->node.rect->rect().Contains(local)) continue;
+            if (!CanvasToLocal(e->node.canvasFromLocal, canvasPoint, local) || !e->node.rect->rect().Contains(local)) continue;
             hits.push_back(&*e);
             if (firstOnly) return;
         }

@@ -29,8 +29,6 @@ public:
     void Capture(const World& world);
     const std::vector<UiCanvasLayer>& layers() const { return m_Layers; }
 
-    // The screen → local map of an element; false when it is degenerate (a zero scale).
-    static bool ScreenToLocal(const UiElement& e, const Vector2& screen, Vector2& local);
     // The graphics that take touches at a screen point (raycastTarget, under canvas groups that block
     // rays, inside their masks), topmost first.
     std::vector<const UiElement*> RaycastAll(const Vector2& screen) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/CollectionController.h"
@@ -89,7 +91,7 @@ TEST_F(CollectionBrowserTest, AtTheVeryStartEveryMainCardIsLockedWithNoPartObtai
     OpenBrowser(SeriesType::Main);
     const json state = Browser();
     EXPECT_EQ(state["series"], "Main");
-    EXPECT_EQ(state["title"], CollectionController::kMainTitle);
+    EXPECT_EQ(state["titleId"], CollectionController::kMainTitle);
     EXPECT_EQ(state["completed"], "0/38 COMPLETED");
     ASSERT_EQ(state["cards"].size(), 38u);
     for (int position = 1; position <= 38; ++position) {
@@ -127,7 +129,7 @@ TEST_F(CollectionBrowserTest, TheDailyBrowserOpensTheAvailableDaysAndLabelsTheOt
     OpenBrowser(SeriesType::Daily);
     const json state = Browser();
     EXPECT_EQ(state["series"], "Daily");
-    EXPECT_EQ(state["title"], CollectionController::kDailyTitle);
+    EXPECT_EQ(state["titleId"], CollectionController::kDailyTitle);
     ASSERT_EQ(state["cards"].size(), 6u);
     for (int position = 1; position <= 6; ++position) {
         const json& card = state["cards"][static_cast<std::size_t>(position - 1)];
@@ -319,6 +321,13 @@ TEST_F(CollectionBrowserTest, OpenCardsStageTheirToyAndLockedCardsStageNothing) 
     const Vector3 other = camera.WorldToViewportPoint(done.showCollectionModel->collectionObj->transform().position());
     EXPECT_TRUE(other.x < 0 || other.x > 1 || other.z > camera.farClipPlane) << "the neighbour's toy is out of view";
 
+    // The picture has about a texel for each screen pixel the card shows it on, whatever was authored.
+    EXPECT_EQ(building.thumbnail->texture, camera.targetTexture);
+    const Rect onScreen = building.thumbnail->rectTransform()->screenRect();
+    ASSERT_GT(onScreen.width, 1);
+    EXPECT_NEAR(camera.targetTexture->width(), std::max(onScreen.width, onScreen.height), 1.0f);
+    EXPECT_EQ(camera.targetTexture->width(), camera.targetTexture->height());
+
     // Once a renderer has drawn the picture, the studio is switched off.
     EXPECT_TRUE(building.waitingForPicture());
     camera.targetTexture->MarkDrawn();
@@ -326,6 +335,35 @@ TEST_F(CollectionBrowserTest, OpenCardsStageTheirToyAndLockedCardsStageNothing) 
     EXPECT_FALSE(building.studio->activeSelf());
     EXPECT_FALSE(building.waitingForPicture());
     EXPECT_TRUE(done.waitingForPicture()) << "its picture is not drawn yet";
+}
+
+// Only cards on or near the screen stage their toys; a card scrolled into view stages its own, and a
+// drawn card keeps its picture while its toy goes.
+TEST_F(CollectionBrowserTest, CardsStageTheirToysAsTheyComeIntoViewAndLetThemGoOnceDrawn) {
+    for (int id = 1; id <= 38; ++id) Obtain(SeriesType::Main, id, 1, false);
+    OpenBrowser(SeriesType::Main);
+    const auto& cards = browser()->cards();
+    ASSERT_EQ(cards.size(), 38u);
+    const CollectionThumbnailDisplay& first = *cards.front();
+    const CollectionThumbnailDisplay& last = *cards.back();
+    EXPECT_TRUE(first.waitingForPicture());
+    EXPECT_FALSE(last.waitingForPicture());
+    EXPECT_FALSE(last.studio->activeSelf());
+    EXPECT_FALSE(last.showCollectionModel->collectionObj) << "far below the view";
+    EXPECT_FALSE(last.locked()) << "open all the same";
+
+    browser()->scrollRect->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    ASSERT_TRUE(last.waitingForPicture());
+    ASSERT_TRUE(last.showCollectionModel->collectionObj);
+    const std::shared_ptr<Texture> picture = last.thumbnail->texture;
+    ASSERT_TRUE(picture);
+    std::static_pointer_cast<RenderTexture>(picture)->MarkDrawn();
+    Frames(2);
+    EXPECT_FALSE(last.showCollectionModel->collectionObj) << "the drawn toy is gone";
+    EXPECT_FALSE(last.studio->activeSelf());
+    EXPECT_EQ(last.thumbnail->texture, picture) << "the picture stays";
+    EXPECT_FALSE(last.waitingForPicture());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +36,9 @@ public:
     // A message box saying why the game does not start, until the player closes it (nothing without a
     // display).
     static void ShowStartError(const std::string& message);
+    // The system's preferred languages, most preferred first, as tags ("de-AT", "ru"); empty when the
+    // system names none.
+    static std::vector<std::string> PreferredLanguages();
     ~DesktopFrontEnd();
     DesktopFrontEnd(const DesktopFrontEnd&) = delete;
     DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;

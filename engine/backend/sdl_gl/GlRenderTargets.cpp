@@ -15,88 +15,100 @@ constexpr GLint kWantedSamples = 4;
 GlRenderTargets::GlRenderTargets(GlTextureCache& textures) : m_Textures(textures) {}
 
 GlRenderTargets::~GlRenderTargets() {
-    for (auto& [id, t] : m_Targets) Free(id, t);
+    for (auto& [id, p] : m_Pictures) Free(id, p);
+    FreeDrawBuffers();
 }
 
-void GlRenderTargets::Free(uint64_t id, Target& t) {
+void GlRenderTargets::Free(uint64_t id, Picture& p) {
     m_Textures.ForgetDrawnTexture(id);
-    glDeleteFramebuffers(1, &t.drawFramebuffer);
-    glDeleteFramebuffers(1, &t.resolveFramebuffer);
-    glDeleteRenderbuffers(1, &t.colorBuffer);
-    glDeleteRenderbuffers(1, &t.depthBuffer);
-    glDeleteTextures(1, &t.picture);
-    t = Target{};
+    glDeleteTextures(1, &p.name);
+    p = Picture{};
 }
 
-bool GlRenderTargets::Make(Target& t, int width, int height) {
+void GlRenderTargets::FreeDrawBuffers() {
+    if (!m_Draw.framebuffer) return;
+    glDeleteFramebuffers(1, &m_Draw.framebuffer);
+    glDeleteFramebuffers(1, &m_Draw.resolveFramebuffer);
+    glDeleteRenderbuffers(1, &m_Draw.color);
+    glDeleteRenderbuffers(1, &m_Draw.depth);
+    m_Draw = DrawBuffers{};
+}
+
+bool GlRenderTargets::MakeDrawBuffers(int width, int height) {
+    FreeDrawBuffers();
     if (m_Samples < 0) {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
         m_Samples = std::clamp(most, 0, kWantedSamples);
     }
-    t.width = width;
-    t.height = height;
-    glGenTextures(1, &t.picture);
-    GlTextureCache::Upload(t.picture, width, height, nullptr, FilterMode::Bilinear, TextureWrapMode::Clamp);
-    glGenFramebuffers(1, &t.resolveFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.resolveFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.picture, 0);
-
-    glGenRenderbuffers(1, &t.colorBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.colorBuffer);
+    m_Draw.width = width;
+    m_Draw.height = height;
+    glGenRenderbuffers(1, &m_Draw.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_Draw.color);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Samples, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &t.depthBuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depthBuffer);
+    glGenRenderbuffers(1, &m_Draw.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_Draw.depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Samples, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &t.drawFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.drawFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colorBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &m_Draw.resolveFramebuffer);
+    glGenFramebuffers(1, &m_Draw.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Draw.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Draw.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_Draw.depth);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 bool GlRenderTargets::Begin(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return false;
-    Target& t = m_Targets[texture->id()];
-    if (t.drawFramebuffer && (t.width != texture->width() || t.height != texture->height())) Free(texture->id(), t);
-    if (!t.drawFramebuffer) {
-        t.texture = texture;
-        if (!Make(t, texture->width(), texture->height())) {
-            Log::Error("Renderer: no framebuffer for the render texture {} ({}x{})",
-                       texture->name, texture->width(), texture->height());
+    const int width = texture->width(), height = texture->height();
+    if (!m_Draw.framebuffer || m_Draw.width < width || m_Draw.height < height) {
+        if (!MakeDrawBuffers(std::max(width, m_Draw.width), std::max(height, m_Draw.height))) {
+            Log::Error("Renderer: no framebuffer for the render texture {} ({}x{})", texture->name, width, height);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            Free(texture->id(), t);
-            m_Targets.erase(texture->id());
+            FreeDrawBuffers();
             return false;
         }
-        m_Textures.SetDrawnTexture(texture->id(), t.picture);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, t.drawFramebuffer);
+    Picture& p = m_Pictures[texture->id()];
+    if (p.name && (p.width != width || p.height != height)) Free(texture->id(), p);
+    if (!p.name) {
+        p.texture = texture;
+        p.width = width;
+        p.height = height;
+        glGenTextures(1, &p.name);
+        GlTextureCache::Upload(p.name, width, height, nullptr, FilterMode::Bilinear, TextureWrapMode::Clamp);
+        m_Textures.SetDrawnTexture(texture->id(), p.name);
+    }
+    m_DrewThisFrame = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Draw.framebuffer);
     return true;
 }
 
 void GlRenderTargets::End(const std::shared_ptr<RenderTexture>& texture) {
-    const auto it = m_Targets.find(texture->id());
-    if (it != m_Targets.end()) {
-        const Target& t = it->second;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, t.drawFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.resolveFramebuffer);
-        glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const auto it = m_Pictures.find(texture->id());
+    if (it != m_Pictures.end() && m_Draw.framebuffer) {
+        const Picture& p = it->second;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Draw.resolveFramebuffer);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, p.name, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Draw.framebuffer);
+        glBlitFramebuffer(0, 0, p.width, p.height, 0, 0, p.width, p.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
         texture->MarkDrawn();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderTargets::EndFrame() {
-    for (auto it = m_Targets.begin(); it != m_Targets.end();) {
+    for (auto it = m_Pictures.begin(); it != m_Pictures.end();) {
         if (it->second.texture.expired()) {
             Free(it->first, it->second);
-            it = m_Targets.erase(it);
+            it = m_Pictures.erase(it);
         } else {
             ++it;
         }
     }
+    if (!m_DrewThisFrame) FreeDrawBuffers();
+    m_DrewThisFrame = false;
 }
 
 }  // namespace nf

@@ -42,15 +42,33 @@ GLuint GlTextureCache::Get(const Texture& texture) {
         return e.name;
     if (!e.name) glGenTextures(1, &e.name);
     const void* data = texture.pixels().empty() ? nullptr : texture.pixels().data();
+    const std::size_t texelBytes = sizeof(Color32);
     if (e.width == texture.width() && e.height == texture.height() && e.filter == texture.filterMode &&
         e.wrap == texture.wrapMode && data) {
         glBindTexture(GL_TEXTURE_2D, e.name);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, data);
+        if (texture.ChangedRegions(e.version, m_Regions)) {
+            // Rows of the regions are read out of the whole picture.
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, e.width);
+            for (const TexelRect& r : m_Regions) {
+                glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
+                glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, data);
+                m_UploadedBytes += static_cast<uint64_t>(r.width) * r.height * texelBytes;
+            }
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, data);
+            m_UploadedBytes += static_cast<uint64_t>(e.width) * e.height * texelBytes;
+        }
         if (e.filter == FilterMode::Trilinear) glGenerateMipmap(GL_TEXTURE_2D);
     } else {
         Upload(e.name, texture.width(), texture.height(), data, texture.filterMode, texture.wrapMode);
+        if (data) m_UploadedBytes += static_cast<uint64_t>(texture.width()) * texture.height() * texelBytes;
     }
+    texture.ForgetChanges();
     e.version = texture.version();
     e.width = texture.width();
     e.height = texture.height();

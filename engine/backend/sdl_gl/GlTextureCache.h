@@ -3,14 +3,16 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
 namespace nf {
 
 // GPU copies of engine textures, keyed by Texture::id(). A texture is uploaded when first drawn and
-// again whenever its version() changes (paintable textures after each paint); entries not drawn for a
-// while are freed, so textures that no longer exist do not hold GPU memory.
+// again whenever its version() changes (paintable textures after each paint: then only the blocks the
+// paint changed); entries not drawn for a while are freed, so textures that no longer exist do not hold
+// GPU memory.
 class GlTextureCache {
 public:
     GlTextureCache() = default;
@@ -32,6 +34,7 @@ public:
 
     std::size_t size() const { return m_Entries.size(); }
     uint64_t uploads() const { return m_Uploads; }
+    uint64_t uploadedBytes() const { return m_UploadedBytes; }
 
     // Uploads RGBA8 rows (bottom row first) into `name`, with the sampling of `filter` and `wrap`.
     static void Upload(GLuint name, int width, int height, const void* rgba, FilterMode filter, TextureWrapMode wrap);
@@ -51,6 +54,8 @@ private:
     GLuint m_White = 0;
     uint64_t m_Frame = 0;
     uint64_t m_Uploads = 0;
+    uint64_t m_UploadedBytes = 0;
+    std::vector<TexelRect> m_Regions;  // Get's storage
 };
 
 }  // namespace nf

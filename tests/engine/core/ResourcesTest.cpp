@@ -249,3 +249,56 @@ TEST_F(ResourcesRoot, ChangingTheRootForgetsCachedObjects) {
     EXPECT_EQ(Resources::Load<Note>("Notes/hello", &error), nullptr);
     EXPECT_NE(error.find("no content root"), std::string::npos) << error;
 }
+
+namespace {
+
+// An asset whose size in memory its file gives.
+struct Blob {
+    std::size_t bytes = 0;
+    std::size_t memoryBytes() const { return bytes; }
+};
+std::atomic<int> g_BlobLoads{0};
+
+}  // namespace
+
+// Of the objects nothing else holds, the cache keeps the most recently used within its budget (judged
+// when it loads another); held and put objects always stay.
+TEST_F(ResourcesRoot, UnusedObjectsGoLeastRecentlyUsedFirstOnceOverTheBudget) {
+    Resources::RegisterLoader<Blob>({".blob"}, [](const fs::path& file, const std::string&, std::string& error) {
+        ++g_BlobLoads;
+        std::string text;
+        if (const auto read = Resources::ReadFile(file, error)) text = *read;
+        return std::make_shared<Blob>(Blob{std::stoul(text)});
+    });
+    g_BlobLoads = 0;
+    const std::size_t half = Resources::kUnusedBudgetBytes / 2 + 1;  // two of them are over the budget
+    for (const char* name : {"held", "b", "c", "d"}) WriteFile(root / "Blobs" / (std::string(name) + ".blob"), std::to_string(half));
+    std::weak_ptr<Blob> put;
+    {
+        const auto generated = std::make_shared<Blob>(Blob{Resources::kUnusedBudgetBytes * 2});
+        Resources::Put<Blob>("Blobs/generated", generated);
+        put = generated;
+    }
+
+    const std::shared_ptr<Blob> held = Resources::Load<Blob>("Blobs/held");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->bytes, half);
+    const std::weak_ptr<Blob> b = Resources::Load<Blob>("Blobs/b");
+    const std::weak_ptr<Blob> c = Resources::Load<Blob>("Blobs/c");
+    EXPECT_EQ(Resources::Load<Blob>("Blobs/b"), b.lock()) << "within the budget, an unused object stays";
+    EXPECT_EQ(Resources::cacheUse().unusedBytes, 2 * half);
+    EXPECT_EQ(g_BlobLoads, 3);
+
+    // The next load finds the unused ones over the budget: the least recently used (c) goes.
+    const std::shared_ptr<Blob> d = Resources::Load<Blob>("Blobs/d");
+    EXPECT_TRUE(c.expired());
+    EXPECT_FALSE(b.expired());
+    EXPECT_LE(Resources::cacheUse().unusedBytes, Resources::kUnusedBudgetBytes);
+    EXPECT_EQ(Resources::Load<Blob>("Blobs/held"), held) << "an object in use stays";
+    EXPECT_FALSE(put.expired()) << "a put object stays";
+    EXPECT_EQ(g_BlobLoads, 4);
+
+    // One that went is loaded again when asked for.
+    ASSERT_NE(Resources::Load<Blob>("Blobs/c"), nullptr);
+    EXPECT_EQ(g_BlobLoads, 5);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "PaintFixture.h"
 #include "engine/core/ComponentRegistry.h"
@@ -10,6 +12,7 @@
 #include "engine/paint/SpherePainter.h"
 #include "engine/paint/SurfaceMap.h"
 #include "engine/render/MeshPrimitives.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace nf {
@@ -22,6 +25,93 @@ constexpr float kPi = 3.14159265358979f;
 Vector3 SpherePoint(float u, float v) {
     float theta = v * kPi, phi = u * 2 * kPi;
     return {std::sin(theta) * std::cos(phi), -std::cos(theta), std::sin(theta) * std::sin(phi)};
+}
+
+// A stroke tells which blocks of the layer it changed: every changed texel lies in one of them, and a
+// renderer holding the version before the stroke uploads far less than the whole layer.
+TEST_F(PaintFixture, AStrokeMarksTheBlocksItChangedForTheRenderer) {
+    constexpr int kSize = 256;
+    PaintableTexture* ball = Paintable("Ball", MeshPrimitives::UvSphere(1, 64, 32), kSize, kSize);
+    SpherePainter* painter = world.CreateGameObject("Spray")->AddComponent<SpherePainter>();
+    painter->radius = 0.3f;
+    painter->blend = PaintBlend::LowerAlpha;
+    ASSERT_TRUE(ball->Activate());
+    const RenderTexture& layer = *ball->current();
+    std::vector<TexelRect> regions;
+    EXPECT_FALSE(layer.ChangedRegions(layer.version(), regions)) << "nothing uploaded yet: all of it";
+    layer.ForgetChanges();
+    const uint64_t uploaded = layer.version();
+    const std::vector<Color32> before = layer.pixels();
+
+    for (Vector2 uv : {Vector2(0.3f, 0.45f), Vector2(0.7f, 0.6f)}) {
+        const Vector3 hit = SpherePoint(uv.x, uv.y);
+        painter->HandleHit(hit, hit, false, 1);
+    }
+    ASSERT_NE(layer.version(), uploaded);
+    ASSERT_TRUE(layer.ChangedRegions(uploaded, regions));
+    ASSERT_FALSE(regions.empty());
+    std::size_t area = 0;
+    for (const TexelRect& r : regions) {
+        EXPECT_EQ(r.x % Texture::kChangeBlock, 0);
+        EXPECT_EQ(r.y % Texture::kChangeBlock, 0);
+        area += static_cast<std::size_t>(r.width) * r.height;
+    }
+    EXPECT_LT(area, before.size() / 4);
+    int changed = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if (before[static_cast<std::size_t>(y) * kSize + x] == layer.Texel(x, y)) continue;
+            ++changed;
+            const bool inRegion = std::any_of(regions.begin(), regions.end(), [&](const TexelRect& r) {
+                return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+            });
+            ASSERT_TRUE(inRegion) << x << "," << y;
+        }
+    EXPECT_GT(changed, 100);
+
+    // Once told, the record starts over; a renderer with an older version uploads it all.
+    layer.ForgetChanges();
+    EXPECT_TRUE(layer.ChangedRegions(layer.version(), regions));
+    EXPECT_TRUE(regions.empty());
+    EXPECT_FALSE(layer.ChangedRegions(uploaded, regions));
+    ball->Clear();
+    EXPECT_FALSE(layer.ChangedRegions(layer.version(), regions)) << "starting over changes every texel";
+}
+
+// A hard eraser takes its opacity off every texel of its core, whole tiles in it included, fades to
+// nothing at its radius, and counts the texels it took alpha from: not those it cleared before.
+TEST_F(PaintFixture, AHardEraserTakesItsOpacityThroughoutItsCore) {
+    constexpr int kSize = 128;
+    PaintableTexture* board = Paintable("Board", MeshPrimitives::Plane(2), kSize, kSize);
+    PaintBrush brush;
+    brush.position = Vector3(0);
+    brush.normal = Vector3(0, 1, 0);
+    brush.radius = 0.9f;
+    brush.hardness = 0.9f;
+    brush.opacity = 0.5f;
+    brush.blend = PaintBlend::LowerAlpha;
+    const int lowered = board->Paint(brush);
+    int inCore = 0, within = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            // The board spans 2 units across its texture.
+            const float distance = glm::length(Vector2((x + 0.5f) / kSize - 0.5f, (y + 0.5f) / kSize - 0.5f)) * 2;
+            const uint8_t a = Texel(*board, x, y).a;
+            if (distance < brush.radius * brush.hardness * 0.98f) {
+                ASSERT_EQ(a, 255 - 128) << x << "," << y;
+                ++inCore;
+            } else if (distance > brush.radius * 1.02f) {
+                ASSERT_EQ(a, 255) << x << "," << y;
+            }
+            within += a != 255;
+        }
+    EXPECT_GT(inCore, 4 * SurfaceMap::kTileSize * SurfaceMap::kTileSize) << "whole tiles in the core";
+    EXPECT_EQ(lowered, within);
+
+    brush.opacity = 4;  // clears all but the rim, where it fades
+    EXPECT_EQ(board->Paint(brush), within);
+    EXPECT_EQ(Texel(*board, kSize / 2, kSize / 2).a, 0);
+    EXPECT_LT(board->Paint(brush), within / 4) << "only the rim had alpha left to take";
 }
 
 TEST_F(PaintFixture, SpherePaintLowersAlphaOnlyWithinItsRadiusOnACurvedMesh) {
@@ -334,8 +424,21 @@ std::vector<PaintBrush> ErasingBrushes() {
     return brushes;
 }
 
+// The erasers alone, twice over, the second time hard (with a core of full strength that whole tiles
+// fit in): a stroke that only takes alpha away, over texels it has cleared.
+std::vector<PaintBrush> OnlyErasingBrushes() {
+    std::vector<PaintBrush> brushes;
+    for (const float hardness : {0.3f, 0.95f})
+        for (PaintBrush b : ErasingBrushes())
+            if (b.blend == PaintBlend::LowerAlpha && b.shape == PaintBrush::Shape::Sphere) {
+                b.hardness = hardness;
+                brushes.push_back(b);
+            }
+    return brushes;
+}
+
 TEST_F(PaintFixture, AStrokePaintsTheSamePixelsAsItsDabsOneByOne) {
-    for (const auto& brushes : {CrossingBrushes(), ErasingBrushes()})
+    for (const auto& brushes : {CrossingBrushes(), ErasingBrushes(), OnlyErasingBrushes()})
         for (const bool rotated : {false, true}) {
             PaintableTexture* byDab = Paintable("ByDab", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);
             PaintableTexture* byStroke = Paintable("ByStroke", MeshPrimitives::UvSphere(1, 48, 24), 256, 256);

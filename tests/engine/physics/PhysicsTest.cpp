@@ -77,6 +77,48 @@ TEST_F(PhysicsWorld, TurnedAndScaledQuadKeepsItsUvAndFacesTheRay) {
     EXPECT_NEAR(hit->textureCoord.y, 0.75f, 1e-4f);
 }
 
+// Rays are cast in the mesh's own space: squashed, mirrored and moved objects are hit where they are
+// in the world, with world distances and normals, and a mirror turns the side they face.
+struct TransformedQuadCase {
+    const char* what;
+    Vector3 scale;
+    Ray ray;
+    bool hits;
+    Vector3 point, normal;
+    Vector2 uv;
+};
+
+TEST_F(PhysicsWorld, SquashedMirroredAndMovedQuadsAreHitWhereTheyAre) {
+    const TransformedQuadCase cases[] = {
+        {"squashed", {2, 0.5f, 1}, Ray({1.8f, 0.4f, 0}, {0, 0, 1}), true, {1.8f, 0.4f, 5}, {0, 0, -1}, {0.95f, 0.9f}},
+        {"squashed, beside it", {2, 0.5f, 1}, Ray({0, 0.6f, 0}, {0, 0, 1}), false, {}, {}, {}},
+        {"aslant", {2, 0.5f, 1}, Ray({0, 0, 0}, {0.2f, 0, 1}), true, {1, 0, 5}, {0, 0, -1}, {0.75f, 0.5f}},
+        {"mirrored, from the front it had", {-1, 1, 1}, Ray({0.5f, 0, 0}, {0, 0, 1}), false, {}, {}, {}},
+        {"mirrored, from its new front", {-1, 1, 1}, Ray({0.5f, 0, 10}, {0, 0, -1}), true, {0.5f, 0, 5}, {0, 0, 1}, {0.25f, 0.5f}},
+    };
+    GameObject* quad = Quad({0, 0, 5});
+    for (const TransformedQuadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        quad->transform().SetLocalScale(c.scale);
+        const auto hit = physics.Raycast(c.ray);
+        ASSERT_EQ(hit.has_value(), c.hits);
+        if (!hit) continue;
+        ExpectNear(hit->point, c.point);
+        ExpectNear(hit->normal, c.normal);
+        EXPECT_NEAR(hit->distance, glm::length(c.point - c.ray.origin), 1e-4f);
+        EXPECT_NEAR(hit->textureCoord.x, c.uv.x, 1e-4f);
+        EXPECT_NEAR(hit->textureCoord.y, c.uv.y, 1e-4f);
+    }
+    // Moved after a first ray, it is hit at its new place.
+    quad->transform().SetLocalScale(Vector3(1));
+    ASSERT_TRUE(physics.Raycast(Ray({0, 0, 0}, {0, 0, 1})));
+    quad->transform().SetPosition({3, 0, 7});
+    EXPECT_FALSE(physics.Raycast(Ray({0, 0, 0}, {0, 0, 1})));
+    const auto moved = physics.Raycast(Ray({3, 0, 0}, {0, 0, 1}));
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(moved->distance, 7, 1e-4f);
+}
+
 TEST_F(PhysicsWorld, LayerMasksAndTheIgnoreRaycastLayer) {
     Shape<SphereCollider>("Near", {0, 0, 3}, 5)->radius = 0.5f;
     Shape<BoxCollider>("Far", {0, 0, 8}, 0);
