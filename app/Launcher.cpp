@@ -134,6 +134,7 @@ int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings setti
     settings.screenHeight = options.height.value_or(kHeadlessHeight);
     settings.openAudio = [] { return std::make_unique<NullAudioBackend>(); };
     EngineHost host(std::move(settings));
+    if (!host.dataFolderRefusal().empty()) return 1;  // the host said why
     const bool started = host.Start(StartScene(options));
     if (options.driver) {
         // A failed start is in the log the first state answer reports; the session still runs.
@@ -169,6 +170,12 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     // declared before the host, still outlives the world and its sound.
     std::unique_ptr<DesktopFrontEnd> desktop;
     EngineHost host(std::move(settings));
+    if (!host.dataFolderRefusal().empty()) {
+        // A player who opened the game twice sees why the second window does not open.
+        if (!fixedFrames && !options.autoplay)
+            DesktopFrontEnd::ShowStartError("The game cannot start: " + host.dataFolderRefusal());
+        return 1;
+    }
     std::string error;
     desktop = DesktopFrontEnd::Open(window, error);
     if (!desktop) {

@@ -1,7 +1,9 @@
 #include "data/UserData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <system_error>
 
 #include "data/CharacterPrices.h"
 #include "data/Characters.h"
@@ -60,9 +62,20 @@ int UserData::GetCurrentStageId(const CollectionProgress& prog) const {
 
 bool UserData::HasCompletedAllStages(SeriesType seriesType) {
     const SeriesProgress& series = GetSeries(seriesType);
-    if (series.collection_progress.size() < Collections::GetCollections(seriesType).size()) return false;
-    return std::ranges::all_of(series.collection_progress,
-                               [](const auto& entry) { return entry.second->HasCompleted(); });
+    std::size_t known = 0;
+    for (const auto& [key, entry] : series.collection_progress) {
+        if (!IsContentCollection(seriesType, key)) continue;
+        if (!entry->HasCompleted()) return false;
+        ++known;
+    }
+    return known >= Collections::GetCollections(seriesType).size();
+}
+
+bool UserData::IsContentCollection(SeriesType seriesType, const std::string& key) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+    return error == std::errc() && end == key.data() + key.size() && std::to_string(id) == key &&
+           Collections::GetCollections(seriesType).ContainsKey(id);
 }
 
 bool UserData::HasCompletedAllMainStages() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/CharacterData.h"
@@ -64,8 +65,11 @@ public:
     std::shared_ptr<CollectionProgress> GetCurrentCollectionProgress();
     // Stage number of the next level of that collection.
     int GetCurrentStageId(const CollectionProgress& prog) const;
-    // Every collection of the series' content has an entry, and every entry is completed.
+    // Every collection of the series' content has an entry, and every such entry is completed (entries
+    // for collections the content does not have are ignored).
     bool HasCompletedAllStages(SeriesType seriesType);
+    // Whether `key` of the series' collection_progress names a collection of the content.
+    static bool IsContentCollection(SeriesType seriesType, const std::string& key);
     bool HasCompletedAllMainStages();
     // Number of collections (highest id) of the series: 0, 38, 6.
     static int GetMaxStage(SeriesType seriesType);

@@ -1,6 +1,7 @@
 #include "engine/core/Preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -18,6 +20,7 @@
 
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/StoredJson.h"
 
 namespace nf {
 
@@ -30,6 +33,33 @@ constexpr int kFormatVersion = 1;
 
 std::atomic<bool> g_SyncEnabled{true};
 std::function<void()> g_SavedListener;
+std::atomic<uint64_t> g_Saves{0};
+std::atomic<uint64_t> g_Writes{0};
+std::atomic<uint64_t> g_Syncs{0};
+std::atomic<int64_t> g_BusyNanoseconds{0};
+
+// Adds the time from its making to its end to the store's busy time.
+class BusyTime {
+public:
+    BusyTime() : m_Start(std::chrono::steady_clock::now()) {}
+    ~BusyTime() {
+        const auto spent = std::chrono::steady_clock::now() - m_Start;
+        g_BusyNanoseconds.fetch_add(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count(),
+                                    std::memory_order_relaxed);
+    }
+    BusyTime(const BusyTime&) = delete;
+    BusyTime& operator=(const BusyTime&) = delete;
+
+private:
+    std::chrono::steady_clock::time_point m_Start;
+};
+
+bool SyncEnabled() { return g_SyncEnabled.load(std::memory_order_relaxed); }
+
+int CountedFsync(int fd) {
+    g_Syncs.fetch_add(1, std::memory_order_relaxed);
+    return ::fsync(fd);
+}
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path result = file;
@@ -73,11 +103,9 @@ std::string Encode(const std::map<std::string, Preferences::Value>& values) {
 
 // The values of a document, or nullopt with `reason` set.
 std::optional<std::map<std::string, Preferences::Value>> Decode(const std::string& text, std::string& reason) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        reason = "not valid JSON";
-        return std::nullopt;
-    }
+    const std::optional<json> parsed = ParseStoredJson<json>(text, reason);
+    if (!parsed) return std::nullopt;
+    const json& document = *parsed;
     if (!document.is_object()) {
         reason = "the document is not a JSON object";
         return std::nullopt;
@@ -194,7 +222,7 @@ bool WriteFileDurably(const fs::path& file, const std::string& text, bool sync, 
         data += written;
         left -= static_cast<std::size_t>(written);
     }
-    if (sync && ::fsync(fd) != 0) {
+    if (sync && CountedFsync(fd) != 0) {
         reason = "cannot sync " + file.string() + ": " + ErrnoText();
         ::close(fd);
         return false;
@@ -209,18 +237,24 @@ bool WriteFileDurably(const fs::path& file, const std::string& text, bool sync, 
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    CountedFsync(fd);
     ::close(fd);
 }
 
-// Points `backup` at the current file (a hard link; a copy where links are not supported).
+// Points `backup` at the current file (a hard link; a copy where links are not supported), made under a
+// name of this process and renamed over the old backup, so a kill at any instant leaves one of the two.
 void KeepBackup(const fs::path& file, const fs::path& backup) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    fs::remove(backup, ec);
-    fs::create_hard_link(file, backup, ec);
-    if (ec) fs::copy_file(file, backup, fs::copy_options::overwrite_existing, ec);
-    if (ec) Log::Warning("Preferences: cannot keep the backup {}: {}", backup.string(), ec.message());
+    const fs::path next = WithSuffix(backup, ".tmp-" + std::to_string(::getpid()));
+    fs::remove(next, ec);
+    fs::create_hard_link(file, next, ec);
+    if (ec) fs::copy_file(file, next, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(next, backup, ec);
+    if (ec) {
+        Log::Warning("Preferences: cannot keep the backup {}: {}", backup.string(), ec.message());
+        fs::remove(next, ec);
+    }
 }
 
 // "<file>.<label>-YYYYMMDD-HHMMSS" in local time, with "-2", "-3"... when that name is taken.
@@ -270,9 +304,17 @@ std::unique_ptr<Preferences>& InstalledStore() {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : m_File(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : m_File(std::move(file)) {
+    Load();
+    for (const auto& entry : m_Values) m_LoadedKeys.insert(entry.first);
+}
+
+Preferences::~Preferences() {
+    if (m_Batched) Flush();
+}
 
 void Preferences::Load() {
+    RemoveLeftoverTemporaries();
     std::error_code ec;
     if (!fs::exists(m_File, ec) && !ec) {
         if (fs::exists(backupFile(), ec)) {
@@ -364,36 +406,127 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (!m_Dirty) return true;
+    g_Saves.fetch_add(1, std::memory_order_relaxed);
+    if (m_Batched && !m_File.empty()) {
+        m_WriteAsked = true;
+        return true;
+    }
+    return Write();
+}
+
+void Preferences::SetBatched(bool batched) {
+    if (m_Batched && !batched) Flush();
+    m_Batched = batched;
+}
+
+bool Preferences::EndFrame(bool syncNow) {
+    bool written = true;
+    if (m_WriteAsked) {
+        m_WriteAsked = false;
+        written = !m_Dirty || Write();
+    }
+    if (m_UnsyncedSince && (syncNow || std::chrono::steady_clock::now() - *m_UnsyncedSince >= kSyncInterval))
+        SyncToDisk();
+    return written;
+}
+
+bool Preferences::Flush() {
+    m_WriteAsked = false;
+    const bool written = !m_Dirty || Write();
+    if (m_UnsyncedSince) SyncToDisk();
+    return written;
+}
+
+// A store saving one save at a time waits for the disk before the rename, so the new name never points
+// at data not yet on it; a batched one renames at once and syncs the file and folder later (SyncToDisk).
+bool Preferences::Write() {
+    const BusyTime busy;
     if (m_File.empty()) {
         m_Dirty = false;
+        if (m_WriteListener) m_WriteListener();
         return true;
     }
     if (m_SaveBlocked) {
         Log::Error("Preferences: not saved: {} could not be read nor moved aside", m_File.string());
         return false;
     }
-    const bool sync = g_SyncEnabled.load(std::memory_order_relaxed);
+    const bool syncBeforeRename = !m_Batched && SyncEnabled();
     const fs::path folder = m_File.parent_path();
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
-    const fs::path temporary = WithSuffix(m_File, ".tmp");
-    fs::remove(temporary, ec);  // a leftover of an interrupted save, or whatever else took the name
+    const fs::path temporary = TemporaryFile();
     std::string reason;
-    if (!WriteFileDurably(temporary, Encode(m_Values), sync, reason)) {
+    if (!WriteFileDurably(temporary, Encode(m_Values), syncBeforeRename, reason)) {
         fs::remove(temporary, ec);
         Log::Error("Preferences: cannot save {}: {}", m_File.string(), reason);
         return false;
     }
-    KeepBackup(m_File, backupFile());
+    // A batched store's backup stays a file that is on the disk: a file written since the last sync
+    // does not replace it.
+    if (!m_UnsyncedSince && !m_BackupHeld) KeepBackup(m_File, backupFile());
     if (::rename(temporary.c_str(), m_File.c_str()) != 0) {
         Log::Error("Preferences: cannot save {}: cannot replace it: {}", m_File.string(), ErrnoText());
         fs::remove(temporary, ec);
         return false;
     }
-    if (sync) SyncFolder(folder);
+    g_Writes.fetch_add(1, std::memory_order_relaxed);
+    m_BackupHeld = false;
+    if (syncBeforeRename) SyncFolder(folder);
+    else if (SyncEnabled() && !m_UnsyncedSince) m_UnsyncedSince = std::chrono::steady_clock::now();
     m_Dirty = false;
-    if (g_SavedListener) g_SavedListener();
+    if (m_WriteListener) m_WriteListener();
+    // A write not yet on the disk is announced to the saved listener by the sync that puts it there.
+    if (!m_UnsyncedSince && g_SavedListener) g_SavedListener();
     return true;
+}
+
+void Preferences::SyncToDisk() {
+    const BusyTime busy;
+    m_UnsyncedSince.reset();
+    if (!SyncEnabled() || m_File.empty()) return;
+    const int fd = ::open(m_File.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        if (CountedFsync(fd) != 0) Log::Warning("Preferences: cannot sync {}: {}", m_File.string(), ErrnoText());
+        ::close(fd);
+    }
+    SyncFolder(m_File.parent_path());
+    if (g_SavedListener) g_SavedListener();
+}
+
+fs::path Preferences::TemporaryFile() const {
+    const fs::path base = WithSuffix(m_File, ".tmp-" + std::to_string(::getpid()));
+    fs::path name = base;
+    std::error_code ec;
+    for (int n = 2;; ++n) {
+        const fs::file_status status = fs::symlink_status(name, ec);
+        if (!fs::exists(status)) return name;
+        // A leftover of an interrupted save goes; anything else standing at the name (a folder, say)
+        // stays as it is and the next name is taken.
+        if (!fs::is_directory(status) && fs::remove(name, ec)) return name;
+        name = WithSuffix(base, "-" + std::to_string(n));
+    }
+}
+
+// "<file>.tmp" (older versions), "<file>.tmp-<pid>[-n]" and "<file>.bak.tmp-<pid>" of processes that are
+// gone: interrupted saves.
+void Preferences::RemoveLeftoverTemporaries() const {
+    const fs::path folder = m_File.parent_path().empty() ? fs::path(".") : m_File.parent_path();
+    const std::string saving = m_File.filename().string() + ".tmp";
+    const std::string backing = m_File.filename().string() + ".bak.tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::size_t prefix = name.starts_with(saving) ? saving.size() : name.starts_with(backing) ? backing.size() : 0;
+        if (prefix == 0 || !fs::is_regular_file(it->symlink_status(ec))) continue;
+        const std::string rest = name.substr(prefix);
+        bool gone = rest.empty();
+        if (rest.size() > 1 && rest[0] == '-') {
+            const long pid = std::strtol(rest.c_str() + 1, nullptr, 10);
+            gone = pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        }
+        if (gone) fs::remove(it->path(), ec);
+        ec.clear();
+    }
 }
 
 std::optional<std::filesystem::path> Preferences::KeepCopy(const std::string& label, std::string& reason) const {
@@ -404,7 +537,23 @@ std::optional<std::filesystem::path> Preferences::KeepCopy(const std::string& la
     std::error_code ec;
     if (const fs::path folder = m_File.parent_path(); !folder.empty()) fs::create_directories(folder, ec);
     const fs::path copy = StampedName(m_File, label);
-    if (!WriteFileDurably(copy, Encode(m_Values), g_SyncEnabled.load(std::memory_order_relaxed), reason)) {
+    if (!WriteFileDurably(copy, Encode(m_Values), SyncEnabled(), reason)) {
+        fs::remove(copy, ec);
+        return std::nullopt;
+    }
+    return copy;
+}
+
+std::optional<std::filesystem::path> Preferences::KeepBackupCopy(const std::string& label, std::string& reason) const {
+    if (m_File.empty()) {
+        reason = "the store has no file";
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = ReadFile(backupFile(), reason);
+    if (!text) return std::nullopt;
+    const fs::path copy = StampedName(m_File, label);
+    if (!WriteFileDurably(copy, *text, SyncEnabled(), reason)) {
+        std::error_code ec;
         fs::remove(copy, ec);
         return std::nullopt;
     }
@@ -430,5 +579,11 @@ void Preferences::Install(std::unique_ptr<Preferences> store) { InstalledStore()
 void Preferences::SetSyncEnabled(bool enabled) { g_SyncEnabled.store(enabled, std::memory_order_relaxed); }
 
 void Preferences::SetSavedListener(std::function<void()> listener) { g_SavedListener = std::move(listener); }
+
+Preferences::DiskCounts Preferences::diskCounts() {
+    return {g_Saves.load(std::memory_order_relaxed), g_Writes.load(std::memory_order_relaxed),
+            g_Syncs.load(std::memory_order_relaxed),
+            std::chrono::nanoseconds(g_BusyNanoseconds.load(std::memory_order_relaxed))};
+}
 
 }  // namespace nf

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StateReset.h"
+#include "engine/host/DataFolderLock.h"
 #include "engine/input/Input.h"
 #include "engine/locale/Localization.h"
 #include "engine/navigation/ScreenNavigator.h"
@@ -74,10 +75,20 @@ EngineHost::EngineHost(EngineHostSettings settings) {
         std::error_code ec;
         std::filesystem::create_directories(*settings.dataDir, ec);
         if (ec) Log::Error("Data folder {} cannot be created: {}", settings.dataDir->string(), ec.message());
+        DataFolderLock::Attempt lock = DataFolderLock::Acquire(*settings.dataDir);
+        if (lock.heldByAnother) m_DataFolderRefusal = lock.error;
+        else if (!lock.lock) Log::Warning("Data folder: {}; a second copy of the game is not kept out", lock.error);
+        m_DataFolderLock = std::move(lock.lock);
+    }
+    if (settings.dataDir && m_DataFolderRefusal.empty()) {
         Log::SetFile(*settings.dataDir / kLogFile);
         m_LogFile = true;
-        Preferences::Install(std::make_unique<Preferences>(*settings.dataDir / kPreferencesFile));
+        auto store = std::make_unique<Preferences>(*settings.dataDir / kPreferencesFile);
+        store->SetBatched(true);
+        Preferences::Install(std::move(store));
     } else {
+        // Another copy's files (its store, its log) are never touched.
+        if (!m_DataFolderRefusal.empty()) Log::Error("The game cannot start: {}", m_DataFolderRefusal);
         Preferences::Install(std::make_unique<Preferences>());
     }
     RegisterEngineAssets();
@@ -124,9 +135,19 @@ EngineHost::~EngineHost() {
     LocalClock::Install(nullptr);
 }
 
-void EngineHost::Flush() { Preferences::Instance().Save(); }
+void EngineHost::Flush() { Preferences::Instance().Flush(); }
+
+void EngineHost::Frame() {
+    m_World->Frame();
+    const Controller* top = m_Navigator->top();
+    const bool paused = m_World->applicationPaused();
+    Preferences::Instance().EndFrame(top != m_LastTopScreen || (paused && !m_WasPaused));
+    m_LastTopScreen = top;
+    m_WasPaused = paused;
+}
 
 bool EngineHost::Start(const std::optional<std::string>& scene) {
+    if (!m_DataFolderRefusal.empty()) return false;
     for (const auto& hook : Registration().startupHooks)
         if (!hook(*this)) return false;
     if (m_Language && !Localization::Choose(*m_Language)) {

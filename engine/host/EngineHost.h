@@ -18,6 +18,8 @@
 namespace nf {
 
 class AudioSystem;
+class Controller;
+class DataFolderLock;
 class EventSystem;
 class Input;
 class ManualLocalClock;
@@ -50,6 +52,12 @@ struct EngineHostSettings {
 // scenario tests): the world with its systems in frame order, the content root, the preferences
 // store and log file in the data folder, the random seed and the local clock.
 //
+// One host at a time plays on a data folder (DataFolderLock): a host whose folder another process
+// holds logs why, keeps only an in-memory store, leaves the folder's files alone and does not start
+// (dataFolderRefusal). Its store is batched: the saves of a frame are written once at its end, and
+// the disk is waited for at most every Preferences::kSyncInterval, at once when the top screen
+// changes or the app pauses, and when the host ends.
+//
 // The game registers itself once per process: its start screen (SetStartScene), the set-up of its
 // persistent objects (AddStartupHook), both run by Start(), and its standing driver state sections
 // (AddDriverSection) and requests (AddDriverRequest), given to each host's world. A host starts from
@@ -75,6 +83,9 @@ public:
     uint64_t seed() const { return m_Seed; }
     // Where the player's data is kept; nullopt for an in-memory run.
     const std::optional<std::filesystem::path>& dataDir() const { return m_DataDir; }
+    // Why the data folder could not be taken (another copy of the game plays on it); empty when it was
+    // or the run keeps its data in memory.
+    const std::string& dataFolderRefusal() const { return m_DataFolderRefusal; }
     // The first engine log line of this run (EngineHostSettings::firstLogIndex).
     uint64_t firstLogIndex() const { return m_FirstLogIndex; }
 
@@ -95,12 +106,13 @@ public:
     static void AddDriverRequest(std::string op, DriverRequests::Handler handler);
     static void ClearGameRegistration();
 
-    // Runs the startup hooks, then loads `scene` (or the start scene). False when a hook fails, or there
-    // is no scene to start, or it or a required scene cannot be loaded (the error is logged).
+    // Runs the startup hooks, then loads `scene` (or the start scene). False when the data folder was
+    // refused, a hook fails, or there is no scene to start, or it or a required scene cannot be loaded
+    // (the error is logged).
     bool Start(const std::optional<std::string>& scene = std::nullopt);
-    // One frame of the world.
-    void Frame() { m_World->Frame(); }
-    // Writes the preferences when they changed.
+    // One frame of the world, then the preferences' end of frame.
+    void Frame();
+    // Writes the preferences when they changed and waits until they are on the disk.
     void Flush();
 
 private:
@@ -117,7 +129,12 @@ private:
     std::optional<std::string> m_Language;
     uint64_t m_FirstLogIndex = 0;
     std::optional<std::filesystem::path> m_DataDir;
+    std::unique_ptr<DataFolderLock> m_DataFolderLock;
+    std::string m_DataFolderRefusal;
     bool m_LogFile = false;
+    // What the last frame ended with, to sync the store when either changes.
+    const Controller* m_LastTopScreen = nullptr;
+    bool m_WasPaused = false;
 };
 
 }  // namespace nf

@@ -22,6 +22,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return m_Pid > 0; }
+    pid_t pid() const { return m_Pid; }
     void WriteLine(const std::string& line);
     void CloseInput();
     // The next line of standard output, or nullopt at its end or after `timeoutSeconds`.

@@ -31,7 +31,16 @@ using json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultRounds = 100;
+// A save under way writes "preferences.json.tmp-<process id>".
 constexpr const char* kSaveInProgress = "preferences.json.tmp";
+
+bool IsSaveInProgress(const std::string& name) { return name.starts_with(kSaveInProgress); }
+
+bool SaveUnderWay(const fs::path& data) {
+    for (const auto& entry : fs::directory_iterator(data))
+        if (IsSaveInProgress(entry.path().filename().string())) return true;
+    return false;
+}
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream f(file);
@@ -91,6 +100,12 @@ std::optional<Progress> StoredProgress(const fs::path& store, std::string& probl
     return progress;
 }
 
+bool HoldsRecord(const fs::path& store) {
+    const json prefs = json::parse(ReadFile(store), nullptr, false);
+    return prefs.is_object() && prefs.contains("values") && prefs["values"].is_object() &&
+           prefs["values"].contains("USER_DATA");
+}
+
 // The last "User data: saved (...)" line of a run's log: the progress the game said was on the disk.
 std::optional<Progress> LastAnnouncedSave(const std::string& log) {
     static const std::regex saved(R"(User data: saved \((\d+) parts, (\d+) painted, (-?\d+) gems, (\d+) characters\))");
@@ -122,7 +137,7 @@ public:
             const ssize_t n = read(m_Fd, buffer, sizeof buffer);
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && std::string(event->name) == kSaveInProgress) --count;
+                if (event->len > 0 && IsSaveInProgress(event->name)) --count;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
@@ -132,6 +147,19 @@ public:
 private:
     int m_Fd;
 };
+
+// Takes the record out of the store, which still parses (a slip of another program, a half-finished
+// edit): a played store that lost its record. False when there is no record to take.
+bool DropRecord(const fs::path& store) {
+    json prefs = json::parse(ReadFile(store), nullptr, false);
+    if (!prefs.is_object() || !prefs["values"].is_object() || !prefs["values"].contains("USER_DATA")) return false;
+    prefs["values"].erase("USER_DATA");
+    // Written aside and renamed in place, as editors do: the backup may be a second name of the same file.
+    const fs::path edited = store.string() + ".edited";
+    std::ofstream(edited, std::ios::trunc) << prefs.dump();
+    fs::rename(edited, store);
+    return true;
+}
 
 // Empties the data folder (the folder itself stays, so the watch on it holds): a fresh install.
 void StartFreshInstall(const fs::path& data) {
@@ -158,10 +186,24 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
     int duringSave = 0;
     int announcedSaves = 0;
     int finishedGames = 0;
+    int droppedRecords = 0;
+    bool recordDropped = false;  // until the game has taken it back from the backup
     const int rounds = Rounds();
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const fs::path stderrFile = dir / "stderr.txt";
+        // Every tenth round starts on a store whose record is gone: the game takes it back from the
+        // backup, and from then on progress must keep what the backup held.
+        std::string backupProblem;
+        const std::optional<Progress> backedUp =
+            round % 10 == 9 && !recordDropped && fs::exists(store.string() + ".bak")
+                ? StoredProgress(store.string() + ".bak", backupProblem)
+                : std::nullopt;
+        if (backedUp && backedUp->parts > 0 && DropRecord(store)) {
+            kept = *backedUp;
+            recordDropped = true;
+            ++droppedRecords;
+        }
         test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
                                 {"--headless", "--autoplay", "--frames", "100000000", "--seed", std::to_string(round),
                                  "--content", NF_CONTENT_DIR, "--data-dir", data.string(), "--clock",
@@ -189,7 +231,7 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
             ASSERT_LE(finishedGames, rounds / 5 + 1) << "the bot finished the whole game " << finishedGames << " times";
         } else {
             game.Kill();
-            if (fs::exists(data / kSaveInProgress)) ++duringSave;
+            if (SaveUnderWay(data)) ++duringSave;
         }
 
         const std::string log = ReadFile(stderrFile);
@@ -200,6 +242,8 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
         std::string problem;
         const std::optional<Progress> stored = StoredProgress(store, problem);
         ASSERT_TRUE(stored) << problem << "\n" << ReadFile(store);
+        if (recordDropped && !HoldsRecord(store)) continue;  // killed before the game read the store
+        recordDropped = false;
         if (const std::optional<Progress> announced = LastAnnouncedSave(log)) {
             ++announcedSaves;
             EXPECT_TRUE(Keeps(*stored, *announced))
@@ -212,13 +256,64 @@ TEST(KillRecovery, ProgressSurvivesSigkillAtRandomMoments) {
         if (finished) {
             StartFreshInstall(data);
             kept = Progress{};
+            recordDropped = false;
         }
     }
     std::cout << "[ kill ] " << rounds << " rounds, " << duringSave << " kills during a save, " << announcedSaves
               << " rounds with an announced save, " << finishedGames
-              << " whole games finished; progress at the end: " << kept.Text() << "\n";
+              << " whole games finished, " << droppedRecords
+              << " records taken out of the store; progress at the end: " << kept.Text() << "\n";
     EXPECT_GT(mostParts, 0) << "the bot won levels between the kills";
     EXPECT_GT(duringSave, rounds / 10) << "kills landed while a save was being written";
+    fs::remove_all(dir);
+}
+
+// A second copy of the game started on the data folder a first copy plays on says so and exits at
+// once, in either front end mode, leaving the first copy's record and log alone; the first copy killed,
+// the next one plays at once.
+TEST(KillRecovery, ASecondCopyOnOneDataFolderIsRefusedAndAKilledCopyNeverBlocksTheNext) {
+    const fs::path dir = fs::temp_directory_path() / ("nf-two-copies-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    SaveWatch watch(data);
+    ASSERT_TRUE(watch.ok()) << "inotify";
+    const auto start = [&](const std::string& mode, const fs::path& stderrFile) {
+        std::vector<std::string> args = {"--headless", "--content", NF_CONTENT_DIR, "--data-dir", data.string(),
+                                         "--clock", "2026-03-10T15:00:00"};
+        if (mode == "driver") args.push_back("--driver");
+        else args.insert(args.end(), {"--autoplay", "--frames", "100000000", "--seed", "3"});
+        return std::make_unique<test::ChildProcess>(test::ChildProcess::BuiltProgram("app/nimbus-fold"), args,
+                                                    stderrFile);
+    };
+
+    const auto first = start("autoplay", dir / "first.txt");
+    ASSERT_TRUE(first->started());
+    ASSERT_TRUE(watch.WaitForSaves(1, Clock::now() + std::chrono::seconds(60))) << ReadFile(dir / "first.txt");
+    for (const std::string mode : {"autoplay", "driver"}) {
+        SCOPED_TRACE(mode);
+        const fs::path stderrFile = dir / ("second-" + mode + ".txt");
+        const auto second = start(mode, stderrFile);
+        ASSERT_TRUE(second->started());
+        EXPECT_EQ(second->Wait(60), 1);
+        const std::string said = ReadFile(stderrFile);
+        EXPECT_NE(said.find("another copy of the game (process " + std::to_string(first->pid()) +
+                            ") is already playing on the data folder " + data.string()),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(ReadFile(data / EngineHost::kLogFile).find("already playing"), std::string::npos)
+            << "the second copy wrote into the first one's log";
+        EXPECT_TRUE(first->Running()) << ReadFile(dir / "first.txt");
+    }
+    first->Kill();
+
+    SaveWatch nextWatch(data);  // the saves of the next copy only
+    ASSERT_TRUE(nextWatch.ok()) << "inotify";
+    const auto next = start("autoplay", dir / "next.txt");
+    ASSERT_TRUE(next->started());
+    EXPECT_TRUE(nextWatch.WaitForSaves(1, Clock::now() + std::chrono::seconds(60))) << ReadFile(dir / "next.txt");
+    EXPECT_TRUE(next->Running()) << ReadFile(dir / "next.txt");
+    next->Kill();
     fs::remove_all(dir);
 }
 

@@ -3,12 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "DataTest.h"
 #include "data/DateTimeText.h"
+#include "data/Json.h"
+#include "data/JsonFieldWriter.h"
+#include "data/TimeManager.h"
 #include "data/User.h"
 #include "data/UserData.h"
 
@@ -391,6 +395,186 @@ TEST_F(UserStoreFileTest, AnUnusableDocumentIsReplacedByTheBackupsAndTheNextSave
         Relaunch();
         EXPECT_EQ(User::data().gems, 20);
     }
+}
+
+// The record of a played store (the wipe done, the first launch recorded) with progress in it.
+class PlayedStoreTest : public UserStoreFileTest {
+protected:
+    // A store file whose backup holds `backupRecord` and whose file holds `fileRecord`.
+    void StoreTwoSaves(const std::string& backupRecord, const std::function<void(Preferences&)>& lastSave) {
+        for (const auto& kept : FilesStartingWith("prefs.json")) std::filesystem::remove(kept);
+        Relaunch();
+        prefs().SetInt(User::CLEARED_DATA, 2);
+        prefs().SetInt(TimeManager::HAS_PLAYED, 1);
+        prefs().SetString(User::USER_DATA, backupRecord);
+        ASSERT_TRUE(prefs().Save());
+        lastSave(prefs());
+        prefs().SetInt("SFX_VOLUME", 3);  // the last save always stores something new
+        ASSERT_TRUE(prefs().Save());
+        Relaunch();
+        MarkLog();
+    }
+    // A whole record: 20 gems, two parts of the first main collection.
+    static std::string Record(int gems, int parts) {
+        UserData record;
+        record.Init();
+        record.gems = gems;
+        for (int part = 1; part <= parts; ++part) record.main_series_progress.GetCollection(1)->AddCollectionPart(part);
+        return JsonFieldWriter::Write(record).dump();
+    }
+    static std::string Without(const std::string& record, const char* member) {
+        Json document = Json::parse(record);
+        document.erase(member);
+        return document.dump();
+    }
+};
+
+TEST_F(PlayedStoreTest, ARecordThatParsesButIsNotWholeTakesItsProgressFromTheBackup) {
+    const std::string good = Record(20, 2);
+    std::string flipped = good;
+    flipped.replace(flipped.find("main_series_progress"), 20, "main_series_progresq");
+    const std::string freshLastCopy = good.substr(0, good.size() - 1) +
+                                      R"(,"main_series_progress":{"type":1,"current_collection_id":1,"collection_progress":{}}})";
+    const std::string deep = R"({"gems":0,"x":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    const auto storing = [](std::string text) {
+        return [text](Preferences& p) { p.SetString(User::USER_DATA, text); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Preferences&)> damage;
+    } cases[] = {
+        {"the record deleted", [](Preferences& p) { p.DeleteKey(User::USER_DATA); }},
+        {"the record renamed",
+         [good](Preferences& p) {
+             p.DeleteKey(User::USER_DATA);
+             p.SetString("USER_DATB", good);
+         }},
+        {"an empty text", storing("")},
+        {"an empty object", storing("{}")},
+        {"a member missing", storing(Without(good, "main_series_progress"))},
+        {"a bit flipped in a member's name", storing(flipped)},
+        {"a member twice, its last copy fresh", storing(freshLastCopy)},
+        {"nested past any real record", storing(deep)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreTwoSaves(good, c.damage);
+        EXPECT_EQ(User::data().gems, 20);
+        EXPECT_EQ(User::data().main_series_progress.GetCollection(1)->obtained_parts, (std::vector<int>{1, 2}));
+        EXPECT_FALSE(Logged(LogLevel::Error).empty() && Logged(LogLevel::Warning).empty()) << "the loss is logged";
+        // Until a later save, the backup keeps the record too: a kill inside the save that mended the
+        // file finds it in one of them.
+        EXPECT_EQ(Json::parse(Preferences(file.string() + ".bak").GetString(User::USER_DATA))["gems"], 20);
+        // Saved back: the next launch reads it from the file itself.
+        User::Save();
+        std::filesystem::remove(file.string() + ".bak");
+        Relaunch();
+        EXPECT_EQ(User::data().gems, 20);
+        EXPECT_EQ(User::data().main_series_progress.GetCollection(1)->obtained_parts, (std::vector<int>{1, 2}));
+    }
+}
+
+// The first launch is recorded in memory before the record loads: only a store that held it when it
+// was read counts as played.
+TEST_F(PlayedStoreTest, AFirstLaunchRecordedDuringThisRunDoesNotMakeTheStorePlayed) {
+    StoreTwoSaves(Record(20, 2), [](Preferences& p) {
+        p.DeleteKey(TimeManager::HAS_PLAYED);
+        p.SetString(User::USER_DATA, R"({"unlocked_characters":[1]})");
+    });
+    prefs().SetInt(TimeManager::HAS_PLAYED, 1);
+    EXPECT_EQ(User::data().gems, 0);
+    EXPECT_TRUE(User::data().main_series_progress.collection_progress.empty());
+    EXPECT_TRUE(FilesStartingWith("prefs.json.before-reset-").empty());
+}
+
+TEST_F(PlayedStoreTest, AMemberNoBackupHoldsIsResetWithTheStoreKeptAsItWasFirst) {
+    const std::string damaged = Without(Record(20, 2), "main_series_progress");
+    StoreTwoSaves(Without(Record(20, 2), "main_series_progress"),
+                  [&](Preferences& p) { p.SetString(User::USER_DATA, damaged); });
+    EXPECT_EQ(User::data().gems, 20) << "what is there is kept";
+    EXPECT_TRUE(User::data().main_series_progress.collection_progress.empty());
+    const auto copies = FilesStartingWith("prefs.json.before-reset-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Preferences(copies[0]).GetString(User::USER_DATA), damaged);
+    const auto errors = Logged(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"main_series_progress\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(copies[0].string()), std::string::npos) << errors[0];
+}
+
+// Another copy of the game, say, stored an older record over a newer one: the newer one, now only in
+// the backup, is copied before the next save replaces the backup.
+TEST_F(PlayedStoreTest, ABackupHoldingMoreProgressIsCopiedBeforeASaveReplacesIt) {
+    StoreTwoSaves(Record(20, 3), [](Preferences& p) { p.SetString(User::USER_DATA, Record(20, 1)); });
+    const std::string backup = [&] {
+        std::ifstream in(file.string() + ".bak");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    EXPECT_EQ(User::data().main_series_progress.GetCollection(1)->obtained_parts, std::vector<int>{1});
+    User::data().gems = 25;
+    User::Save();
+    User::Save();
+    const auto copies = FilesStartingWith("prefs.json.bak-more-progress-");
+    ASSERT_EQ(copies.size(), 1u);
+    std::ifstream in(copies[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), backup);
+    const auto warnings = Logged(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("3 parts"), std::string::npos) << warnings[0];
+
+    // The same store again: the backup now holds less, and nothing more is copied.
+    Relaunch();
+    User::data();
+    EXPECT_EQ(FilesStartingWith("prefs.json.bak-more-progress-").size(), 1u);
+}
+
+TEST_F(UserSaveLoadTest, ValuesNoRuleAllowsAreBroughtIntoRangeOrLeftOutWithAWarningNamingTheMember) {
+    const struct {
+        const char* document;
+        const char* member;
+        std::function<void(const UserData&)> check;
+    } cases[] = {
+        {R"({"gems":-5})", "USER_DATA.gems", [](const UserData& d) { EXPECT_EQ(d.gems, 0); }},
+        {R"({"keys":7})", "USER_DATA.keys", [](const UserData& d) { EXPECT_EQ(d.keys, 3); }},
+        {R"({"keys":-1})", "USER_DATA.keys", [](const UserData& d) { EXPECT_EQ(d.keys, 0); }},
+        {R"({"unlocked_characters":[1,99999,3,3,-4]})", "USER_DATA.unlocked_characters",
+         [](const UserData& d) { EXPECT_EQ(d.unlocked_characters, (std::vector<int>{1, 3})); }},
+        {R"({"current_character_id":99999})", "USER_DATA.current_character_id",
+         [](const UserData& d) { EXPECT_EQ(d.current_character_id, Characters::STARTING_CHARACTER_ID); }},
+        {R"({"available_daily_collection":-2})", "USER_DATA.available_daily_collection",
+         [](const UserData& d) { EXPECT_EQ(d.available_daily_collection, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        MarkLog();
+        c.check(LoadDocument(c.document));
+        const auto warnings = Logged(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.member), std::string::npos) << warnings[0];
+    }
+    std::vector<int> many(100000);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = 1000 + static_cast<int>(i);
+    many.push_back(1);
+    EXPECT_EQ(LoadDocument(Json({{"unlocked_characters", many}}).dump()).unlocked_characters, std::vector<int>{1});
+}
+
+TEST_F(UserSaveLoadTest, EntriesOfCollectionsTheContentLacksAreKeptUntouchedButIgnored) {
+    User::data().HackComplete(SeriesType::Main);
+    Json document = Json::parse(prefs().GetString(User::USER_DATA));
+    const Json unknown = {{"collection_id", 99999}, {"series_type", 1}, {"is_paint_complete", false},
+                          {"obtained_parts", {1}}};
+    document["main_series_progress"]["collection_progress"]["99999"] = unknown;
+    MarkLog();
+    UserData& loaded = LoadDocument(document.dump());
+    EXPECT_TRUE(loaded.HasCompletedAllMainStages()) << "the entry of no collection does not count";
+    const auto warnings = Logged(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("main_series_progress.collection_progress.\"99999\""), std::string::npos) << warnings[0];
+    EXPECT_TRUE(Logged(LogLevel::Error).empty());
+    loaded.gems += 1;
+    User::Save();
+    EXPECT_EQ(Json::parse(prefs().GetString(User::USER_DATA))["main_series_progress"]["collection_progress"]["99999"],
+              unknown);
 }
 
 TEST(DateTimeTextTest, FormatsAndParsesTheStoredForm) {

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <cstdint>
 
+#include <SDL2/SDL.h>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/host/EngineHost.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
@@ -28,6 +30,11 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(const Settings& settings,
     if (!desktop->m_Renderer) return nullptr;
     FontMetrics::Install(std::make_shared<TtfFontMetrics>(desktop->m_Fonts));
     return desktop;
+}
+
+void DesktopFrontEnd::ShowStartError(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nimbus Fold", message.c_str(), nullptr) != 0)
+        Log::Warning("The message cannot be shown in a window: {}", SDL_GetError());
 }
 
 std::unique_ptr<AudioBackend> DesktopFrontEnd::OpenAudio() {

@@ -33,6 +33,9 @@ public:
     static std::unique_ptr<DesktopFrontEnd> Open(const Settings& settings, std::string& error);
     // SDL_mixer on the sound device; without a usable device, null (the null backend) and one warning.
     static std::unique_ptr<AudioBackend> OpenAudio();
+    // A message box saying why the game does not start, until the player closes it (nothing without a
+    // display).
+    static void ShowStartError(const std::string& message);
     // The system's preferred languages, most preferred first, as tags ("de-AT", "ru"); empty when the
     // system names none.
     static std::vector<std::string> PreferredLanguages();

@@ -435,3 +435,163 @@ TEST_F(PreferencesFile, KilledWhileSavingLeavesTheOldOrTheNewGeneration) {
     EXPECT_GE(roundsThatSaved, kSavedRounds) << "the children saved too little for the kills to mean anything";
     EXPECT_TRUE(FilesStartingWith(folder, "prefs.json.corrupt-").empty());
 }
+
+TEST_F(PreferencesFile, ARestoredStoreIsWrittenBackToItsOwnFile) {
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "the file is damaged" : "the file is missing");
+        for (const auto& entry : FilesStartingWith(folder, "prefs.json")) fs::remove(entry);
+        {
+            Preferences store(file);
+            store.SetInt("gems", 10);
+            ASSERT_TRUE(store.Save());
+            store.SetInt("gems", 20);
+            ASSERT_TRUE(store.Save());
+        }
+        if (damaged) WriteAll(file, "{\"version\":1,\"val");
+        else fs::remove(file);
+        { Preferences restored(file); }
+        // Read without the backup: the file itself holds the restored values.
+        fs::remove(file.string() + ".bak");
+        EXPECT_EQ(Preferences(file).GetInt("gems"), 10);
+    }
+}
+
+TEST_F(PreferencesFile, DocumentsThatParseButAreNotSaneAreSetAsideAndRestoredFromTheBackup) {
+    const std::string deep = "{\"version\":1,\"values\":{\"x\":" + std::string(5000, '[') + std::string(5000, ']') + "}}";
+    const struct {
+        const char* name;
+        std::string document;
+        const char* reason;
+    } cases[] = {
+        {"a key twice, the last a fresh record",
+         R"({"version":1,"values":{"gems":{"int":20},"gems":{"int":0}}})", "appears twice"},
+        {"nested past any real record", deep, "nested deeper than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : FilesStartingWith(folder, "prefs.json")) fs::remove(entry);
+        {
+            Preferences store(file);
+            store.SetInt("gems", 20);
+            ASSERT_TRUE(store.Save());
+            store.SetInt("keys", 1);
+            ASSERT_TRUE(store.Save());
+        }
+        WriteAll(file, c.document);
+        const uint64_t since = Log::NextIndex();
+        Preferences store(file);
+        EXPECT_EQ(store.GetInt("gems"), 20);
+        EXPECT_TRUE(Logged(since, LogLevel::Error, {file.string(), c.reason}));
+        const auto aside = FilesStartingWith(folder, "prefs.json.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadAll(aside[0]), c.document);
+    }
+}
+
+// Each process writes through a temporary name of its own; whatever stands at that name and is not a
+// leftover file of a save (a folder) is left alone, and the save goes on.
+TEST_F(PreferencesFile, SavesUseATemporaryNameOfTheirProcessAndGetPastAFolderStandingThere) {
+    const fs::path ownTemporary = file.string() + ".tmp-" + std::to_string(getpid());
+    fs::create_directories(ownTemporary / "inside");
+    Preferences store(file);
+    store.SetInt("gems", 5);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Preferences(file).GetInt("gems"), 5);
+    EXPECT_TRUE(fs::is_directory(ownTemporary / "inside"));
+    fs::remove_all(ownTemporary);
+    EXPECT_EQ(FilesStartingWith(folder, "prefs.json.tmp"), std::vector<fs::path>{});
+}
+
+TEST_F(PreferencesFile, LeftoversOfInterruptedSavesOfGoneProcessesAreRemovedAtLoad) {
+    // A process that has ended: a child reaped at once.
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const fs::path older = file.string() + ".tmp";
+    const fs::path ofGone = file.string() + ".tmp-" + std::to_string(gone);
+    const fs::path ofLiving = file.string() + ".tmp-" + std::to_string(getppid());
+    for (const fs::path& leftover : {older, ofGone, ofLiving}) WriteAll(leftover, "half a save");
+    { Preferences store(file); }
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_FALSE(fs::exists(ofGone));
+    EXPECT_TRUE(fs::exists(ofLiving)) << "a running process may be writing it";
+}
+
+TEST_F(PreferencesFile, BatchedSavesOfAFrameAreWrittenOnceAtItsEndAndSyncedWhenAsked) {
+    Preferences store(file);
+    store.SetBatched(true);
+    const Preferences::DiskCounts before = Preferences::diskCounts();
+    for (int gems = 1; gems <= 15; ++gems) {
+        store.SetInt("gems", gems);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_FALSE(fs::exists(file)) << "nothing is written before the frame ends";
+    ASSERT_TRUE(store.EndFrame(false));
+    EXPECT_EQ(Preferences::diskCounts().writes - before.writes, 1u);
+    EXPECT_EQ(Preferences(file).GetInt("gems"), 15);
+
+    const uint64_t syncsBefore = Preferences::diskCounts().syncs;
+    ASSERT_TRUE(store.EndFrame(true));
+    EXPECT_EQ(Preferences::diskCounts().syncs - syncsBefore, 2u) << "the file and its folder";
+    ASSERT_TRUE(store.EndFrame(true));
+    EXPECT_EQ(Preferences::diskCounts().syncs - syncsBefore, 2u) << "nothing left to sync";
+    EXPECT_EQ(Preferences::diskCounts().writes - before.writes, 1u) << "a frame without saves writes nothing";
+
+    // A save left pending when the store is flushed (a pause, the end of the game) is written and synced.
+    store.SetInt("gems", 16);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Preferences(file).GetInt("gems"), 16);
+    EXPECT_EQ(Preferences::diskCounts().syncs - syncsBefore, 4u);
+}
+
+TEST_F(PreferencesFile, TheWriteListenerHearsOfEveryWriteOnlyOnceItIsDone) {
+    Preferences store(file);
+    store.SetBatched(true);
+    int heard = 0;
+    store.SetWriteListener([&] {
+        ++heard;
+        EXPECT_EQ(Preferences(file).GetInt("gems"), 3) << "the file holds what was saved";
+    });
+    for (int gems = 1; gems <= 3; ++gems) {
+        store.SetInt("gems", gems);
+        store.Save();
+    }
+    EXPECT_EQ(heard, 0);
+    store.EndFrame(false);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(PreferencesFile, AKeptCopyOfTheBackupHoldsItByteForByte) {
+    Preferences store(file);
+    std::string reason;
+    EXPECT_FALSE(store.KeepBackupCopy("spare", reason));
+    EXPECT_FALSE(reason.empty());
+    store.SetInt("gems", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("gems", 2);
+    ASSERT_TRUE(store.Save());
+    const auto copy = store.KeepBackupCopy("spare", reason);
+    ASSERT_TRUE(copy) << reason;
+    EXPECT_EQ(copy->filename().string().rfind("prefs.json.spare-", 0), 0u) << *copy;
+    EXPECT_EQ(ReadAll(*copy), ReadAll(file.string() + ".bak"));
+    EXPECT_EQ(Preferences(*copy).GetInt("gems"), 1);
+}
+
+TEST_F(PreferencesFile, AHeldBackupStaysAsItIsForOneWrite) {
+    Preferences store(file);
+    for (int gems : {10, 20}) {
+        store.SetInt("gems", gems);
+        ASSERT_TRUE(store.Save());
+    }
+    const fs::path backup = file.string() + ".bak";
+    store.KeepBackupAsItIs();
+    store.SetInt("gems", 30);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Preferences(backup).GetInt("gems"), 10) << "held";
+    store.SetInt("gems", 40);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Preferences(backup).GetInt("gems"), 30) << "the next write keeps the file as it was";
+    EXPECT_EQ(FilesStartingWith(folder, "prefs.json.bak.tmp"), std::vector<fs::path>{});
+}

@@ -129,6 +129,76 @@ TEST_F(EngineHostTest, PreferencesAndLogLiveInTheDataFolder) {
     fs::remove_all(dir.parent_path());
 }
 
+// A second host on a data folder another one holds keeps to memory: it does not start, and the first
+// one's store stays as it was (the log is the process's: the kill test shows a second process leaves it).
+TEST_F(EngineHostTest, ASecondHostOnADataFolderIsRefusedAndTouchesNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("nf-host-two-" + std::to_string(::getpid())) / "data";
+    fs::remove_all(dir.parent_path());
+    const fs::path store = dir / EngineHost::kPreferencesFile;
+    const auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EngineHost::SetStartScene("DriverTest");
+    {
+        EngineHostSettings s = TestSettings();
+        s.dataDir = dir;
+        EngineHost first(std::move(s));
+        EXPECT_TRUE(first.dataFolderRefusal().empty());
+        Preferences::Instance().SetInt("gems", 28);
+        first.Flush();
+        const std::string stored = read(store);
+        {
+            EngineHostSettings again = TestSettings();
+            again.dataDir = dir;
+            EngineHost second(std::move(again));
+            EXPECT_NE(second.dataFolderRefusal().find("another copy of the game"), std::string::npos)
+                << second.dataFolderRefusal();
+            EXPECT_FALSE(second.Start());
+            EXPECT_TRUE(Preferences::Instance().file().empty()) << "the second host keeps to memory";
+            Preferences::Instance().SetInt("gems", 12);
+        }
+        EXPECT_EQ(read(store), stored);
+    }
+    EngineHostSettings s = TestSettings();
+    s.dataDir = dir;
+    EngineHost next(std::move(s));
+    EXPECT_TRUE(next.dataFolderRefusal().empty()) << "the first host's end released the folder";
+    EXPECT_EQ(Preferences::Instance().GetInt("gems"), 28);
+    fs::remove_all(dir.parent_path());
+}
+
+// The saves of a frame are written once, at its end; the write is on the disk once the top screen changed.
+TEST_F(EngineHostTest, TheSavesOfAFrameAreWrittenAtItsEndAndSyncedWhenTheScreenChanges) {
+    const fs::path dir = fs::temp_directory_path() / ("nf-host-saves-" + std::to_string(::getpid())) / "data";
+    fs::remove_all(dir.parent_path());
+    EngineHost::SetStartScene("DriverTest");
+    EngineHostSettings s = TestSettings();
+    s.dataDir = dir;
+    EngineHost host(std::move(s));
+    ASSERT_TRUE(host.Start());
+    for (int i = 0; i < 10 && !host.navigator().top(); ++i) host.Frame();
+    ASSERT_TRUE(host.navigator().top());
+    host.Flush();
+
+    const Preferences::DiskCounts before = Preferences::diskCounts();
+    for (int gems = 1; gems <= 15; ++gems) {
+        Preferences::Instance().SetInt("gems", gems);
+        EXPECT_TRUE(Preferences::Instance().Save());
+    }
+    EXPECT_EQ(Preferences(dir / EngineHost::kPreferencesFile).GetInt("gems"), 0) << "not written before the frame ends";
+    host.Frame();
+    EXPECT_EQ(Preferences::diskCounts().writes - before.writes, 1u);
+    EXPECT_EQ(Preferences(dir / EngineHost::kPreferencesFile).GetInt("gems"), 15);
+
+    const auto* shown = host.navigator().top();
+    host.navigator().Add("DriverPopup");
+    for (int i = 0; i < 10 && host.navigator().top() == shown; ++i) host.Frame();
+    ASSERT_NE(host.navigator().top(), shown);
+    EXPECT_EQ(Preferences::diskCounts().syncs - before.syncs, 2u) << "the file and its folder, once";
+    fs::remove_all(dir.parent_path());
+}
+
 TEST_F(EngineHostTest, SeedAndClockAreTheOnesGiven) {
     std::vector<int> first, second;
     for (auto* draws : {&first, &second}) {
