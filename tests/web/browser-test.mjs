@@ -75,7 +75,8 @@ async function launchBrowser() {
                  "--no-first-run", "--no-default-browser-check", "--remote-debugging-port=0",
                  "--user-data-dir=" + profile, "about:blank"];
   if (process.getuid && process.getuid() === 0) flags.unshift("--no-sandbox");
-  const child = spawn(process.env.CHROMIUM || "chromium", flags, {stdio: ["ignore", "ignore", "pipe"]});
+  // Its own process group, so closing it ends its helper processes too.
+  const child = spawn(process.env.CHROMIUM || "chromium", flags, {stdio: ["ignore", "ignore", "pipe"], detached: true});
   let stderr = "";
   child.stderr.on("data", (chunk) => { stderr += chunk; });
   const portFile = path.join(profile, "DevToolsActivePort");
@@ -85,11 +86,21 @@ async function launchBrowser() {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   const [port, target] = fs.readFileSync(portFile, "utf8").split("\n");
+  const signalGroup = (signal) => {
+    try { process.kill(-child.pid, signal); } catch { /* the group has gone */ }
+  };
   const close = async () => {
-    const exited = new Promise((resolve) => child.once("exit", resolve));
-    child.kill();
+    const exited = child.exitCode !== null ? Promise.resolve() : new Promise((resolve) => child.once("exit", resolve));
+    signalGroup("SIGTERM");
     await Promise.race([exited, new Promise((resolve) => setTimeout(resolve, 5000))]);
-    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 20, retryDelay: 250});
+    signalGroup("SIGKILL");
+    // A helper process may still be letting go of the profile: a folder left in the temporary folder is
+    // not a failure of the game.
+    try {
+      fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+    } catch (error) {
+      console.warn("browser-test: the browser profile " + profile + " was not removed: " + error.message);
+    }
   };
   return {url: "ws://127.0.0.1:" + port.trim() + target.trim(), close};
 }
