@@ -99,6 +99,7 @@ bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& se
     }
     settings.seed = options.seed;
     settings.clockStart = options.clock;
+    settings.language = options.language;
     // The bot moves the clock on day by day to play the daily series.
     settings.settableClock = options.driver || options.autoplay || options.clock.has_value();
     return true;
@@ -144,6 +145,8 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     const bool fixedFrames = options.frames || options.driver;
     window.vsync = !fixedFrames;
     if (!fixedFrames) settings.frameClock = std::make_unique<RealFrameClock>();
+    // Measured and scripted runs keep to the language they are given, so their pictures repeat.
+    if (!fixedFrames) settings.systemLanguages = DesktopFrontEnd::PreferredLanguages();
     settings.openAudio = &DesktopFrontEnd::OpenAudio;
 
     // The host opens the log file first, so the sound and window start-up report to it; the window,

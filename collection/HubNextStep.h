@@ -12,8 +12,8 @@ class ScreenNavigator;
 // the mysterious gift after a completed collection, or the next level.
 class HubNextStep {
 public:
-    static constexpr const char* kRatingText = "Thank you for playing!\n\nPlease rate 5 stars if you like this game.";
-    static constexpr const char* kComingSoonText = "Next levels coming soon!\n\nPlease rate 5 stars if you like this game.";
+    static constexpr const char* kRatingText = "popup.rating";
+    static constexpr const char* kComingSoonText = "popup.comingSoon";
     // The first collection id whose completion shows the rating popup.
     static constexpr int kRatingFromCollection = 2;
 

@@ -31,8 +31,8 @@ namespace nf {
 void HubPaintPhase::SetUp() {
     ShowCollectionController& hub = m_Hub;
     hub.isPaint = true;
-    if (hub.textCollectionName) hub.textCollectionName->text.clear();
-    if (hub.textCollectionProgress) hub.textCollectionProgress->text.clear();
+    if (hub.textCollectionName) hub.textCollectionName->SetTextId("");
+    if (hub.textCollectionProgress) hub.textCollectionProgress->SetTextId("");
     if (hub.PaintObject) hub.PaintObject->SetActive(true);
     if (hub.PaintUI) hub.PaintUI->SetActive(true);
 
@@ -87,7 +87,7 @@ void HubPaintPhase::UpdateProgress() {
 
 Sequence HubPaintPhase::CoOnCompletePaint() {
     ShowCollectionController& hub = m_Hub;
-    if (hub.textCollectionProgress) hub.textCollectionProgress->text.clear();
+    if (hub.textCollectionProgress) hub.textCollectionProgress->SetTextId("");
     hub.GetGift(kPaintReward);
     if (hub.m_Collection && hub.m_Collection->SidaParts) hub.m_Collection->SidaParts->SetActive(false);
     if (hub.PaintObject) hub.PaintObject->SetActive(false);

@@ -142,8 +142,8 @@ void ShowCollectionController::OnActive(std::any data) {
 }
 
 void ShowCollectionController::ShowTexts() {
-    if (textCollectionName) textCollectionName->text = m_CollectionData->name;
-    if (textCollectionProgress) textCollectionProgress->text = m_SceneData.collectionProgress->GetProgressText();
+    if (textCollectionName) textCollectionName->SetTextId(m_CollectionData->NameText());
+    if (textCollectionProgress) textCollectionProgress->SetTextId(m_SceneData.collectionProgress->ProgressText());
 }
 
 void ShowCollectionController::CheckGameComplete() {

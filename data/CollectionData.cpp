@@ -18,4 +18,8 @@ std::shared_ptr<const SawMaterialData> CollectionData::GetSawMaterialData() cons
                                              static_cast<int>(material_id), true, std::shared_ptr<SawMaterialData>());
 }
 
+LocalText CollectionData::NameText() const {
+    return {std::string(series_type == SeriesType::Daily ? "toy.daily." : "toy.main.") + std::to_string(id)};
+}
+
 }  // namespace nf

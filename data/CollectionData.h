@@ -5,6 +5,7 @@
 
 #include "data/SawMaterialType.h"
 #include "data/SeriesType.h"
+#include "engine/locale/LocalText.h"
 
 namespace nf {
 
@@ -28,6 +29,9 @@ struct CollectionData {
     // The saw material set of this collection's material from the reference manager (clamped into its
     // list with an error line); null when there is no reference manager.
     std::shared_ptr<const SawMaterialData> GetSawMaterialData() const;
+    // The toy's name as the player reads it: "toy.main.<id>" or "toy.daily.<id>" of the catalogue (the
+    // table's `name` is the English one, kept for logs and analytics).
+    LocalText NameText() const;
 
     // Bounds of the file's values. Ids are unique, so a series holds at most MAX_ID × MAX_PARTS stages.
     static constexpr int MAX_ID = 9999;

@@ -4,6 +4,7 @@
 
 #include "data/Collections.h"
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 
 namespace nf {
 
@@ -54,11 +55,13 @@ int CollectionProgress::GetCurrentPart() const {
     return data->parts_id.empty() ? 0 : data->parts_id.back();
 }
 
-std::string CollectionProgress::GetProgressText() const {
+LocalText CollectionProgress::ProgressText() const {
     const int total = static_cast<int>(Data()->parts_id.size());
     const int got = GetObtainedPartCount();
-    if (got >= total) return "Completed";
-    return "Part " + std::to_string(got) + "/" + std::to_string(total);
+    if (got >= total) return {"toy.completed"};
+    return {"toy.part", {std::to_string(got), std::to_string(total)}};
 }
+
+std::string CollectionProgress::GetProgressText() const { return Localization::Text(ProgressText()); }
 
 }  // namespace nf

@@ -5,6 +5,7 @@
 
 #include "data/CollectionData.h"
 #include "data/SeriesType.h"
+#include "engine/locale/LocalText.h"
 
 namespace nf {
 
@@ -41,7 +42,8 @@ public:
     void SetPaintComplete();
     // The first part not obtained (logging "checking part <id>" for each examined), or the last part.
     int GetCurrentPart() const;
-    // "Completed", or "Part <got>/<total>".
+    // "Completed", or "Part <got>/<total>": the catalogue text, and as shown in the current language.
+    LocalText ProgressText() const;
     std::string GetProgressText() const;
 
     // The content row of this collection (Collections::GetData).

@@ -32,6 +32,8 @@ inline constexpr TextKey FirstLoginDate{"FirstLoginDate"};
 inline constexpr IntKey ControlMode{"ToggleMode", 1};
 // The settings' vibration switch: 1 on.
 inline constexpr IntKey Vibrate{"SettingVibrate", 1};
+// The language the player chose in Settings (a catalogue's code); absent: the system's language.
+inline constexpr TextKey Language{"SettingLanguage"};
 // The audio volumes; the effect volume is the settings' sound switch.
 inline constexpr FloatKey BgmVolume{"BGM_VOLUME", 1};
 inline constexpr FloatKey SfxVolume{"SFX_VOLUME", 1};

@@ -114,7 +114,7 @@ void GameController::Init() {
     CollectionProgress& progress = *m_CollectionProgress;
 
     m_StageId = user.GetCurrentStageId(progress);
-    if (textLevel) textLevel->text = "LEVEL " + std::to_string(m_StageId);
+    if (textLevel) textLevel->SetTextId("level.title", {std::to_string(m_StageId)});
     for (std::size_t k = 0; k < keys.size(); ++k) SetKeyOn(static_cast<int>(k), static_cast<int>(k) < user.keys);
     m_PartId = progress.GetObtainedPartCount() + 1;
 

@@ -32,8 +32,8 @@ class CharacterSelectController final : public RewardScreen {
     NF_COMPONENT(CharacterSelectController)
 public:
     static constexpr const char* CHARACTERSELECT_SCENE_NAME = SceneNames::CharacterSelect;
-    static constexpr const char* kNotEnoughGemsText = "You don't have enough gems";
-    static constexpr const char* kGemsForVideoText = "Do you want to watch video to get 100 gems?";
+    static constexpr const char* kNotEnoughGemsText = "popup.notEnoughGems";
+    static constexpr const char* kGemsForVideoText = "popup.gemsForVideo";
     static constexpr int kVideoGems = 100;
     static constexpr int kMinBluff = 7;
     static constexpr int kMaxBluff = 14;

@@ -22,7 +22,7 @@ class ChestItem final : public Behaviour {
 public:
     static constexpr float kSoundDelay = 0.2f;
     static constexpr float kPayDelay = 0.8f;
-    static constexpr const char* kNoKeyText = "Do you want to watch a video to get another 3 keys?";
+    static constexpr const char* kNoKeyText = "popup.noKey";
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;

@@ -21,7 +21,7 @@ class MysteriousGiftController final : public RewardScreen {
     NF_COMPONENT(MysteriousGiftController)
 public:
     static constexpr const char* MYSTERIOUSGIFT_SCENE_NAME = SceneNames::MysteriousGift;
-    static constexpr const char* kOfferText = "Do you want to watch a video to get Mysterious Gift?";
+    static constexpr const char* kOfferText = "popup.giftOffer";
     static constexpr int kGiftGems = 250;
     static constexpr float kSkipDelay = 2.0f;
     static constexpr float kLeaveDelay = 3.0f;

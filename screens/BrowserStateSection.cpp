@@ -22,6 +22,8 @@ namespace nf {
 namespace {
 
 nlohmann::json TextOf(const Ref<Text>& text) { return text ? nlohmann::json(text->text) : nlohmann::json(nullptr); }
+// The catalogue id of what a label shows, the same in every language.
+nlohmann::json TextIdOf(const Ref<Text>& text) { return text ? nlohmann::json(text->textId) : nlohmann::json(nullptr); }
 
 std::string SeriesName(SeriesType series) { return std::string(SeriesTypeName(series)); }
 
@@ -41,6 +43,7 @@ nlohmann::json BrowserStateSection::Describe(const CollectionController& browser
     nlohmann::json state = {{"screen", CollectionController::COLLECTION_SCENE_NAME},
                             {"series", SeriesName(browser.seriesType)},
                             {"title", TextOf(browser.titleText)},
+                            {"titleId", TextIdOf(browser.titleText)},
                             {"completed", TextOf(browser.completedText)}};
     const ScrollRect* scroll = browser.scrollRect.Get();
     state["scroll"] = scroll ? DriverState::Number(scroll->verticalNormalizedPosition()) : nlohmann::json(nullptr);
@@ -56,6 +59,7 @@ nlohmann::json BrowserStateSection::Describe(const CollectionController& browser
             {"locked", card->locked()},
             {"name", TextOf(card->textName)},
             {"progressText", TextOf(card->textProgress)},
+            {"progressTextId", TextIdOf(card->textProgress)},
             {"button", card->gameObject().name},
             {"inView", view && rect && rect->screenRect().Overlaps(viewRect)},
         };
@@ -75,6 +79,7 @@ nlohmann::json BrowserStateSection::Describe(const CollectionDetailController& d
             {"collectionId", row ? nlohmann::json(row->id) : nlohmann::json(nullptr)},
             {"name", TextOf(detail.textCollectionName)},
             {"progressText", TextOf(detail.textCollectionProgress)},
+            {"progressTextId", TextIdOf(detail.textCollectionProgress)},
             {"isAnimating", animating},
             {"canReplay", model && model->canAnim && !animating}};
 }

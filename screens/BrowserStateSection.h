@@ -11,6 +11,8 @@ class World;
 
 // The "browser" section of the automation driver's state answer while the collection browser or the
 // collection detail screen is on screen.
+// Each text as shown comes with the catalogue id of what it shows (titleId, progressTextId), which is the
+// same in every language.
 //   browser: screen "Collection", series, title, completed (the counter text), scroll (the vertical
 //            normalized position, 1 top, 0 bottom) and cards in order, each with collectionId, locked,
 //            name and progressText as shown, button (the card's tap target) and inView (some of it

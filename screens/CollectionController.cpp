@@ -64,8 +64,8 @@ void CollectionController::OnActive(std::any data) {
         seriesType = *series;
     else
         seriesType = SessionManager::ViewingSeries;
-    if (titleText && seriesType == SeriesType::Main) titleText->text = kMainTitle;
-    if (titleText && seriesType == SeriesType::Daily) titleText->text = kDailyTitle;
+    if (titleText && seriesType == SeriesType::Main) titleText->SetTextId(kMainTitle);
+    if (titleText && seriesType == SeriesType::Daily) titleText->SetTextId(kDailyTitle);
     BuildCards();
 }
 
@@ -101,7 +101,7 @@ void CollectionController::BuildCards() {
         ++position;
     }
     if (completedText)
-        completedText->text = std::to_string(completed) + "/" + std::to_string(position - 1) + " COMPLETED";
+        completedText->SetTextId("collection.completed", {std::to_string(completed), std::to_string(position - 1)});
 }
 
 void CollectionController::Start() {

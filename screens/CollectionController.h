@@ -28,8 +28,8 @@ class CollectionController final : public Controller {
     NF_COMPONENT(CollectionController)
 public:
     static constexpr const char* COLLECTION_SCENE_NAME = SceneNames::Collection;
-    static constexpr const char* kMainTitle = "COLLECTION";
-    static constexpr const char* kDailyTitle = "DAILY COLLECTION";
+    static constexpr const char* kMainTitle = "collection.title";
+    static constexpr const char* kDailyTitle = "collection.dailyTitle";
     static constexpr const char* kCardNamePrefix = "Card";
 
     // The preferences key of a series' scroll position; null for Unset.

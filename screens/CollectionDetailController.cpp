@@ -46,9 +46,9 @@ void CollectionDetailController::OnActive(std::any data) {
     }
     const std::shared_ptr<const CollectionData>& row = *given;
     if (showCollectionModel) showCollectionModel->SetupVipPart(row, false, true, false);
-    if (textCollectionName) textCollectionName->text = row->name;
+    if (textCollectionName) textCollectionName->SetTextId(row->NameText());
     if (textCollectionProgress)
-        textCollectionProgress->text = User::data().GetViewingSeries().GetCollection(row->id)->GetProgressText();
+        textCollectionProgress->SetTextId(User::data().GetViewingSeries().GetCollection(row->id)->ProgressText());
 }
 
 void CollectionDetailController::OnKeyBack() {

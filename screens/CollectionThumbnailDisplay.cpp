@@ -70,12 +70,12 @@ void CollectionThumbnailDisplay::OnDestroy() {
 void CollectionThumbnailDisplay::Setup(const std::shared_ptr<CollectionProgress>& data, int dayNumber) {
     m_Data = data;
     if (!m_Data) return;
-    if (textProgress) textProgress->text = m_Data->GetProgressText();
+    if (textProgress) textProgress->SetTextId(m_Data->ProgressText());
     m_CollectionData = Collections::GetData(m_Data->collection_id, m_Data->series_type);
     bool closed = false;
     if (m_Data->series_type == SeriesType::Daily) {
         closed = m_Data->collection_id > User::data().available_daily_collection;
-        if (closed && textName) textName->text = "DAY " + std::to_string(dayNumber);
+        if (closed && textName) textName->SetTextId("collection.day", {std::to_string(dayNumber)});
     } else {
         closed = m_Data->GetObtainedPartCount() == 0;
     }
@@ -92,7 +92,7 @@ void CollectionThumbnailDisplay::SetClose() {
 
 void CollectionThumbnailDisplay::SetOpen() {
     m_Locked = false;
-    if (textName) textName->text = m_CollectionData->name;
+    if (textName) textName->SetTextId(m_CollectionData->NameText());
     SetActive(lockedLook, false);
     SetActive(openLook, true);
     SetActive(completedBadge, m_Data->HasCompleted());

@@ -6,6 +6,7 @@
 #include "engine/host/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/locale/Localization.h"
 #include "engine/template/Instantiate.h"
 #include "gameplay/GameController.h"
 #include "platform/OfflineReviewPrompt.h"
@@ -13,6 +14,7 @@
 #include "platform/Platform.h"
 #include "screens/LoadingController.h"
 #include "screens/MainController.h"
+#include "screens/SettingsController.h"
 #include "services/ServicesDriverSection.h"
 
 namespace nf {
@@ -33,6 +35,11 @@ void RegisterGame() {
             Log::Error("The game's content cannot be used: {}", *error);
             return false;
         }
+        if (const std::optional<std::string> error = Localization::Load()) {
+            Log::Error("The game's texts cannot be used: {}", *error);
+            return false;
+        }
+        SettingsController::ApplyStoredLanguage();
         OfflineServices::Settings services;
         services.dataDir = host.dataDir();
         services.dispatcher = host.world().GetSystem<MainThreadDispatcher>();
@@ -54,6 +61,13 @@ void RegisterGame() {
         auto* prompt = dynamic_cast<OfflineReviewPrompt*>(&Platform::ReviewPrompt());
         if (!prompt) return std::nullopt;
         return nlohmann::json(prompt->TakeRequests());
+    });
+    // The language shown, the player's choice ("" while the system's is followed) and what is offered.
+    EngineHost::AddDriverSection("language", [](World&) -> std::optional<nlohmann::json> {
+        return nlohmann::json{{"current", Localization::Current()},
+                              {"chosen", Localization::Chosen()},
+                              {"system", Localization::SystemLanguages()},
+                              {"offered", Localization::Languages()}};
     });
     RegisterServicesDriverSection();
 }

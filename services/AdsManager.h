@@ -32,7 +32,7 @@ public:
     using BoolDelegate = std::function<void(bool reward)>;
     using NoAdsDelegate = std::function<bool()>;
 
-    static constexpr const char* kNoVideoText = "No video available. Please try again later.";
+    static constexpr const char* kNoVideoText = "popup.noVideo";
     // The grace after a video closed without its reward for a late reward event (game seconds).
     static constexpr float kLateRewardGraceSeconds = 2.0f;
     static constexpr const char* kCallVideoRewared = "CallVideoRewared";

@@ -10,6 +10,7 @@
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/locale/Localization.h"
 #include "platform/Platform.h"
 
 namespace nf {
@@ -30,12 +31,6 @@ void DoubleField(FieldVisitor& v, const char* name, double& value) {
     value = asFloat;
 }
 
-// "{0}" in `format` replaced by `value`.
-std::string FormatOne(const std::string& format, const std::string& value) {
-    std::string text = format;
-    if (const std::size_t slot = text.find("{0}"); slot != std::string::npos) text.replace(slot, 3, value);
-    return text;
-}
 
 }  // namespace
 
@@ -64,7 +59,7 @@ void NotificationManager::Start() {
     channel.description = m_GameName + "'s notifications";
     channel.importance = NotificationChannel::Importance::High;
     Platform::Notifications().RegisterChannel(channel);
-    Log::Info("{} - {} - {}", m_ChannelId, m_GameName, m_NotificationContent);
+    Log::Info("{} - {} - {}", m_ChannelId, m_GameName, Localization::SourceText(m_NotificationContent));
     m_Scheduled = false;
 }
 
@@ -119,8 +114,9 @@ LocalNotification NotificationManager::GetAndroidNotification(int64_t delaySecon
 std::string NotificationManager::GetNotificationContent(int index) const {
     const int k = User::data().available_daily_collection + index + 1;
     const auto& daily = Collections::rawDataDailyCollection();
-    if (k < 1 || static_cast<int>(daily.size()) < k) return m_NotificationContent;
-    return FormatOne(m_NotificationDailyContent, daily[static_cast<std::size_t>(k - 1)]->name);
+    if (k < 1 || static_cast<int>(daily.size()) < k) return Localization::Text(m_NotificationContent);
+    return Localization::Text(m_NotificationDailyContent,
+                              {Localization::Text(daily[static_cast<std::size_t>(k - 1)]->NameText())});
 }
 
 void NotificationManager::ClearNotifications() { Platform::Notifications().CancelAllDisplayedNotifications(); }

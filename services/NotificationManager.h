@@ -31,8 +31,9 @@ public:
 
     std::string m_ChannelId = "nf_default_channel";
     std::string m_GameName = "Nimbus Fold";
-    std::string m_NotificationDailyContent = "New daily level unlocked: {0}!";
-    std::string m_NotificationContent = "Let's make new toys!";
+    // Catalogue ids of the reminders' texts: the daily one names the toy that unlocks ("{0}").
+    std::string m_NotificationDailyContent = "reminder.daily";
+    std::string m_NotificationContent = "reminder.general";
     double m_NextDays = 1.0;
     double m_Hour = 20.0;
     bool m_Repeat = true;

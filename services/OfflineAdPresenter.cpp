@@ -26,6 +26,10 @@ void SetText(const Ref<Text>& text, const std::string& value) {
     if (text && text->text != value) text->text = value;
 }
 
+void SetText(const Ref<Text>& text, const LocalText& value) {
+    if (text && (text->textId != value.id || text->textArgs != value.args)) text->SetTextId(value);
+}
+
 int WholeSecondsLeft(float seconds) { return static_cast<int>(std::ceil(seconds - 1e-4f)); }
 
 }  // namespace
@@ -79,8 +83,8 @@ void OfflineAdPresenter::Present() {
     SetActive(m_Rewarded, rewarded);
     if (rewarded) {
         SetText(m_RewardedCountdown, display.videoFinished
-                                         ? "Reward earned!"
-                                         : "Reward in " + std::to_string(WholeSecondsLeft(display.secondsLeft)) + " s");
+                                         ? LocalText{"ad.rewardEarned"}
+                                         : LocalText{"ad.rewardIn", {std::to_string(WholeSecondsLeft(display.secondsLeft))}});
         if (m_RewardedProgress) m_RewardedProgress->SetValueWithoutNotify(display.progress);
     }
 }

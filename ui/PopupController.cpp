@@ -52,7 +52,7 @@ void PopupController::OnActive(std::any data) {
     if (m_OkButton) m_OkButton->SetActive(ok);
     if (m_YesButton) m_YesButton->SetActive(!ok);
     if (m_NoButton) m_NoButton->SetActive(!ok);
-    if (m_Text) m_Text->text = popup->text;
+    if (m_Text) m_Text->SetTextId(popup->text);
 }
 
 void PopupController::Answer(bool ok) {

@@ -6,7 +6,8 @@
 
 namespace nf {
 
-// The data object of the "Popup" screen: the message, its buttons and the callbacks of the answer.
+// The data object of the "Popup" screen: the message (a catalogue text id), its buttons and the callbacks
+// of the answer.
 // onOk runs after the popup has closed through OK or Yes, onCancel after No or the back key; either may
 // be absent.
 class PopupData {

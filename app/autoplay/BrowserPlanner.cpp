@@ -15,7 +15,7 @@ namespace {
 using json = nlohmann::json;
 using SectionFields::Flag;
 
-constexpr const char* kCompleted = "Completed";
+constexpr const char* kCompleted = "toy.completed";
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void BrowserPlanner::ActOnBrowser() {
         // The first open card whose toy is not finished: its next part, or its paint phase.
         for (std::size_t i = 0; i < cards.size(); ++i) {
             const json& card = cards[i];
-            if (Flag(card, "locked") || card.value("progressText", std::string()) == kCompleted) continue;
+            if (Flag(card, "locked") || card.value("progressTextId", std::string()) == kCompleted) continue;
             if (Flag(card, "inView")) {
                 m_Actions.PlanTap(card.value("button", std::string()));
                 return;
@@ -70,7 +70,7 @@ void BrowserPlanner::ActOnBrowser() {
     }
     std::vector<std::string> finished;
     for (const json& card : cards)
-        if (Flag(card, "inView") && card.value("progressText", std::string()) == kCompleted)
+        if (Flag(card, "inView") && card.value("progressTextId", std::string()) == kCompleted)
             finished.push_back(card.value("button", std::string()));
     if (!m_DetailSeen && !finished.empty() && m_Actions.Chance(kDetailChance)) {
         m_DetailSeen = true;

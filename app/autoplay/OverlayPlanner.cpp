@@ -22,7 +22,7 @@ void OverlayPlanner::AnswerPopup() {
     EventSystem& events = m_Actions.events();
     bool& comingSoonHere = m_Run.comingSoon[AutoplayRun::Index(m_Run.hubSeries)];
     for (const UiElementInfo& element : events.VisibleElements())
-        if (element.name == "Message" && element.text.starts_with(kComingSoonText) && !comingSoonHere) {
+        if (element.name == "Message" && element.textId == kComingSoonText && !comingSoonHere) {
             comingSoonHere = true;
             Log::Info("Autoplay: the {} series is at its coming-soon state",
                       m_Run.hubSeries == SeriesType::Daily ? "daily" : "main");

@@ -12,7 +12,7 @@ struct AutoplayRun;
 // (an interstitial).
 class OverlayPlanner {
 public:
-    static constexpr const char* kComingSoonText = "Next levels coming soon!";
+    static constexpr const char* kComingSoonText = "popup.comingSoon";
     static constexpr const char* kRewardedClose = "RewardedClose";
     static constexpr const char* kInterstitialClose = "InterstitialClose";
     static constexpr float kWatchVideoSeconds = 5.5f;    // a rewarded video, watched to its end

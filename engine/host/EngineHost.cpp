@@ -16,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/StateReset.h"
 #include "engine/input/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderScene.h"
@@ -85,6 +86,8 @@ EngineHost::EngineHost(EngineHostSettings settings) {
 
     m_Seed = settings.seed ? *settings.seed : FreshSeed();
     Random::Seed(m_Seed);
+    Localization::SetSystemLanguages(settings.systemLanguages);
+    m_Language = settings.language;
     if (!settings.seed) Log::Info("Random seed {} (repeat the run with --seed)", m_Seed);
 
     if (settings.settableClock || settings.clockStart) {
@@ -129,6 +132,13 @@ void EngineHost::Flush() { Preferences::Instance().Save(); }
 bool EngineHost::Start(const std::optional<std::string>& scene) {
     for (const auto& hook : Registration().startupHooks)
         if (!hook(*this)) return false;
+    if (m_Language && !Localization::Choose(*m_Language)) {
+        std::string offered;
+        for (const std::string& language : Localization::Languages()) offered += (offered.empty() ? "" : ", ") + language;
+        Log::Error("Language \"{}\" is not offered (the content has: {})", *m_Language, offered);
+        return false;
+    }
+    Log::Info("Language: {}", Localization::Current());
     const std::string name = scene ? *scene : StartScene();
     if (name.empty()) {
         Log::Error("EngineHost: no start scene (the game registers one with EngineHost::SetStartScene)");

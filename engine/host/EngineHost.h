@@ -31,6 +31,11 @@ struct EngineHostSettings {
     // A settable local clock (the driver, tests): starting at clockStart, or at the system time.
     bool settableClock = false;
     std::optional<LocalTime> clockStart;
+    // The system's preferred languages (the desktop's locales, the browser's languages), most preferred
+    // first; the game shows the best match unless the player chose one.
+    std::vector<std::string> systemLanguages;
+    // A language for this run whatever is stored or preferred (--language); it must be offered.
+    std::optional<std::string> language;
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::unique_ptr<FrameClock> frameClock;      // null: fixed 1/60 s frames
@@ -109,6 +114,7 @@ private:
     ScreenNavigator* m_Navigator = nullptr;
     std::shared_ptr<ManualLocalClock> m_Clock;
     uint64_t m_Seed = 0;
+    std::optional<std::string> m_Language;
     uint64_t m_FirstLogIndex = 0;
     std::optional<std::filesystem::path> m_DataDir;
     bool m_LogFile = false;

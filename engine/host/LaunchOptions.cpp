@@ -38,6 +38,14 @@ void Declare(CommandLine& line, LaunchOptions& o) {
            },
            "start on this screen")
         ->type_name("NAME");
+    app.add_option_function<std::string>(
+           "--language",
+           [&o](const std::string& text) {
+               if (text.empty()) throw CLI::ValidationError("--language", "needs a language code");
+               o.language = text;
+           },
+           "show the game in this language (en, de, ru, ...) whatever is stored or the system prefers")
+        ->type_name("CODE");
     line.AddSizeOption(o.width, o.height);
     CLI::Option* screenshot = app.add_option_function<std::string>(
                                      "--screenshot",

@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;                     // --seed N
     std::optional<LocalTime> clock;                   // --clock YYYY-MM-DDTHH:MM:SS
     std::optional<std::string> scene;                 // --scene NAME
+    std::optional<std::string> language;              // --language CODE
     std::optional<int> width, height;                 // --size WxH
     std::optional<std::filesystem::path> screenshot;  // --screenshot PATH
     std::optional<int> frames;                        // --frames N

@@ -38,6 +38,7 @@ nlohmann::json UiElementReport::ToJson(const Element& e) {
                         {"rect", {DriverState::Number(r.x), DriverState::Number(r.y), DriverState::Number(r.width),
                                   DriverState::Number(r.height)}}};
     if (!e.info.text.empty() || e.info.type == "Text") j["text"] = e.info.text;
+    if (!e.info.textId.empty()) j["textId"] = e.info.textId;
     if (e.info.isOn) j["isOn"] = *e.info.isOn;
     if (e.info.value) j["value"] = DriverState::Number(*e.info.value);
     return j;

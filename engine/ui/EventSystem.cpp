@@ -226,10 +226,12 @@ std::vector<UiElementInfo> EventSystem::VisibleElements() {
             info.name = go.name;
             info.type = type;
             info.rect = visible;
-            if (const Text* t = go.GetComponent<Text>())
-                info.text = t->PlainText();
-            else if (control)
-                if (const Text* label = go.GetComponentInChildren<Text>()) info.text = label->PlainText();
+            const Text* label = go.GetComponent<Text>();
+            if (!label && control) label = go.GetComponentInChildren<Text>();
+            if (label) {
+                info.text = label->PlainText();
+                info.textId = label->textId;
+            }
             info.interactable = control && control->enabled() && control->IsInteractable() && e.node.blocksRaycasts;
             if (const Toggle* t = go.GetComponent<Toggle>()) info.isOn = t->isOn();
             if (const Slider* s = go.GetComponent<Slider>()) info.value = s->value();

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/locale/LocalText.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextGenerator.h"
 
@@ -9,13 +12,30 @@ namespace nf {
 // A label: text with <color=…> tags (RichText), laid out in its rect by TextGenerator. `font` is a font
 // file resource path for the renderer (empty: its default font). With best fit the font size shrinks
 // (down to resizeTextMinSize) or grows (up to resizeTextMaxSize) to the largest that fits the rect.
+//
+// A label with a `textId` shows that catalogue text (Localization) in the current language, with
+// `textArgs` put in, and follows every change of language. Without best fit such a label shrinks to fit
+// its rect, down to kShrinkLimit of its font size.
 class Text final : public Graphic {
     NF_COMPONENT(Text)
 public:
+    static constexpr float kShrinkLimit = 0.6f;
+
     Text();
     void Fields(FieldVisitor& v) override;
+    void OnLoaded() override;
+
+    // Shows the catalogue text `id`; an empty id empties the label.
+    void SetTextId(std::string id, std::vector<std::string> args = {});
+    void SetTextId(const LocalText& local) { SetTextId(local.id, local.args); }
+    // Resolves `textId` again when the language changed since it last did.
+    void Refresh();
+    // The smallest size the label may shrink to (its font size when it does not shrink).
+    int ShrinkMinSize() const;
 
     std::string text;
+    std::string textId;
+    std::vector<std::string> textArgs;
     AssetPath font;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -44,11 +64,13 @@ private:
         bool bestFit = false;
         int minSize = 0;
         int maxSize = 0;
+        bool shrink = false;
         bool operator==(const LayoutKey&) const = default;
     };
     TextSettings Settings() const;
     Rect OwnRect() const;
 
+    uint64_t m_ResolvedVersion = 0;
     mutable TextLayout m_Layout;
     mutable LayoutKey m_LayoutKey;
     mutable bool m_LayoutValid = false;

@@ -1,7 +1,7 @@
 #pragma once
 // engine/ui: the canvas UI: rect transforms, canvases and scalers, graphics, text, layout groups,
 // selectables (buttons, toggles, sliders, scroll views) and the event system. Uses engine/core,
-// engine/input, engine/render and engine/tween.
+// engine/input, engine/locale (catalogue texts), engine/render and engine/tween.
 #include <vector>
 
 namespace nf {

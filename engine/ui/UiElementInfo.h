@@ -16,6 +16,7 @@ struct UiElementInfo {
     std::string name;           // the object's name
     std::string type;           // "Button", "Toggle", "Slider", "ScrollRect", "Text" or "Image"
     std::string text;           // a text's words without colour tags; a control's label (its first text)
+    std::string textId;         // the catalogue id of that text, the same in every language (empty: none)
     bool interactable = false;  // a control that takes touches now
     std::optional<bool> isOn;   // toggles
     std::optional<float> value; // sliders

@@ -98,7 +98,7 @@ TEST_F(AdsDriverScenario, WithLoadsFailingTheNoVideoPopupShowsAndNoAnswerComes) 
     EXPECT_EQ(state["screens"].back(), "Popup");
     bool message = false;
     for (const json& element : state["ui"])
-        message = message || element.value("text", "") == AdsManager::kNoVideoText;
+        message = message || element.value("textId", "") == AdsManager::kNoVideoText;
     EXPECT_TRUE(message) << state["ui"].dump();
     Step(3);
     EXPECT_TRUE(Services()["rewardAnswers"].empty());

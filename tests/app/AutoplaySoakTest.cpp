@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -25,7 +27,8 @@ constexpr int kFrames = 25000;
 
 class AutoplaySoak : public ::testing::Test {
 protected:
-    int RunSoak(int frames);
+    // `extra` options; the data folder under the scratch folder (a fresh install when new).
+    int RunSoak(int frames, const std::vector<std::string>& extra = {}, const std::string& data = "data");
 
     std::string ReadFile(const fs::path& file) const {
         std::ifstream f(file);
@@ -46,11 +49,12 @@ int ObtainedParts(const json& user) {
 }
 
 // The game headless with the bot from the data folder as it is; the exit code.
-int AutoplaySoak::RunSoak(int frames) {
-    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"),
-                            {"--headless", "--autoplay", "--frames", std::to_string(frames), "--seed", "3", "--content",
-                             NF_CONTENT_DIR, "--data-dir", (m_Dir / "data").string(), "--clock", "2026-03-10T15:00:00"},
-                            m_Dir / "stderr.txt");
+int AutoplaySoak::RunSoak(int frames, const std::vector<std::string>& extra, const std::string& data) {
+    std::vector<std::string> args = {"--headless", "--autoplay", "--frames", std::to_string(frames), "--seed", "3",
+                                     "--content", NF_CONTENT_DIR, "--data-dir", (m_Dir / data).string(), "--clock",
+                                     "2026-03-10T15:00:00"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    test::ChildProcess game(test::ChildProcess::BuiltProgram("app/nimbus-fold"), args, m_Dir / "stderr.txt");
     if (!game.started()) return -1;
     while (game.ReadLine(120)) {
     }
@@ -106,6 +110,23 @@ TEST_F(AutoplaySoak, PlaysTheFirstCollectionsAndTheFirstDailyOneThroughHubChests
     EXPECT_GE(user["available_daily_collection"].get<int>(), 1) << user.dump();
     // The bonus screen left its gems under "DailyBonus", and the hub paid them and cleared it.
     EXPECT_EQ(prefs["values"]["DailyBonus"], json({{"int", 0}})) << prefs.dump();
+}
+
+// The bot reads ids and role names, never the words: it plays the same game in any language.
+TEST_F(AutoplaySoak, PlaysTheSameInEveryLanguage) {
+    const auto summary = [this](const std::string& language) {
+        EXPECT_EQ(RunSoak(kFrames, {"--language", language}, "data-" + language), 0) << ReadFile(m_Dir / "stderr.txt");
+        const std::string log = ReadFile(m_Dir / ("data-" + language) / EngineHost::kLogFile);
+        EXPECT_NE(log.find("Language: " + language), std::string::npos) << language;
+        std::smatch found;
+        // The figures, without the seconds it took.
+        if (!std::regex_search(log, found, std::regex(R"(Autoplay: (\d+ levels won[^\n]*) \([0-9.]+ s of game time)")))
+            return std::string("no summary in " + language);
+        return found[1].str();
+    };
+    const std::string english = summary("en");
+    EXPECT_NE(english.find(" 0 error lines"), std::string::npos) << english;
+    for (const char* language : {"ru", "pl"}) EXPECT_EQ(summary(language), english) << language;
 }
 
 // Any error line while the bot plays fails the soak: exit code 1, the line quoted.

@@ -107,7 +107,8 @@ TEST_F(BrowserScenario, AfterTheFirstWinCollectionOnesCardPlaysItsNextPart) {
     const json& browser = state["browser"];
     EXPECT_EQ(browser["title"], "COLLECTION");
     EXPECT_EQ(browser["cards"][0], json({{"collectionId", 1}, {"locked", false}, {"name", "Rocket"},
-                                         {"progressText", "Part 1/3"}, {"button", "Card1"}, {"inView", true}}));
+                                         {"progressText", "Part 1/3"}, {"progressTextId", "toy.part"}, {"button", "Card1"},
+                                         {"inView", true}}));
     EXPECT_EQ(browser["cards"][1]["locked"], true);
     EXPECT_EQ(browser["cards"][1]["progressText"], "Part 0/3");
 

@@ -91,7 +91,7 @@ TEST_F(CollectionBrowserTest, AtTheVeryStartEveryMainCardIsLockedWithNoPartObtai
     OpenBrowser(SeriesType::Main);
     const json state = Browser();
     EXPECT_EQ(state["series"], "Main");
-    EXPECT_EQ(state["title"], CollectionController::kMainTitle);
+    EXPECT_EQ(state["titleId"], CollectionController::kMainTitle);
     EXPECT_EQ(state["completed"], "0/38 COMPLETED");
     ASSERT_EQ(state["cards"].size(), 38u);
     for (int position = 1; position <= 38; ++position) {
@@ -129,7 +129,7 @@ TEST_F(CollectionBrowserTest, TheDailyBrowserOpensTheAvailableDaysAndLabelsTheOt
     OpenBrowser(SeriesType::Daily);
     const json state = Browser();
     EXPECT_EQ(state["series"], "Daily");
-    EXPECT_EQ(state["title"], CollectionController::kDailyTitle);
+    EXPECT_EQ(state["titleId"], CollectionController::kDailyTitle);
     ASSERT_EQ(state["cards"].size(), 6u);
     for (int position = 1; position <= 6; ++position) {
         const json& card = state["cards"][static_cast<std::size_t>(position - 1)];

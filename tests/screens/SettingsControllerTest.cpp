@@ -8,6 +8,8 @@
 #include "data/Const.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/locale/Localization.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
@@ -128,6 +130,48 @@ TEST_F(SettingsControllerTest, TheSwitchesShowTheirStateWithTheirLook) {
     EXPECT_FALSE(track->material());
     EXPECT_FLOAT_EQ(alpha("KnobOn"), 1);
     EXPECT_FLOAT_EQ(alpha("KnobOff"), 0);
+}
+
+std::string TextOf(World& world, const char* path) {
+    GameObject* object = world.Find(path);
+    const Text* text = object ? object->GetComponent<Text>() : nullptr;
+    return text ? text->text : "<no text " + std::string(path) + ">";
+}
+
+// The arrows step through the offered languages (wrapping at both ends); every text on screen changes at
+// once, the row shows the language's own name and the choice is stored with the other settings.
+TEST_F(SettingsControllerTest, TheLanguageArrowsSwitchEveryTextAtOnceAndStoreTheChoice) {
+    Open();
+    EXPECT_EQ(TextOf(world(), "LanguageName"), "English");
+    EXPECT_EQ(TextOf(world(), "Title"), "SETTINGS");
+    Tap("LanguageNext");
+    EXPECT_EQ(Localization::Current(), "es");
+    EXPECT_EQ(TextOf(world(), "LanguageName"), "Español");
+    EXPECT_EQ(TextOf(world(), "Title"), "AJUSTES") << "redrawn without a frame in between";
+    Tap("LanguagePrevious");
+    Tap("LanguagePrevious");
+    EXPECT_EQ(Localization::Current(), "id") << "wraps to the last language";
+    EXPECT_EQ(TextOf(world(), "LanguageName"), "Bahasa Indonesia");
+    EXPECT_EQ(TextOf(world(), "Title"), "PENGATURAN");
+    Close();
+    EXPECT_EQ(prefs().GetString(StoredKeys::Language.name), "id");
+
+    // The next open shows the choice.
+    Open();
+    EXPECT_EQ(TextOf(world(), "LanguageName"), "Bahasa Indonesia");
+}
+
+TEST_F(SettingsControllerTest, AStoredLanguageIsShownAtStartUnlessTheContentNoLongerOffersIt) {
+    Localization::SetSystemLanguages({"de-CH"});
+    prefs().SetString(StoredKeys::Language.name, "ru");
+    SettingsController::ApplyStoredLanguage();
+    EXPECT_EQ(Localization::Current(), "ru");
+    EXPECT_EQ(Localization::Text("settings.title"), "НАСТРОЙКИ");
+
+    ASSERT_TRUE(Localization::Choose(""));
+    prefs().SetString(StoredKeys::Language.name, "xx");
+    SettingsController::ApplyStoredLanguage();
+    EXPECT_EQ(Localization::Current(), "de") << "the system's language";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 
+#include <SDL2/SDL.h>
 #include <cstdint>
 
 #include "engine/audio/AudioBackend.h"
@@ -34,6 +35,16 @@ std::unique_ptr<AudioBackend> DesktopFrontEnd::OpenAudio() {
     if (auto mixer = SdlMixerAudioBackend::Open(error)) return mixer;
     Log::Warning("{}; the game runs without sound", error);
     return nullptr;
+}
+
+std::vector<std::string> DesktopFrontEnd::PreferredLanguages() {
+    std::vector<std::string> tags;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return tags;
+    for (const SDL_Locale* l = locales; l->language; ++l)
+        tags.push_back(l->country ? std::string(l->language) + "-" + l->country : std::string(l->language));
+    SDL_free(locales);
+    return tags;
 }
 
 DesktopFrontEnd::~DesktopFrontEnd() {

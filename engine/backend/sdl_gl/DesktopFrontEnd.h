@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +33,9 @@ public:
     static std::unique_ptr<DesktopFrontEnd> Open(const Settings& settings, std::string& error);
     // SDL_mixer on the sound device; without a usable device, null (the null backend) and one warning.
     static std::unique_ptr<AudioBackend> OpenAudio();
+    // The system's preferred languages, most preferred first, as tags ("de-AT", "ru"); empty when the
+    // system names none.
+    static std::vector<std::string> PreferredLanguages();
     ~DesktopFrontEnd();
     DesktopFrontEnd(const DesktopFrontEnd&) = delete;
     DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;

@@ -13,7 +13,7 @@ namespace {
 TEST(LaunchOptions, ReadsEveryOption) {
     auto r = LaunchOptions::Parse({"--headless", "--driver", "--content", "/c", "--data-dir", "/d", "--seed",
                                    "18446744073709551615", "--clock", "2026-03-10T15:00:00", "--scene", "Game",
-                                   "--size", "720x1280"});
+                                   "--size", "720x1280", "--language", "pt-BR"});
     ASSERT_TRUE(r.options) << r.outcome.text;
     const LaunchOptions& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.clock, MakeLocalTime(2026, 3, 10, 15, 0, 0));
     EXPECT_EQ(o.scene, "Game");
+    EXPECT_EQ(o.language, "pt-BR");
     EXPECT_EQ(o.width, 720);
     EXPECT_EQ(o.height, 1280);
     EXPECT_FALSE(o.frames);
@@ -94,6 +95,7 @@ TEST(LaunchOptions, RejectsBadCommandLines) {
         {{"--clock", "0000-01-01T00:00:00"}, "is not a time from 1970-01-01T00:00:00 to 9999-12-31T23:59:59"},
         {{"--clock", "1969-12-31T23:59:59"}, "is not a time from 1970-01-01T00:00:00"},
         {{"--content", ""}, "--content"},
+        {{"--language", ""}, "--language"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot", "--headless"},
         {{"--driver", "--frames", "3"}, "--frames", "--driver"},
         {{"--driver", "--screenshot", "a.png"}, "--screenshot", "--driver"},

@@ -159,7 +159,7 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
                                                   {"studioSpacing", kStudioSpacing}})
         .Child(locked)
         .Child(picture)
-        .Child(name.Component("Text", UiNode::FittedTextFields("???", layout.nameSize, layout.nameSize * 2 / 3, kInk,
+        .Child(name.Component("Text", UiNode::FittedTextFields(TextId{"collection.locked"}, layout.nameSize, layout.nameSize * 2 / 3, kInk,
                                                                TextAnchor::MiddleCenter)))
         .Child(progress.Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, TextAnchor::MiddleCenter)))
         .Child(studio);
@@ -175,7 +175,7 @@ struct TitleBarRefs {
 
 // The band across the top of the browser and the detail screen: the back button, a title and a line
 // under it. `titleName` and `subtitleName` name the texts.
-NodeBuilder TitleBar(const std::string& titleName, const std::string& title, const std::string& subtitleName,
+NodeBuilder TitleBar(const std::string& titleName, const TextId& title, const std::string& subtitleName,
                      TitleBarRefs& refs) {
     NodeBuilder titleText = UiNode::Make(titleName, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}});
     NodeBuilder subtitle = UiNode::Make(subtitleName, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}});
@@ -229,7 +229,7 @@ NodeBuilder BrowserScroll(BrowserRefs& refs) {
 void WriteBrowser(ContentWriter& out) {
     BrowserRefs refs;
     NodeBuilder canvas = UiNode::ScreenCanvas();
-    canvas.Child(BrowserScroll(refs)).Child(TitleBar("Title", "COLLECTION", "Completed", refs.bar));
+    canvas.Child(BrowserScroll(refs)).Child(TitleBar("Title", TextId{"collection.title"}, "Completed", refs.bar));
     // Far below anything a screen shows; each card's studio stands here at its own place.
     NodeBuilder studios("ThumbnailStudios");
     studios.Position({0, -1000, 0});
@@ -263,7 +263,7 @@ void WriteDetail(ContentWriter& out) {
     TitleBarRefs bar;
     NodeBuilder replay = ShowCollectionSceneBuilder::ReplayHint(kLift, kStand);
     NodeBuilder canvas = UiNode::ScreenCanvas();
-    canvas.Child(replay).Child(TitleBar("Name", "", "Progress", bar));
+    canvas.Child(replay).Child(TitleBar("Name", TextId{}, "Progress", bar));
     NodeBuilder host = ModelHostBuilder::Make("CollectionHost", ModelHostBuilder::Turntable(0.5), {}, replay.Ref(), kStand);
     NodeBuilder detail("CollectionDetail");
     detail

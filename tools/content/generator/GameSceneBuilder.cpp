@@ -186,7 +186,7 @@ NodeBuilder ProgressBar(SceneRefs& refs) {
 
 NodeBuilder TopBar(SceneRefs& refs) {
     NodeBuilder level = UiNode::Make("LevelText", UiNode::At({0.5f, 1}, {0, -176}, {760, 120}));
-    level.Component("Text", UiNode::TextFields("LEVEL 1", 92, kInk, TextAnchor::MiddleCenter));
+    level.Component("Text", UiNode::TextFields(TextId{"level.title", {"1"}}, 92, kInk, TextAnchor::MiddleCenter));
     refs.levelText = level.Ref();
     NodeBuilder top = UiNode::Make("Top", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 360}});
     top.Child(KeySlots(refs)).Child(SettingsButton(refs)).Child(level).Child(ProgressBar(refs));
@@ -204,7 +204,7 @@ NodeBuilder ModeSwitch(SceneRefs& refs) {
                               {"targetGraphic", panel.Ref()},
                               {"graphic", on.Ref()}})
         .Child(UiNode::Make("Label", {{0, 0}, {0.66f, 1}, {0.5f, 0.5f}, {18, 0}, {-36, 0}})
-                   .Component("Text", UiNode::TextFields("EASY MODE", 46, kInk, TextAnchor::MiddleLeft)))
+                   .Component("Text", UiNode::TextFields(TextId{"level.easyMode"}, 46, kInk, TextAnchor::MiddleLeft)))
         .Child(UiNode::Make("Switch", UiNode::At({1, 0.5f}, {-104, 0}, {150, 82}))
                    .Component("Image", UiNode::ImageFields(ContentPaths::kToggleOffSprite, Color::White(), false, false))
                    .Child(on));
@@ -217,7 +217,7 @@ constexpr float kHandRestY = 440;
 
 NodeBuilder Tutorial(SceneRefs& refs) {
     NodeBuilder text = UiNode::Make("Text", UiNode::Fill(24));
-    text.Component("Text", UiNode::TextFields("HOLD AND DRAG\nALONG THE LINES", 46, Color::White(), TextAnchor::MiddleCenter));
+    text.Component("Text", UiNode::TextFields(TextId{"level.cutHint"}, 46, Color::White(), TextAnchor::MiddleCenter));
     NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}));
     hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
         .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}});

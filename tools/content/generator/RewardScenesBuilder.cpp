@@ -74,7 +74,7 @@ NodeBuilder Mesh3D(const std::string& name, const char* mesh, const char* materi
 }
 
 // A rounded button in `colour` with a white label, its own target graphic.
-NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const std::string& label, const Color& colour,
+NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const TextId& label, const Color& colour,
                        int fontSize = 56) {
     NodeBuilder button = UiNode::Image(name, rect, kButtonSprite, colour, true, true);
     button.Component("Button", {{"targetGraphic", button.Ref()}})
@@ -110,7 +110,7 @@ NodeBuilder Light() {
 
 NodeBuilder GemCounter() { return GemCounterBuilder::Make("GemBoard", GemCounterBuilder::kOnDark); }
 
-NodeBuilder Title(const std::string& text, float y) {
+NodeBuilder Title(const TextId& text, float y) {
     return UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, y}, {1000, 120}), text, 80, Color::White());
 }
 
@@ -230,7 +230,7 @@ void WritePrizes(ContentWriter& out) {
         .Child(UiNode::Image("Halo", UiNode::Fill(-30), ContentPaths::kCircleSprite, {1, 0.9f, 0.4f, 0.45f}))
         .Child(ballIcon)
         .Child(UiNode::Image("Badge", UiNode::At({0.5f, 0}, {0, -10}, {170, 62}), ContentPaths::kPillSprite, kOrange, true)
-                   .Child(UiNode::Label("Text", UiNode::Fill(), "NEW!", 40, Color::White())));
+                   .Child(UiNode::Label("Text", UiNode::Fill(), TextId{"prize.new"}, 40, Color::White())));
     out.Template(std::string(kBallPrizePrefab) + ".json", ball.json());
 
     // The gem trophy on the podium, its amount on a badge at its side.
@@ -307,21 +307,21 @@ NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
     NodeBuilder gemParent = UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300}));
     gem = gemParent.Ref();
     panel.Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
-        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), "TOP PRIZE", 58, kGold))
+        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), TextId{"chest.topPrize"}, 58, kGold))
         .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380, character))
         .Child(gemParent);
     return panel;
 }
 
 void WriteOpenChest(ContentWriter& out) {
-    NodeBuilder getKeys = TextButton("GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), "", kGreen);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
-    NodeBuilder next = TextButton("Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), "NEXT", kOrange, 72);
+    NodeBuilder getKeys = TextButton("GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), TextId{}, kGreen);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder next = TextButton("Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), TextId{"chest.next"}, kOrange, 72);
     NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
     buttons
         .Child(getKeys.Active(false)
                    .Child(UiNode::Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
-                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, "GET 3 KEYS", 60, Color::White())))
+                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, TextId{"chest.getKeys", {"3"}}, 60, Color::White())))
         .Child(skip.Active(false))
         .Child(next.Active(false));
     NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
@@ -333,7 +333,7 @@ void WriteOpenChest(ContentWriter& out) {
     TemplateJson keyRefs, topPrizeGem;
     CharacterStageRefs topPrizeCharacter;
     NodeBuilder keyBoard = KeyBoard(keyRefs);
-    NodeBuilder title = Title("OPEN 3 CHESTS", -130);
+    NodeBuilder title = Title(TextId{"chest.title", {"3"}}, -130);
     NodeBuilder gemBoard = GemCounter();
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(title)
@@ -425,26 +425,26 @@ void WriteCharacterSelect(ContentWriter& out) {
     NodeBuilder cards = UiNode::Make("Cards", UiNode::At({0.5f, 1}, {0, -780}, {1020, 800}));
     cards.Component("ToggleGroup", {{"allowSwitchOff", true}})
         .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
-        .Child(UiNode::Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), "LASERS", 46, Color::White()))
+        .Child(UiNode::Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), TextId{"characters.lasers"}, 46, Color::White()))
         .Child(normal.Component("GridLayoutGroup", grid))
-        .Child(UiNode::Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), "CHEST SPECIALS", 46, kGold))
+        .Child(UiNode::Label("SpecialCaption", UiNode::At({0.5f, 1}, {0, -520}, {900, 70}), TextId{"characters.specials"}, 46, kGold))
         .Child(special.Component("GridLayoutGroup", grid));
-    NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), "", kGreen);
+    NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), TextId{}, kGreen);
     NodeBuilder price = UiNode::Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft);
-    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), "UNLOCK RANDOM", 44, Color::White()))
+    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), TextId{"characters.unlockRandom"}, 44, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(price);
-    NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), "", kViolet);
-    video.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), "FREE", 44, Color::White()))
+    NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), TextId{}, kViolet);
+    video.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), TextId{"characters.free"}, 44, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
-    NodeBuilder back = TextButton("Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), "BACK", {0.45f, 0.4f, 0.62f, 1}, 40);
+    NodeBuilder back = TextButton("Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), TextId{"characters.back"}, {0.45f, 0.4f, 0.62f, 1}, 40);
 
     CharacterStageRefs display;
     NodeBuilder gemBoard = GemCounter();
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Component("CanvasGroup")
-        .Child(Title("CHARACTERS", -180))
+        .Child(Title(TextId{"characters.title"}, -180))
         .Child(back)
         .Child(gemBoard)
         .Child(CharacterStage("Display", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -540}, {600, 470}}, 560, display))
@@ -501,14 +501,14 @@ void WriteMysteriousGift(ContentWriter& out) {
         .Child(diamond)
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder open = TextButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), "OPEN IT!", kGreen, 66);
+    NodeBuilder open = TextButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), TextId{"gift.open"}, kGreen, 66);
     NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), "NO, THANKS", {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 44);
     NodeBuilder preventClick = UiNode::Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
-    ui.Child(Title("MYSTERIOUS GIFT", -150))
-        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), "A reward for your finished toy!", 44, {1, 1, 1, 0.85f}))
+    ui.Child(Title(TextId{"gift.title"}, -150))
+        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), TextId{"gift.subtitle"}, 44, {1, 1, 1, 0.85f}))
         .Child(gemBoard)
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
         // The closed safe with its offer, and the open safe: one of the two shows.
@@ -536,13 +536,13 @@ void WriteMysteriousGift(ContentWriter& out) {
 }
 
 void WriteBonus(ContentWriter& out) {
-    NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), "GET 300", kGreen, 62);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), "TAKE 100", {0.45f, 0.4f, 0.62f, 1}, 42);
+    NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), TextId{"bonus.get", {"300"}}, kGreen, 62);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), TextId{"bonus.take", {"100"}}, {0.45f, 0.4f, 0.62f, 1}, 42);
     NodeBuilder card = UiNode::Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
-    card.Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), "DAILY BONUS", 72, kViolet))
+    card.Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), TextId{"bonus.title"}, 72, kViolet))
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
-        .Child(UiNode::Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), "Watch a video for 300 gems!", 48, kInk))
+        .Child(UiNode::Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), TextId{"bonus.offer", {"300"}}, 48, kInk))
         .Child(yes.Child(UiNode::Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
         .Child(skip.Active(false));
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);

@@ -32,7 +32,7 @@ NodeBuilder OverlayCanvas(const std::string& name, int sortingOrder) {
 // The small "Ad" tag every ad carries.
 NodeBuilder AdBadge(const UiNode::Rect& rect, int fontSize = 30) {
     return UiNode::Image("AdBadge", rect, ContentPaths::kPillSprite, kSun, true)
-        .Child(UiNode::Label("Text", UiNode::Fill(), "Ad", fontSize, kInk));
+        .Child(UiNode::Label("Text", UiNode::Fill(), TextId{"ad.label"}, fontSize, kInk));
 }
 
 // What the ad presenter refers to inside the overlay.
@@ -56,7 +56,7 @@ NodeBuilder Banner(AdRefs& refs) {
     NodeBuilder icon = UiNode::Image("Icon", UiNode::At({0, 0.5f}, {86, -4}, {92, 92}), ContentPaths::kCircleSprite, kSky);
     icon.Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 0}, {64, 64}), ContentPaths::kGemSprite, Color::White()));
     NodeBuilder play = UiNode::Image("Play", UiNode::At({1, 0.5f}, {-36, 0}, {190, 80}), ContentPaths::kPillSprite, kAccent, true);
-    play.Child(UiNode::Label("Text", UiNode::Fill(), "PLAY", 38, Color::White()));
+    play.Child(UiNode::Label("Text", UiNode::Fill(), TextId{"ad.play"}, 38, Color::White()));
 
     NodeBuilder banner = UiNode::Make("Banner", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, ServiceOverlayBuilder::kBannerHeight}});
     refs.banner = banner.Ref();
@@ -64,9 +64,9 @@ NodeBuilder Banner(AdRefs& refs) {
         .Component("Image", UiNode::ImageFields("", kNight, true, false))
         .Child(UiNode::Image("TopLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 6}}, "", kSun))
         .Child(icon)
-        .Child(UiNode::Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {200, -4}, {-450, 0}}, "DAILY TOYS ARE HERE", 38,
+        .Child(UiNode::Label("Headline", {{0, 0.5f}, {1, 1}, {0, 0.5f}, {200, -4}, {-450, 0}}, TextId{"ad.dailyHeadline"}, 38,
                      Color::White(), TextAnchor::MiddleLeft))
-        .Child(UiNode::Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {200, 6}, {-450, 0}}, "A new toy to cut every day", 28,
+        .Child(UiNode::Label("Tagline", {{0, 0}, {1, 0.5f}, {0, 0.5f}, {200, 6}, {-450, 0}}, TextId{"ad.dailyTagline"}, 28,
                      kSoftWhite, TextAnchor::MiddleLeft))
         .Child(play)
         .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {10, -14}, {62, 34}}, 26));
@@ -78,15 +78,15 @@ NodeBuilder Interstitial(AdRefs& refs) {
     showcase.Child(UiNode::Image("Character", UiNode::At({0.5f, 0.5f}, {0, 0}, {300, 300}), ContentPaths::CharacterIcon(2),
                            Color::White()));
     NodeBuilder cta = UiNode::Image("Cta", UiNode::At({0.5f, 0}, {0, 130}, {560, 130}), ContentPaths::kPillSprite, kAccent, true);
-    cta.Child(UiNode::Label("Text", UiNode::Fill(), "PLAY NOW", 54, Color::White()));
+    cta.Child(UiNode::Label("Text", UiNode::Fill(), TextId{"ad.playNow"}, 54, Color::White()));
 
     NodeBuilder card = UiNode::Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {900, 1200}), ContentPaths::kPanelSprite,
                                Color::White(), true);
     card.Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {36, -36}, {84, 48}}))
         .Child(showcase)
-        .Child(UiNode::Label("Headline", UiNode::At({0.5f, 0.5f}, {0, 0}, {820, 110}), "NEW LASER SKINS", 60, kInk))
+        .Child(UiNode::Label("Headline", UiNode::At({0.5f, 0.5f}, {0, 0}, {820, 110}), TextId{"ad.skinsHeadline"}, 60, kInk))
         .Child(UiNode::Label("Text", UiNode::At({0.5f, 0.5f}, {0, -130}, {760, 170}),
-                     "Open chests, spin the roulette\nand cut in style.", 40, kDeepBlue))
+                     TextId{"ad.skinsText"}, 40, kDeepBlue))
         .Child(cta);
 
     NodeBuilder close = CloseButton("InterstitialClose", {-84, -96}, refs.interstitialCloseIcon);
@@ -110,14 +110,14 @@ NodeBuilder RewardedVideo(AdRefs& refs) {
         .Child(UiNode::Image("Character", UiNode::At({0.5f, 0.5f}, {0, 40}, {460, 460}), ContentPaths::CharacterIcon(5),
                        Color::White())
                    .Component("Animation", {{"clip", ServiceOverlayBuilder::kVideoBobClip}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}))
-        .Child(UiNode::Label("Title", UiNode::At({0.5f, 0}, {0, 110}, {880, 120}), "CUT. BUILD. PAINT.", 64, Color::White()));
+        .Child(UiNode::Label("Title", UiNode::At({0.5f, 0}, {0, 110}, {880, 120}), TextId{"ad.title"}, 64, Color::White()));
 
     NodeBuilder progress = UiNode::ProgressBar("Progress", UiNode::At({0.5f, 0.5f}, {0, -460}, {860, 36}), 4, kSun, {1, 1, 1, 0.18f});
     refs.rewardedProgress = progress.Ref();
 
     NodeBuilder gift = UiNode::Image("Reward", UiNode::At({0.5f, 0.5f}, {0, -600}, {620, 120}), ContentPaths::kPillSprite,
                                {1, 1, 1, 0.12f}, true);
-    NodeBuilder countdown = UiNode::Label("Countdown", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-140, 0}}, "Reward in 5 s", 44, Color::White());
+    NodeBuilder countdown = UiNode::Label("Countdown", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-140, 0}}, TextId{"ad.rewardIn", {"5"}}, 44, Color::White());
     refs.rewardedCountdown = countdown.Ref();
     gift.Child(UiNode::Image("Gem", UiNode::At({0, 0.5f}, {70, 0}, {84, 84}), ContentPaths::kGemSprite, Color::White()))
         .Child(countdown);
@@ -130,7 +130,7 @@ NodeBuilder RewardedVideo(AdRefs& refs) {
     video.Active(false)
         .Component("Image", UiNode::ImageFields("", {0.03f, 0.04f, 0.1f, 1}, true, false))
         .Child(AdBadge({{0, 1}, {0, 1}, {0, 1}, {44, -70}, {84, 48}}))
-        .Child(UiNode::Label("Sponsor", {{0, 1}, {1, 1}, {0, 1}, {150, -66}, {-420, 56}}, "Rewarded video", 36, kSoftWhite, TextAnchor::MiddleLeft))
+        .Child(UiNode::Label("Sponsor", {{0, 1}, {1, 1}, {0, 1}, {150, -66}, {-420, 56}}, TextId{"ad.sponsor"}, 36, kSoftWhite, TextAnchor::MiddleLeft))
         .Child(stage)
         .Child(progress)
         .Child(gift)

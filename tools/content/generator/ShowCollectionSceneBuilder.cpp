@@ -356,7 +356,7 @@ NodeBuilder Badge(const std::string& name) {
 }
 
 // A round button of the bottom group with its icon and label.
-NodeBuilder RoundButton(const std::string& name, float x, const std::string& icon, const std::string& label) {
+NodeBuilder RoundButton(const std::string& name, float x, const std::string& icon, const TextId& label) {
     NodeBuilder button = UiNode::Make(name, UiNode::At({0.5f, 0}, {x, 150}, {150, 150}));
     button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
         .Component("Button", {{"targetGraphic", button.Ref()}})
@@ -375,16 +375,16 @@ NodeBuilder BottomGroup(HubRefs& refs) {
         .Component("Button", {{"targetGraphic", next.Ref()}})
         .Component("ButtonAudio")
         .Child(UiNode::Make("Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0}, {-120, 0}})
-                   .Component("Text", UiNode::TextFields("NEXT", 74, Color::White(), TextAnchor::MiddleCenter)))
+                   .Component("Text", UiNode::TextFields(TextId{"hub.next"}, 74, Color::White(), TextAnchor::MiddleCenter)))
         .Child(UiNode::Make("Arrow", UiNode::At({1, 0.5f}, {-86, 0}, {78, 78}))
                    .Component("Image", UiNode::ImageFields(kArrowSprite, Color::White(), false, false)));
-    NodeBuilder collections = RoundButton("Collections", -396, kGridSprite, "COLLECTION");
-    NodeBuilder daily = RoundButton("DailyCollections", -198, kCalendarSprite, "DAILY");
+    NodeBuilder collections = RoundButton("Collections", -396, kGridSprite, TextId{"hub.collection"});
+    NodeBuilder daily = RoundButton("DailyCollections", -198, kCalendarSprite, TextId{"hub.daily"});
     NodeBuilder dailyBadge = Badge("DailyBadge");
-    NodeBuilder characters = RoundButton("Characters", 0, kPersonSprite, "LASER");
+    NodeBuilder characters = RoundButton("Characters", 0, kPersonSprite, TextId{"hub.laser"});
     NodeBuilder characterBadge = Badge("CharacterBadge");
-    NodeBuilder settings = RoundButton("Settings", 198, ContentPaths::kGearSprite, "SETTINGS");
-    NodeBuilder rate = RoundButton("Rate", 396, kStarSprite, "RATE");
+    NodeBuilder settings = RoundButton("Settings", 198, ContentPaths::kGearSprite, TextId{"hub.settings"});
+    NodeBuilder rate = RoundButton("Rate", 396, kStarSprite, TextId{"hub.rate"});
     NodeBuilder group = UiNode::Make("BottomGroup", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 560}});
     refs.bottomGroup = group.Ref();
     refs.nextButton = next.Ref();
@@ -422,7 +422,7 @@ NodeBuilder PaintProgressBar(PaintBarRefs& refs) {
 NodeBuilder PaintOverlay(HubRefs& hub, PaintBarRefs& bar) {
     NodeBuilder progress = PaintProgressBar(bar);
     NodeBuilder title = UiNode::Make("PaintTitle", UiNode::At({0.5f, 1}, {0, -130}, {900, 110}));
-    title.Component("Text", UiNode::TextFields("SPRAY IT!", 88, kInk, TextAnchor::MiddleCenter));
+    title.Component("Text", UiNode::TextFields(TextId{"hub.sprayTitle"}, 88, kInk, TextAnchor::MiddleCenter));
     NodeBuilder reticle = UiNode::Make("Reticle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {120, 120}});
     hub.reticle = reticle.Ref();
     // The ring is the marker on the overlay; its particle system is the package's spray marker state.
@@ -441,7 +441,7 @@ NodeBuilder PaintOverlay(HubRefs& hub, PaintBarRefs& bar) {
     NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {250, 420}, {170, 170}));
     hint.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
         .Component("TutorialPaint", {{"PanelTutorial", hint.Ref()}, {"HandImage", hand.Ref()}, {"text", hintText.Ref()}})
-        .Child(hintText.Component("Text", UiNode::TextFields("DRAG OVER THE TOY\nTO SPRAY PAINT IT", 52, Color::White(), TextAnchor::MiddleCenter)))
+        .Child(hintText.Component("Text", UiNode::TextFields(TextId{"hub.sprayHint"}, 52, Color::White(), TextAnchor::MiddleCenter)))
         .Child(hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
                    .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}));
     NodeBuilder overlay = UiNode::Make("PaintUI", UiNode::Fill());
@@ -491,7 +491,7 @@ NodeBuilder ShowCollectionSceneBuilder::ReplayHint(float lift, ModelHostBuilder:
         .Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("Button", {{"targetGraphic", replay.Ref()}, {"transition", NodeBuilder::Enum(SelectableTransition::None)}})
         .Child(UiNode::Make("Label", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -14}, {700, 72}})
-                   .Component("Text", UiNode::TextFields("TAP TO REPLAY", 46, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter))
+                   .Component("Text", UiNode::TextFields(TextId{"hub.tapToReplay"}, 46, {0.16f, 0.22f, 0.40f, 0.8f}, TextAnchor::MiddleCenter))
                    .Component("Animation", {{"clip", kReplayPulse}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}}));
     return replay;
 }

@@ -37,13 +37,33 @@ TemplateJson UiNode::TextFields(const std::string& text, int size, const Color& 
             {"font", ContentPaths::kFont},          {"fontSize", size},        {"alignment", NodeBuilder::Enum(alignment)}};
 }
 
-TemplateJson UiNode::FittedTextFields(const std::string& text, int size, int minSize, const Color& colour,
-                                      TextAnchor alignment) {
-    TemplateJson fields = TextFields(text, size, colour, alignment);
+TemplateJson UiNode::TextFields(const TextId& text, int size, const Color& colour, TextAnchor alignment) {
+    TemplateJson fields = TextFields(std::string(), size, colour, alignment);
+    if (text.id.empty()) return fields;
+    fields["textId"] = text.id;
+    if (!text.args.empty()) fields["textArgs"] = text.args;
+    return fields;
+}
+
+namespace {
+
+TemplateJson BestFit(TemplateJson fields, int size, int minSize) {
     fields["resizeTextForBestFit"] = true;
     fields["resizeTextMinSize"] = minSize;
     fields["resizeTextMaxSize"] = size;
     return fields;
+}
+
+}  // namespace
+
+TemplateJson UiNode::FittedTextFields(const std::string& text, int size, int minSize, const Color& colour,
+                                      TextAnchor alignment) {
+    return BestFit(TextFields(text, size, colour, alignment), size, minSize);
+}
+
+TemplateJson UiNode::FittedTextFields(const TextId& text, int size, int minSize, const Color& colour,
+                                      TextAnchor alignment) {
+    return BestFit(TextFields(text, size, colour, alignment), size, minSize);
 }
 
 NodeBuilder UiNode::Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
@@ -52,6 +72,11 @@ NodeBuilder UiNode::Image(const std::string& name, const Rect& rect, const std::
 }
 
 NodeBuilder UiNode::Label(const std::string& name, const Rect& rect, const std::string& text, int size, const Color& colour,
+                          TextAnchor alignment) {
+    return Make(name, rect).Component("Text", TextFields(text, size, colour, alignment));
+}
+
+NodeBuilder UiNode::Label(const std::string& name, const Rect& rect, const TextId& text, int size, const Color& colour,
                           TextAnchor alignment) {
     return Make(name, rect).Component("Text", TextFields(text, size, colour, alignment));
 }

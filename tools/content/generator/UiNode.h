@@ -1,12 +1,20 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/ui/TextAnchor.h"
 #include "tools/content/generator/NodeBuilder.h"
 
 namespace nf::content {
 
-// Helpers for UI objects of the templates: rect transforms, images and texts.
+// A catalogue text a label shows in the player's language: its id and the arguments put into it.
+struct TextId {
+    std::string id;
+    std::vector<std::string> args = {};
+};
+
+// Helpers for UI objects of the templates: rect transforms, images and texts. A label's text is a
+// catalogue text (TextId) wherever it is language; a plain string is for what is not (numbers, signs).
 class UiNode {
 public:
     struct Rect {
@@ -24,13 +32,18 @@ public:
     static NodeBuilder Make(const std::string& name, const Rect& rect);
     static TemplateJson ImageFields(const std::string& sprite, const Color& colour, bool raycast, bool sliced);
     static TemplateJson TextFields(const std::string& text, int size, const Color& colour, TextAnchor alignment);
+    static TemplateJson TextFields(const TextId& text, int size, const Color& colour, TextAnchor alignment);
     // A text that shrinks down to `minSize` where `text` would not fit its rect at `size`.
     static TemplateJson FittedTextFields(const std::string& text, int size, int minSize, const Color& colour,
+                                         TextAnchor alignment);
+    static TemplateJson FittedTextFields(const TextId& text, int size, int minSize, const Color& colour,
                                          TextAnchor alignment);
     // A node showing `sprite` (none: a plain colour), and one showing `text`.
     static NodeBuilder Image(const std::string& name, const Rect& rect, const std::string& sprite, const Color& colour,
                              bool sliced = false, bool raycast = false);
     static NodeBuilder Label(const std::string& name, const Rect& rect, const std::string& text, int size, const Color& colour,
+                             TextAnchor alignment = TextAnchor::MiddleCenter);
+    static NodeBuilder Label(const std::string& name, const Rect& rect, const TextId& text, int size, const Color& colour,
                              TextAnchor alignment = TextAnchor::MiddleCenter);
 
     // A progress bar (a Slider the player cannot move, 0…1): by default in the game's orange on a faint

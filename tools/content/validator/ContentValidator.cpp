@@ -8,6 +8,7 @@
 #include "data/ContentTables.h"
 #include "data/ReferenceManager.h"
 #include "engine/host/EngineHost.h"
+#include "engine/locale/Localization.h"
 #include "engine/navigation/ScreenNavigator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -19,6 +20,7 @@
 #include "gameplay/Stage.h"
 #include "gameplay/Waypoint.h"
 #include "tools/content/validator/StagePlaythrough.h"
+#include "tools/content/validator/TextRules.h"
 #include "tools/content/validator/ToySpray.h"
 #include "tools/content/validator/StageRules.h"
 #include "tools/content/validator/ToyRules.h"
@@ -145,6 +147,10 @@ ContentValidator::Report ContentValidator::Run(const Options& options) {
         report.failures.push_back(*error);
         return report;
     }
+    if (const std::optional<std::string> error = Localization::Load())
+        report.failures.push_back(*error);
+    else
+        for (std::string& problem : TextRules::CheckContent(options.contentDir)) report.failures.push_back(std::move(problem));
     if (options.play && !Instantiate(kReferenceManagerPrefab, nullptr, host.world())) {
         report.failures.push_back(std::string(kReferenceManagerPrefab) + ": does not load");
         return report;

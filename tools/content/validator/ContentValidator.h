@@ -9,7 +9,8 @@ namespace nf::content {
 // (StageRules), lies inside the Game camera's view between the HUD bars, and is won on the real Game
 // screen by the drag bot and by the held finger within their frame bounds. Checks every toy (collection
 // model) too: it loads, keeps the toy rules (ToyRules) and, when playing, its finale ends and it is sprayed
-// to completion on the real hub by the spray bot within its frame bound (ToySpray).
+// to completion on the real hub by the spray bot within its frame bound (ToySpray). Checks the texts too:
+// the catalogues of every language and the text ids of every template (TextRules).
 class ContentValidator {
 public:
     struct Options {
