@@ -7,6 +7,12 @@
 
 #include "app/ProgressStateSection.h"
 #include "app/autoplay/Autoplay.h"
+#include "engine/backend/null/NullAudioBackend.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/BrowserVibration.h"
+#include "engine/backend/web/WebFrontEnd.h"
+#include "platform/Platform.h"
+#endif
 #include "engine/host/AutomationDriver.h"
 #include "engine/backend/sdl_gl/DesktopFrontEnd.h"
 #include "engine/backend/sdl_gl/GlRenderer.h"
@@ -75,6 +81,10 @@ bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& se
     // The content is in the package's assets, which only SDL reads.
     Resources::SetFileSystem(std::make_shared<SdlContentFileSystem>());
     settings.contentDir = options.contentDir.value_or(kAndroidContentDir);
+#elif defined(__EMSCRIPTEN__)
+    // The content pack is unpacked into the page's file system before the game starts.
+    settings.contentDir = kWebContentDir;
+    settings.dataDir = kWebDataDir;
 #else
     const std::optional<std::filesystem::path> content = ResolveContentDir(options.contentDir, ExecutableDir());
     if (!content) {
@@ -91,7 +101,8 @@ bool Launcher::BaseSettings(const LaunchOptions& options, EngineHostSettings& se
         return false;
     }
 #endif
-    settings.dataDir = options.dataDir ? options.dataDir : DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    if (!settings.dataDir)
+        settings.dataDir = options.dataDir ? options.dataDir : DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!settings.dataDir) settings.dataDir = SdlPreferencePath();
     if (!settings.dataDir) {
         Fail("no folder for the player's data: set HOME or XDG_DATA_HOME, or give --data-dir");
@@ -110,13 +121,18 @@ int Launcher::Run(const LaunchOptions& options) {
     if (!BaseSettings(options, settings)) return 1;
     RegisterProgressStateSection();
     RegisterGame();
+#if defined(__EMSCRIPTEN__)
+    return RunWeb(options, std::move(settings));
+#else
     return options.headless ? RunHeadless(options, std::move(settings)) : RunDesktop(options, std::move(settings));
+#endif
 }
 
 int Launcher::RunHeadless(const LaunchOptions& options, EngineHostSettings settings) {
     if (!options.driver && !options.frames) return Fail("--headless needs --driver or --frames N");
     settings.screenWidth = options.width.value_or(kHeadlessWidth);
     settings.screenHeight = options.height.value_or(kHeadlessHeight);
+    settings.openAudio = [] { return std::make_unique<NullAudioBackend>(); };
     EngineHost host(std::move(settings));
     const bool started = host.Start(StartScene(options));
     if (options.driver) {
@@ -183,5 +199,26 @@ int Launcher::RunDesktop(const LaunchOptions& options, EngineHostSettings settin
     }
     return code;
 }
+
+#if defined(__EMSCRIPTEN__)
+int Launcher::RunWeb(const LaunchOptions& options, EngineHostSettings settings) {
+    WebFrontEnd::Settings web;
+    // The page's stylesheet sizes the canvas; this is its size only until the first layout.
+    web.window.width = options.width.value_or(kWindowWidth);
+    web.window.height = options.height.value_or(kWindowHeight);
+    settings.frameClock = std::make_unique<RealFrameClock>();
+    settings.openAudio = &DesktopFrontEnd::OpenAudio;
+    web.host = std::move(settings);
+    web.startScene = StartScene(options);
+    web.driver = options.driver;
+    web.started = [options](EngineHost& host) {
+        // In place of the offline stand-in the game's start-up installed.
+        Platform::Install(std::make_unique<BrowserVibration>());
+        StartAutoplay(options, host);
+    };
+    WebFrontEnd::Launch(std::move(web));
+    return 0;
+}
+#endif
 
 }  // namespace nf

@@ -6,11 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "gameplay/TutorialPointer.h"
 
 namespace nf {
 
 // The how-to-play overlay of the Game screen: shown on the first Game screen of each run, it fades away
-// at the first touch. Each overlay class keeps its own flag, so a scene may hold one of each class.
+// at the first touch. Each overlay class keeps its own flag, so a scene may hold one of each class. The
+// hand hangs from `handAnchor`, kept on the first line to cut as the screen shows it.
 template <class Self>
 class TutorialOverlay : public Behaviour {
 public:
@@ -23,6 +25,7 @@ public:
         v.Field("PanelTutorial", PanelTutorial);
         v.Field("HandImage", HandImage);
         v.Field("text", text);
+        v.Field("handAnchor", handAnchor);
     }
 
     void Awake() override {
@@ -44,9 +47,14 @@ public:
             gameObject().SetActive(false);
     }
 
+    void LateUpdate() override {
+        if (handAnchor) TutorialPointer::Place(*handAnchor, world());
+    }
+
     Ref<Image> PanelTutorial;
     Ref<Image> HandImage;
     Ref<Text> text;
+    Ref<Transform> handAnchor;  // optional: without it the hand stays where the scene put it
 };
 
 }  // namespace nf

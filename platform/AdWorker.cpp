@@ -5,12 +5,19 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "platform/WorkerThreads.h"
 
 namespace nf {
 
-AdWorker::AdWorker() : m_Thread([this] { Run(); }) {}
+AdWorker::AdWorker() {
+    if constexpr (kWorkerThreads) m_Thread = std::thread([this] { Run(); });
+}
 
 AdWorker::~AdWorker() {
+    if constexpr (!kWorkerThreads) {
+        RunQueued();
+        return;
+    }
     {
         std::lock_guard lock(m_Mutex);
         m_Stopping = true;
@@ -29,8 +36,29 @@ void AdWorker::Post(std::function<void()> work) {
 }
 
 bool AdWorker::WaitIdle(std::chrono::milliseconds limit) {
+    if constexpr (!kWorkerThreads) {
+        RunQueued();
+        return true;
+    }
     std::unique_lock lock(m_Mutex);
     return m_Idle.wait_for(lock, limit, [this] { return m_Queue.empty() && !m_Busy; });
+}
+
+void AdWorker::RunQueued() {
+    // Work that posts more work runs it in this pass too.
+    while (!m_Queue.empty()) {
+        std::function<void()> work = std::move(m_Queue.front());
+        m_Queue.pop_front();
+        Perform(work);
+    }
+}
+
+void AdWorker::Perform(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Error("Ad network: an event handler failed: {}", e.what());
+    }
 }
 
 void AdWorker::Run() {
@@ -42,11 +70,7 @@ void AdWorker::Run() {
         m_Queue.pop_front();
         m_Busy = true;
         lock.unlock();
-        try {
-            work();
-        } catch (const std::exception& e) {
-            Log::Error("Ad network: an event handler failed: {}", e.what());
-        }
+        Perform(work);
         lock.lock();
         m_Busy = false;
         if (m_Queue.empty()) m_Idle.notify_all();

@@ -8,7 +8,8 @@
 
 namespace nf {
 
-// The ad network's own thread: runs posted work in order, off the main thread.
+// The ad network's own thread: runs posted work in order, off the main thread. Without worker threads
+// (kWorkerThreads) the work waits in order until WaitIdle or the end, which run it on the caller's thread.
 class AdWorker {
 public:
     AdWorker();
@@ -23,6 +24,10 @@ public:
 
 private:
     void Run();
+    // Runs what is queued on this thread (no worker thread).
+    void RunQueued();
+    // Runs one piece of work; a handler's failure is logged.
+    static void Perform(const std::function<void()>& work);
 
     std::mutex m_Mutex;
     std::condition_variable m_Wake;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/WorkerThreads.h"
+
 namespace nf {
 
 OfflineAnalytics::OfflineAnalytics(std::shared_ptr<ServiceEventLog> log) : OfflineAnalytics(std::move(log), Settings{}) {}
@@ -24,6 +26,11 @@ void OfflineAnalytics::JoinChecks() {
 }
 
 void OfflineAnalytics::CheckAndFixDependenciesAsync(DependencyCheckDone done) {
+    if constexpr (!kWorkerThreads) {
+        // No worker thread: the check runs here (its latency, when set, is waited here too).
+        RunCheck(std::move(done));
+        return;
+    }
     m_Checks.emplace_back([this, done = std::move(done)]() mutable { RunCheck(std::move(done)); });
 }
 

@@ -14,7 +14,7 @@ namespace nf {
 // The analytics and crash-report SDK on this machine: events and keys go to the service event log.
 // Each dependency check really runs on a worker thread and reports `status` after `latency`; with
 // `manualCompletion` it waits instead until CompleteDependencyCheck (tests that need to act while
-// the check is still running).
+// the check is still running). Without worker threads (kWorkerThreads) the check runs in the call.
 class OfflineAnalytics final : public IAnalytics {
 public:
     struct Settings {

@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 constexpr int kFormatVersion = 1;
 
 std::atomic<bool> g_SyncEnabled{true};
+std::function<void()> g_SavedListener;
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path result = file;
@@ -391,6 +392,7 @@ bool Preferences::Save() {
     }
     if (sync) SyncFolder(folder);
     m_Dirty = false;
+    if (g_SavedListener) g_SavedListener();
     return true;
 }
 
@@ -426,5 +428,7 @@ Preferences& Preferences::Instance() {
 void Preferences::Install(std::unique_ptr<Preferences> store) { InstalledStore() = std::move(store); }
 
 void Preferences::SetSyncEnabled(bool enabled) { g_SyncEnabled.store(enabled, std::memory_order_relaxed); }
+
+void Preferences::SetSavedListener(std::function<void()> listener) { g_SavedListener = std::move(listener); }
 
 }  // namespace nf

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ public:
     // Whether saves wait for the disk (fsync of the file and its folder). On by default; benchmarks
     // switch it off to measure the store's own work.
     static void SetSyncEnabled(bool enabled);
+    // Called after every save that reached the file (the browser's front end then copies the data
+    // folder to the browser's own storage); empty: none.
+    static void SetSavedListener(std::function<void()> listener);
 
 private:
     void Load();

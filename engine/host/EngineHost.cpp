@@ -7,7 +7,6 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/backend/null/NullAudioBackend.h"
 #include "engine/core/LocalClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadDispatcher.h"
@@ -108,13 +107,11 @@ EngineHost::EngineHost(EngineHostSettings settings) {
     RenderScene::Of(*m_World);
     TweenManager::Of(*m_World);
     AnimationSystem::Of(*m_World);
-    std::unique_ptr<AudioBackend> backend = settings.openAudio ? settings.openAudio() : nullptr;
-    if (!backend) backend = std::make_unique<NullAudioBackend>();
-    m_Audio = &m_World->AddSystem<AudioSystem>(std::move(backend));
+    m_Audio = &m_World->AddSystem<AudioSystem>(settings.openAudio ? settings.openAudio() : nullptr);
     m_Navigator = &ScreenNavigator::Of(*m_World);
     DriverState& sections = DriverState::Of(*m_World);
-    for (const auto& [name, section] : Registration().driverSections)
-        sections.RegisterProvider(name, [section, &world = *m_World] { return section(world); });
+    for (const auto& entry : Registration().driverSections)
+        sections.RegisterProvider(entry.first, [section = entry.second, &world = *m_World] { return section(world); });
     DriverRequests& requests = DriverRequests::Of(*m_World);
     for (const auto& [op, handler] : Registration().driverRequests) requests.Register(op, handler);
 }

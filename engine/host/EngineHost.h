@@ -39,8 +39,8 @@ struct EngineHostSettings {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::unique_ptr<FrameClock> frameClock;      // null: fixed 1/60 s frames
-    // Opens the sound output once the log file is in place, so its warnings reach the file too;
-    // unset or returning null: the null backend (nothing heard).
+    // The front end's sound output, opened once the log file is in place so its warnings reach the file
+    // too; unset or returning null: voices are timed but nothing is heard.
     std::function<std::unique_ptr<AudioBackend>()> openAudio;
     // The driver reports engine log lines from here on (by default, from when the settings were made).
     uint64_t firstLogIndex = Log::NextIndex();

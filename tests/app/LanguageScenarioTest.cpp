@@ -77,9 +77,9 @@ TEST_F(LanguageScenario, TheSystemsLanguageIsShownAndTheDriverNamesIt) {
     EXPECT_EQ(language["chosen"], "");
     EXPECT_EQ(language["system"], json::array({"ja-JP", "ru-RU", "en-US"}));
     EXPECT_EQ(language["offered"].size(), 10u);
-    const json settings = Element("Settings");
-    EXPECT_EQ(settings["textId"], "hub.settings");
-    EXPECT_EQ(settings["text"], "ОПЦИИ");
+    const json collections = Element("Collections");
+    EXPECT_EQ(collections["textId"], "hub.collection");
+    EXPECT_EQ(collections["text"], "КОЛЛЕКЦИЯ");
 }
 
 TEST_F(LanguageScenario, ARunsLanguageWinsOverTheSystemsAndAnUnofferedOneStopsTheStart) {
@@ -92,7 +92,7 @@ TEST_F(LanguageScenario, ARunsLanguageWinsOverTheSystemsAndAnUnofferedOneStopsTh
 TEST_F(LanguageScenario, SwitchingInSettingsRedrawsTheHubBelowAtOnce) {
     ASSERT_TRUE(Start({}));
     StepUntilHub();
-    EXPECT_EQ(Element("Settings")["text"], "SETTINGS");
+    EXPECT_EQ(Element("Collections")["text"], "COLLECTION");
     Ask({{"op", "tap"}, {"name", "Settings"}});
     Ask({{"op", "step"}, {"seconds", 1}});
     for (int i = 0; i < 4; ++i) Ask({{"op", "tap"}, {"name", "LanguageNext"}});  // en es pt-BR fr de
@@ -101,8 +101,8 @@ TEST_F(LanguageScenario, SwitchingInSettingsRedrawsTheHubBelowAtOnce) {
     EXPECT_EQ(Element("LanguageName")["text"], "Deutsch");
     Ask({{"op", "tap"}, {"name", "CloseButton"}});
     Ask({{"op", "step"}, {"seconds", 1}});
-    EXPECT_EQ(Element("Settings")["text"], "OPTIONEN");
-    EXPECT_EQ(Element("Settings")["textId"], "hub.settings");
+    EXPECT_EQ(Element("Collections")["text"], "SAMMLUNG");
+    EXPECT_EQ(Element("Collections")["textId"], "hub.collection");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "rewards/GameLogic.h"
 #include "rewards/KeyManager.h"
 #include "rewards/OpenChestController.h"
+#include "rewards/TopPrizeWonMark.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/rewards/RewardsFixture.h"
 #include "ui/PopupController.h"
 
@@ -137,6 +139,35 @@ TEST_F(ChestRoomTest, AWonSpecialCharacterIsStoredWhenPaid) {
     const auto owned = stored["unlocked_characters"].get<std::vector<int>>();
     EXPECT_NE(std::find(owned.begin(), owned.end(), special), owned.end());
     EXPECT_EQ(stored["keys"], 2);
+}
+
+// Once the top prize is paid the panel stops offering it: its "WON!" stamp shows and its content dims.
+// A gem top prize (it can be won again) is never stamped.
+TEST_F(ChestRoomTest, TheTopPrizeIsStampedWonOnceItsCharacterIsPaid) {
+    Enter();
+    Transform* panel = OpenChestController::instance->gameObject().transform().Find("Canvas/Middle/TopPrize");
+    ASSERT_TRUE(panel);
+    auto* mark = panel->gameObject().GetComponent<TopPrizeWonMark>();
+    ASSERT_TRUE(mark && mark->stamp && mark->content);
+    EXPECT_FALSE(mark->stamp->activeSelf());
+    Tap(ClosedChest([](int v) { return !GameLogic::IsGemPrize(v); }));
+    Seconds(0.9f);
+    EXPECT_FALSE(mark->stamp->activeSelf());  // not before the prize is paid
+    Seconds(0.4f);
+    EXPECT_TRUE(mark->stamp->activeSelf());
+    EXPECT_FLOAT_EQ(mark->content->alpha, TopPrizeWonMark::kDimmedAlpha);
+}
+
+TEST_F(ChestRoomTest, AGemTopPrizeIsNeverStampedWon) {
+    Enter(false);
+    Transform* panel = OpenChestController::instance->gameObject().transform().Find("Canvas/Middle/TopPrize");
+    ASSERT_TRUE(panel);
+    auto* mark = panel->gameObject().GetComponent<TopPrizeWonMark>();
+    ASSERT_TRUE(mark);
+    Tap(AnyClosedChest());
+    Seconds(2);
+    EXPECT_FALSE(mark->shown());
+    EXPECT_FALSE(mark->stamp->activeSelf());
 }
 
 // The ninth chest shows next at once, without the out-of-keys buttons; a chest left before its

@@ -65,6 +65,8 @@ void DesktopFrontEnd::Attach(EngineHost& host) {
     else Log::Warning("window: no icon ({})", error);
 }
 
+void DesktopFrontEnd::SetBackground(bool background) { m_Events->SetPaused(background); }
+
 bool DesktopFrontEnd::RunFrame(const std::function<void()>& beforeSwap) {
     if (!m_Events->Pump()) return false;
     m_Host->Frame();

@@ -44,6 +44,9 @@ public:
     void DrawableSize(int& width, int& height) const;
     // Starts taking events into the host's world.
     void Attach(EngineHost& host);
+    // Sends the app to the background (paused, fingers dropped) or brings it back, as losing and
+    // regaining the window's focus does.
+    void SetBackground(bool background);
 
     // One frame: events, the world's frame, the picture. False once the window was closed.
     bool Frame();

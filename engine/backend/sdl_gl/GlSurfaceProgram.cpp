@@ -1,6 +1,6 @@
 #include "engine/backend/sdl_gl/GlSurfaceProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/sdl_gl/GlApi.h"
 
 namespace nf {
 
@@ -74,7 +74,7 @@ std::string GlSurfaceProgram::VertexSource(Dialect dialect) { return Header(dial
 std::string GlSurfaceProgram::FragmentSource(Dialect dialect) { return Header(dialect) + kFragmentBody; }
 
 std::unique_ptr<GlSurfaceProgram> GlSurfaceProgram::Create(std::string& error) {
-    const Dialect dialect = epoxy_is_desktop_gl() ? Dialect::Gl33Core : Dialect::Gles30;
+    const Dialect dialect = GlIsDesktop() ? Dialect::Gl33Core : Dialect::Gles30;
     const std::string vertex = VertexSource(dialect), fragment = FragmentSource(dialect);
     auto program = std::make_unique<GlShaderProgram>("surface", vertex.c_str(), fragment.c_str(), error);
     if (!program->valid()) return nullptr;

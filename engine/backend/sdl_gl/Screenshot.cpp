@@ -1,6 +1,6 @@
 #include "engine/backend/sdl_gl/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/sdl_gl/GlApi.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -34,6 +34,8 @@ public:
     bool Pump();
     void Handle(const SDL_Event& event);
     bool quitRequested() const { return m_Quit; }
+    // Pauses (dropping the fingers down) or resumes the app, as focus loss and regain do.
+    void SetPaused(bool paused);
 
     // A mouse point (window units, origin top-left) as a screen point (pixels, origin bottom-left,
     // the centre of the pixel under the pointer).
@@ -44,7 +46,6 @@ public:
 
 private:
     void UpdateScreenSize();
-    void SetPaused(bool paused);
     Vector2 MousePoint(int x, int y) const;
     int TouchIndex(int64_t fingerId, bool allocate);
 

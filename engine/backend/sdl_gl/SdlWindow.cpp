@@ -1,7 +1,7 @@
 #include "engine/backend/sdl_gl/SdlWindow.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
+#include "engine/backend/sdl_gl/GlApi.h"
 
 #include "engine/render/Texture2D.h"
 
@@ -14,9 +14,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
+#if defined(__EMSCRIPTEN__)
+    // WebGL 2.
+    constexpr int kMinor = 0, kProfile = SDL_GL_CONTEXT_PROFILE_ES;
+    const char* const kContextName = "OpenGL ES 3.0";
+#else
+    constexpr int kMinor = 3, kProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+    const char* const kContextName = "OpenGL 3.3 core";
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window->m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -28,11 +36,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     }
     window->m_Context = SDL_GL_CreateContext(window->m_Window);
     if (!window->m_Context) {
-        error = std::string("window: no OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string("window: no ") + kContextName + " context: " + SDL_GetError();
         return nullptr;
     }
-    if (epoxy_gl_version() < 33) {
-        error = "window: OpenGL " + std::to_string(epoxy_gl_version()) + " is too old, 3.3 is needed";
+    if (GlVersion() < 30 + kMinor) {
+        error = "window: OpenGL " + std::to_string(GlVersion()) + " is too old, " + kContextName + " is needed";
         return nullptr;
     }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);

@@ -9,7 +9,8 @@ namespace nf {
 
 class Texture2D;
 
-// The game window: resizable, with an OpenGL 3.3 core context (through libepoxy) made current.
+// The game window: resizable, with an OpenGL 3.3 core context (through libepoxy) made current; in the
+// browser the canvas, with an OpenGL ES 3.0 (WebGL 2) context.
 class SdlWindow {
 public:
     // Null with `error` set when SDL, the window or the context cannot be created.

@@ -1,5 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "engine/backend/sdl_gl/GlApi.h"
 
 #include <cstdint>
 #include <memory>

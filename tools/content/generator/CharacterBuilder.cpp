@@ -25,6 +25,10 @@ constexpr Color kPalette[] = {{1.0f, 0.36f, 0.32f, 1}, {1.0f, 0.56f, 0.16f, 1}, 
 // its nozzle points at it; the beam runs from the nozzle to the board under the laser head.
 constexpr Vector3 kBodyPosition{0, -0.1f, -0.6f};
 constexpr float kBodyTilt = -56;
+constexpr const char* kTipMesh = "Meshes/Characters/Tip";
+constexpr const char* kLensMesh = "Meshes/Characters/Lens";
+constexpr const char* kTipMaterial = "Materials/Characters/Tip";
+constexpr const char* kLensMaterial = "Materials/Characters/Lens";
 constexpr const char* kBodies[] = {"Meshes/Characters/Nozzle", "Meshes/Characters/Orb", "Meshes/Characters/Block",
                                    "Meshes/Characters/Prism"};
 
@@ -39,7 +43,13 @@ TemplateJson Material(const Color& c) {
 void WriteShared(ContentWriter& out) {
     out.Json(std::string(kBodies[0]) + ".json", MeshShapes::Cylinder(0.07f, 0.2f, 0.02f, 0.42f, 16).ToJson(true, true), true);
     out.Json(std::string(kBodies[1]) + ".json", MeshShapes::Sphere({0, 0.26f, 0}, 0.2f, 8, 14).ToJson(true, true), true);
+    // The block is a small housing: a cap on top and cooling fins at its sides.
     MeshData block = MeshShapes::Box({0, 0.25f, 0}, {0.3f, 0.36f, 0.3f});
+    block.Append(MeshShapes::Box({0, 0.46f, 0}, {0.2f, 0.07f, 0.2f}));
+    for (const float side : {-1.0f, 1.0f}) {
+        block.Append(MeshShapes::Box({side * 0.17f, 0.2f, 0}, {0.05f, 0.2f, 0.22f}));
+        block.Append(MeshShapes::Box({0, 0.2f, side * 0.17f}, {0.22f, 0.2f, 0.05f}));
+    }
     out.Json(std::string(kBodies[2]) + ".json", block.ToJson(), true);
     MeshData prism = MeshShapes::Cylinder(0.02f, 0.22f, 0.02f, 0.24f, 6);
     prism.Append(MeshShapes::Cylinder(0.22f, 0.0f, 0.26f, 0.22f, 6));
@@ -48,6 +58,11 @@ void WriteShared(ContentWriter& out) {
     out.Json("Meshes/Characters/Ring.json", ring.ToJson(true, true), true);
     out.Json("Materials/Characters/RingSilver.json", Material({0.92f, 0.94f, 1.0f, 1}));
     out.Json("Materials/Characters/RingGold.json", Material({1.0f, 0.8f, 0.25f, 1}));
+    // Every emitter ends in a dark metal tip with a glowing lens, where the beam leaves it.
+    out.Json(std::string(kTipMesh) + ".json", MeshShapes::Cylinder(0.05f, 0.085f, -0.06f, 0.08f, 14).ToJson(true, true), true);
+    out.Json(std::string(kLensMesh) + ".json", MeshShapes::Sphere({0, -0.06f, 0}, 0.042f, 8, 12).ToJson(true, true), true);
+    out.Json(std::string(kTipMaterial) + ".json", Material({0.2f, 0.22f, 0.28f, 1}));
+    out.Json(std::string(kLensMaterial) + ".json", TemplateJson{{"shader", "Unlit"}, {"color", JsonNumbers::Rgba({1, 0.97f, 0.8f, 1})}});
 
     // While the laser fires the ring spins and the body throbs.
     TemplateJson spin = {{"wrapMode", "Loop"},
@@ -145,6 +160,12 @@ NodeBuilder Model(const CharacterBuilder::Character& ch) {
                    .Rotation({kBodyTilt, 0, 0})
                    .Component("MeshFilter", {{"mesh", kBodies[style]}})
                    .Component("MeshRenderer", {{"materials", {MaterialPath(ch.id)}}})
+                   .Child(NodeBuilder("Tip")
+                              .Component("MeshFilter", {{"mesh", kTipMesh}})
+                              .Component("MeshRenderer", {{"materials", {kTipMaterial}}})
+                              .Child(NodeBuilder("Lens")
+                                         .Component("MeshFilter", {{"mesh", kLensMesh}})
+                                         .Component("MeshRenderer", {{"materials", {kLensMaterial}}, {"castShadows", false}})))
                    .Child(NodeBuilder("Ring")
                               .Component("MeshFilter", {{"mesh", "Meshes/Characters/Ring"}})
                               .Component("MeshRenderer", {{"materials", {ch.special ? "Materials/Characters/RingGold"

@@ -8,6 +8,7 @@
 #include "tools/content/generator/JsonNumbers.h"
 #include "tools/content/generator/ModelHostBuilder.h"
 #include "tools/content/generator/PixelImage.h"
+#include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ShowCollectionSceneBuilder.h"
 #include "tools/content/generator/UiNode.h"
 
@@ -23,9 +24,7 @@ constexpr Color kStage{0.90f, 0.95f, 1.0f, 1};  // behind the toy in a card; the
 constexpr Color kLockedStage{0.80f, 0.86f, 0.93f, 1};
 constexpr Color kDoneGreen{0.30f, 0.80f, 0.46f, 1};
 
-constexpr const char* kLockSprite = "Textures/UI/Browser/Lock.png";
 constexpr const char* kCheckSprite = "Textures/UI/Browser/Check.png";
-constexpr const char* kBackSprite = "Textures/UI/Browser/Back.png";
 
 // A card's layout, canvas units: the grid's cell, the picture at its top, the texts below.
 struct CardLayout {
@@ -36,12 +35,16 @@ struct CardLayout {
     int progressSize;
     int pictureTexels;
 };
-// Main: three to a row. Daily: the six days two to a row, bigger.
-constexpr CardLayout kMainCard{320, 440, 288, 40, 32, 256};
-constexpr CardLayout kDailyCard{480, 640, 440, 54, 40, 384};
+// Main: three to a row on a phone, more as the screen widens. Daily: the six days two to a row, bigger.
+constexpr CardLayout kMainCard{320, 440, 288, 46, 46, 256};
+constexpr CardLayout kDailyCard{480, 640, 440, 54, 46, 384};
 constexpr float kCardSpacing = 24, kRowSpacing = 32;
+// The smallest a long toy name shrinks to on its card.
+constexpr int kNameMinSize = 26;
 constexpr float kStudioSpacing = 100;
 constexpr float kTitleBarHeight = 300;
+// The banner's height and the margin above it that no card reaches (8 px at the narrowest scale).
+constexpr float kBannerClearance = ServiceOverlayBuilder::kBannerHeight + 20;
 
 PixelImage Lock() {
     PixelImage img(128, 128);
@@ -67,13 +70,7 @@ PixelImage Back() {
 
 // A round white button with an icon, for the top bars.
 NodeBuilder IconButton(const std::string& name, const UiNode::Rect& rect, const char* icon) {
-    NodeBuilder button = UiNode::Make(name, rect);
-    button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
-        .Component("Button", {{"targetGraphic", button.Ref()}})
-        .Component("ButtonAudio")
-        .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {72, 72}))
-                   .Component("Image", UiNode::ImageFields(icon, kInk, false, false)));
-    return button;
+    return UiNode::RoundIconButton(name, rect, icon, 72, kInk);
 }
 
 // ---- The card ----
@@ -126,7 +123,7 @@ NodeBuilder CardLockedLook(const CardLayout& layout, CardRefs& refs) {
     locked.Child(UiNode::Make("Stage", UiNode::At({0.5f, 1}, {0, -inset}, {layout.picture, layout.picture}))
                      .Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, kLockedStage, false, true))
                      .Child(UiNode::Make("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {120, 120}))
-                                .Component("Image", UiNode::ImageFields(kLockSprite, {1, 1, 1, 0.9f}, false, false))));
+                                .Component("Image", UiNode::ImageFields(ContentPaths::kLockSprite, {1, 1, 1, 0.9f}, false, false))));
     return locked;
 }
 
@@ -159,7 +156,7 @@ void WriteCard(ContentWriter& out, const std::string& path, const CardLayout& la
                                                   {"studioSpacing", kStudioSpacing}})
         .Child(locked)
         .Child(picture)
-        .Child(name.Component("Text", UiNode::FittedTextFields(TextId{"collection.locked"}, layout.nameSize, layout.nameSize * 2 / 3, kInk,
+        .Child(name.Component("Text", UiNode::FittedTextFields(TextId{"collection.locked"}, layout.nameSize, kNameMinSize, kInk,
                                                                TextAnchor::MiddleCenter)))
         .Child(progress.Component("Text", UiNode::TextFields("", layout.progressSize, kFadedInk, TextAnchor::MiddleCenter)))
         .Child(studio);
@@ -179,14 +176,14 @@ NodeBuilder TitleBar(const std::string& titleName, const TextId& title, const st
                      TitleBarRefs& refs) {
     NodeBuilder titleText = UiNode::Make(titleName, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-400, 120}});
     NodeBuilder subtitle = UiNode::Make(subtitleName, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -190}, {-360, 70}});
-    NodeBuilder back = IconButton("BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), kBackSprite);
+    NodeBuilder back = IconButton("BackButton", UiNode::At({0, 1}, {40, -65}, {130, 130}), ContentPaths::kBackSprite);
     refs.title = titleText.Ref();
     refs.subtitle = subtitle.Ref();
     refs.backButton = back.Ref();
     NodeBuilder header = UiNode::Make("Header", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kTitleBarHeight}});
     header.Component("Image", UiNode::ImageFields("", kDeepSky, true, false))
         .Child(titleText.Component("Text", UiNode::FittedTextFields(title, 80, 48, Color::White(), TextAnchor::MiddleCenter)))
-        .Child(subtitle.Component("Text", UiNode::TextFields("", 44, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter)))
+        .Child(subtitle.Component("Text", UiNode::TextFields("", 46, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter)))
         .Child(back);
     return header;
 }
@@ -200,19 +197,20 @@ struct BrowserRefs {
 NodeBuilder BrowserScroll(BrowserRefs& refs) {
     NodeBuilder content = UiNode::Make("Content", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0}});
     content
-        .Component("GridLayoutGroup", {{"padding", {{"left", 24}, {"right", 24}, {"top", 36}, {"bottom", 240}}},
+        .Component("GridLayoutGroup", {{"padding", {{"left", 24}, {"right", 24}, {"top", 36}, {"bottom", 60}}},
                                        {"childAlignment", NodeBuilder::Enum(TextAnchor::UpperCenter)},
                                        {"cellSize", {kMainCard.width, kMainCard.height}},
                                        {"spacing", {kCardSpacing, kRowSpacing}},
-                                       {"constraint", NodeBuilder::Enum(GridConstraint::FixedColumnCount)},
-                                       {"constraintCount", 3}})
+                                       {"constraint", NodeBuilder::Enum(GridConstraint::Flexible)}})
         .Component("ContentSizeFitter", {{"horizontalFit", NodeBuilder::Enum(FitMode::Unconstrained)},
                                          {"verticalFit", NodeBuilder::Enum(FitMode::PreferredSize)}});
     NodeBuilder viewport = UiNode::Make("Viewport", UiNode::Fill());
     viewport.Component("Image", UiNode::ImageFields("", {1, 1, 1, 0}, true, false))
         .Component("RectMask2D")
         .Child(content);
-    NodeBuilder scroll = UiNode::Make("Scroll", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -kTitleBarHeight / 2}, {0, -kTitleBarHeight}});
+    // The cards scroll between the title bar and the banner, so none can be tapped next to the banner.
+    NodeBuilder scroll = UiNode::Make("Scroll", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kBannerClearance - kTitleBarHeight) / 2},
+                                                 {0, -kTitleBarHeight - kBannerClearance}});
     refs.scroll = scroll.Ref();
     refs.content = content.Ref();
     scroll
@@ -282,9 +280,9 @@ void WriteDetail(ContentWriter& out) {
 }  // namespace
 
 void CollectionSceneBuilder::Write(ContentWriter& out) {
-    out.Png(kLockSprite, Lock());
+    out.Png(ContentPaths::kLockSprite, Lock());
     out.Png(kCheckSprite, Check());
-    out.Png(kBackSprite, Back());
+    out.Png(ContentPaths::kBackSprite, Back());
     WriteCard(out, kCardPrefab, kMainCard);
     WriteCard(out, kDailyCardPrefab, kDailyCard);
     WriteBrowser(out);

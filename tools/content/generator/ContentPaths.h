@@ -52,6 +52,9 @@ struct ContentPaths {
     static constexpr const char* kToggleOffSprite = "Textures/UI/ToggleOff.png";
     static constexpr const char* kToggleOnSprite = "Textures/UI/ToggleOn.png";
     static constexpr const char* kGemSprite = "Textures/UI/Gem.png";
+    static constexpr const char* kVideoSprite = "Textures/UI/Video.png";
+    static constexpr const char* kBackSprite = "Textures/UI/Browser/Back.png";
+    static constexpr const char* kLockSprite = "Textures/UI/Browser/Lock.png";
     static std::string CharacterIcon(int id) { return "Textures/UI/Characters/Character " + std::to_string(id) + ".png"; }
 
     // Characters.

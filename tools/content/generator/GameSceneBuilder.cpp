@@ -21,7 +21,7 @@ namespace {
 
 constexpr Color kInk{0.16f, 0.22f, 0.40f, 1};
 constexpr Color kSkyTop{0.47f, 0.76f, 0.96f, 1};
-constexpr Vector2 kBackgroundSize{11, 13.5f};
+constexpr Vector2 kBackgroundSize{11, 19.5f};
 // The bottom controls stay above the ad banner.
 constexpr float kBannerInset = ServiceOverlayBuilder::kBannerHeight;
 
@@ -145,11 +145,11 @@ NodeBuilder Trail(const SceneRefs& refs) {
 
 NodeBuilder KeySlots(SceneRefs& refs) {
     NodeBuilder keys = UiNode::Make("Keys", UiNode::At({0, 1}, {36, -44}, {332, 112}));
-    keys.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {1, 1, 1, 0.55f}, false, true));
+    keys.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 0.35f}, false, true));
     // The pivot of the panel is its top-left corner; the slots sit on its middle line, pivoted at their
-    // centres, where a collected key's icon lands.
+    // centres, where a collected key's icon lands, evenly about the panel's middle.
     for (int i = 0; i < 3; ++i) {
-        const UiNode::Rect slot{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {108 + 104.0f * i, 0}, {92, 92}};
+        const UiNode::Rect slot{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {166 + 104.0f * (i - 1), 0}, {92, 92}};
         NodeBuilder key = UiNode::Make(NodeBuilder::Numbered("Key", static_cast<std::size_t>(i + 1)), slot);
         key.Component("Image", UiNode::ImageFields(ContentPaths::kKeySprite, Color::White(), false, false));
         refs.keys.push_back(key.Ref());
@@ -170,14 +170,14 @@ NodeBuilder SettingsButton(SceneRefs& refs) {
 }
 
 NodeBuilder ProgressBar(SceneRefs& refs) {
-    NodeBuilder value = UiNode::Make("Value", {{0, 0}, {0.68f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    value.Component("Text", UiNode::TextFields("0", 42, kInk, TextAnchor::MiddleRight));
+    NodeBuilder value = UiNode::Make("Value", {{0, 0}, {0.66f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    value.Component("Text", UiNode::TextFields("0", 52, kInk, TextAnchor::MiddleRight));
     refs.progressValue = value.Ref();
-    NodeBuilder badge = UiNode::Make("Badge", UiNode::At({1, 0.5f}, {86, 0}, {150, 76}));
+    NodeBuilder badge = UiNode::Make("Badge", UiNode::At({1, 0.5f}, {100, 0}, {190, 84}));
     badge.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, Color::White(), false, true))
         .Child(value)
-        .Child(UiNode::Make("Percent", {{0.68f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-                   .Component("Text", UiNode::TextFields("%", 30, kInk, TextAnchor::MiddleLeft)));
+        .Child(UiNode::Make("Percent", {{0.66f, 0}, {1, 1}, {0.5f, 0.5f}, {2, 0}, {-4, 0}})
+                   .Component("Text", UiNode::TextFields("%", 46, kInk, TextAnchor::MiddleLeft)));
     NodeBuilder bar = UiNode::ProgressBar("Progress", UiNode::At({0.5f, 1}, {-40, -292}, {620, 44}), 3);
     refs.progress = bar.Ref();
     bar.Child(badge);
@@ -211,23 +211,45 @@ NodeBuilder ModeSwitch(SceneRefs& refs) {
     return panel;
 }
 
-// The tutorial hand's rest point, relative to the tutorial panel (over the bottom bar, under the board).
-constexpr float kHandRestX = 250;
-constexpr float kHandRestY = 440;
+// The tutorial hand's rest point, relative to the point it shows (the fingertip's offset from the
+// middle of its picture, so the fingertip touches the line).
+constexpr float kHandRestX = 11;
+constexpr float kHandRestY = -71;
+// The tutorial panel hangs under the top bar, over the far edge of the board: clear of the mode switch
+// and of the laser's start.
+constexpr float kTutorialTop = -362;
 
 NodeBuilder Tutorial(SceneRefs& refs) {
-    NodeBuilder text = UiNode::Make("Text", UiNode::Fill(24));
-    text.Component("Text", UiNode::TextFields(TextId{"level.cutHint"}, 46, Color::White(), TextAnchor::MiddleCenter));
+    NodeBuilder text = UiNode::Make("Text", UiNode::Fill(16));
+    text.Component("Text", UiNode::TextFields(TextId{"level.cutHint"}, 48, Color::White(), TextAnchor::MiddleCenter));
     NodeBuilder hand = UiNode::Make("Hand", UiNode::At({0.5f, 0.5f}, {kHandRestX, kHandRestY}, {170, 170}));
     hand.Component("Image", UiNode::ImageFields(ContentPaths::kHandSprite, Color::White(), false, false))
         .Component("Animation", {{"clip", ContentPaths::kHandBob}, {"wrapMode", NodeBuilder::Enum(WrapMode::Loop)}});
-    NodeBuilder tutorial = UiNode::Make("Tutorial", UiNode::At({0.5f, 0}, {0, kBannerInset + 10}, {900, 160}));
+    NodeBuilder anchor = UiNode::Make("HandAnchor", UiNode::At({0.5f, 0.5f}, {0, 0}, {1, 1}));
+    anchor.Child(hand);
+    NodeBuilder tutorial = UiNode::Make("Tutorial", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, kTutorialTop}, {840, 150}});
     refs.tutorial = tutorial.Ref();
-    tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 1.0f}, false, true))
-        .Component("Tutorial", {{"PanelTutorial", tutorial.Ref()}, {"HandImage", hand.Ref()}, {"text", text.Ref()}})
+    tutorial.Component("Image", UiNode::ImageFields(ContentPaths::kPanelSprite, {0.12f, 0.16f, 0.3f, 0.92f}, false, true))
+        .Component("Tutorial", {{"PanelTutorial", tutorial.Ref()},
+                                {"HandImage", hand.Ref()},
+                                {"text", text.Ref()},
+                                {"handAnchor", anchor.Ref()}})
         .Child(text)
-        .Child(hand);
+        .Child(anchor);
     return tutorial;
+}
+
+// The win's title under the top bar, hidden until the level is won.
+NodeBuilder LevelComplete() {
+    NodeBuilder title = UiNode::Make("LevelComplete", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -440}, {820, 170}});
+    title.Active(false)
+        .Component("CanvasGroup", {{"blocksRaycasts", false}, {"interactable", false}})
+        .Component("LevelCompleteTitle", {{"group", title.Ref()}})
+        .Child(UiNode::Make("Ribbon", UiNode::Fill())
+                   .Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, {1.0f, 0.62f, 0.2f, 1}, false, true)))
+        .Child(UiNode::Make("Title", UiNode::Fill(12))
+                   .Component("Text", UiNode::TextFields(TextId{"level.complete"}, 78, Color::White(), TextAnchor::MiddleCenter)));
+    return title;
 }
 
 NodeBuilder Canvas(SceneRefs& refs) {
@@ -238,6 +260,7 @@ NodeBuilder Canvas(SceneRefs& refs) {
     canvas.Child(TopBar(refs))
         .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 240}}).Child(ModeSwitch(refs)))
         .Child(Tutorial(refs))
+        .Child(LevelComplete())
         .Child(shield);
     return canvas;
 }

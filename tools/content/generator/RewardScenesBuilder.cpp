@@ -49,14 +49,16 @@ constexpr const char* kCardLockedSprite = ContentPaths::kPanelSprite;
 constexpr const char* kChestBodyMesh = "Meshes/Rewards/ChestBody";
 constexpr const char* kChestLidMesh = "Meshes/Rewards/ChestLid";
 constexpr const char* kChestTrimMesh = "Meshes/Rewards/ChestTrim";
-constexpr const char* kSafeBodyMesh = "Meshes/Rewards/SafeBody";
-constexpr const char* kSafeDoorMesh = "Meshes/Rewards/SafeDoor";
-constexpr const char* kSafeDialMesh = "Meshes/Rewards/SafeDial";
+constexpr const char* kGiftBoxMesh = "Meshes/Rewards/GiftBox";
+constexpr const char* kGiftBoxRibbonMesh = "Meshes/Rewards/GiftBoxRibbon";
+constexpr const char* kGiftLidMesh = "Meshes/Rewards/GiftLid";
+constexpr const char* kGiftLidRibbonMesh = "Meshes/Rewards/GiftLidRibbon";
+constexpr const char* kGiftInsideMesh = "Meshes/Rewards/GiftInside";
 constexpr const char* kPodiumMesh = "Meshes/Rewards/Podium";
 constexpr const char* kWoodMaterial = "Materials/Rewards/ChestWood";
 constexpr const char* kTrimMaterial = "Materials/Rewards/ChestTrim";
-constexpr const char* kSafeMaterial = "Materials/Rewards/SafeSteel";
-constexpr const char* kSafeDarkMaterial = "Materials/Rewards/SafeDark";
+constexpr const char* kGiftPaperMaterial = "Materials/Rewards/GiftPaper";
+constexpr const char* kGiftInsideMaterial = "Materials/Rewards/GiftInside";
 constexpr const char* kPodiumMaterial = "Materials/Rewards/Podium";
 
 // Chests in their grid cells: canvas units per mesh unit, and the tilt that shows their lids.
@@ -73,13 +75,32 @@ NodeBuilder Mesh3D(const std::string& name, const char* mesh, const char* materi
     return node;
 }
 
-// A rounded button in `colour` with a white label, its own target graphic.
+// A rounded button in `colour` with a white label (filling it, or in `labelRect`), its own target graphic.
 NodeBuilder TextButton(const std::string& name, const UiNode::Rect& rect, const TextId& label, const Color& colour,
-                       int fontSize = 56) {
+                       int fontSize = 56, const UiNode::Rect& labelRect = UiNode::Fill(12)) {
     NodeBuilder button = UiNode::Image(name, rect, kButtonSprite, colour, true, true);
     button.Component("Button", {{"targetGraphic", button.Ref()}})
         .Component("ButtonAudio")
-        .Child(UiNode::Label("Label", UiNode::Fill(12), label, fontSize, Color::White()));
+        .Child(UiNode::Label("Label", labelRect, label, fontSize, Color::White()));
+    return button;
+}
+
+// The band between a screen's top bar and its bottom buttons (insets from the screen's top and bottom,
+// canvas units). Its content is anchored at fractions of its height, so on a taller screen the pieces
+// spread over the extra height instead of leaving a band above the buttons.
+NodeBuilder Middle(float top, float bottom) {
+    return UiNode::Make("Middle", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2}, {0, -(top + bottom)}});
+}
+
+// The video mark of a button that leads to a video offer.
+NodeBuilder VideoMark(const UiNode::Rect& rect) {
+    return UiNode::Image("VideoMark", rect, ContentPaths::kVideoSprite, Color::White());
+}
+
+// A text button that leads to a video offer: the video mark at its left, the label beside it.
+NodeBuilder VideoButton(const std::string& name, const UiNode::Rect& rect, const TextId& label, const Color& colour, int fontSize) {
+    NodeBuilder button = TextButton(name, rect, label, colour, fontSize, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {44, 0}, {-112, 0}});
+    button.Child(VideoMark(UiNode::At({0, 0.5f}, {76, 0}, {88, 66})));
     return button;
 }
 
@@ -154,15 +175,25 @@ void WriteAssets(ContentWriter& out) {
     trim.Append(MeshShapes::Box({0, 0.3f, 0}, {0.22f, 0.62f, 0.84f}));
     trim.Append(MeshShapes::Box({0, 0.52f, -0.42f}, {0.26f, 0.22f, 0.06f}));
     out.Json(std::string(kChestTrimMesh) + ".json", trim.ToJson(), true);
-    out.Json(std::string(kSafeBodyMesh) + ".json", MeshShapes::Box({0, 0.5f, 0}, {1.1f, 1.0f, 0.9f}).ToJson(), true);
-    // The door hangs from its hinge at the left front edge.
-    out.Json(std::string(kSafeDoorMesh) + ".json", MeshShapes::Box({0.45f, 0.5f, -0.04f}, {0.9f, 0.86f, 0.08f}).ToJson(), true);
-    out.Json(std::string(kSafeDialMesh) + ".json", MeshShapes::Cylinder(0.13f, 0.13f, 0, 0.06f, 18).ToJson(true, true), true);
+    // The gift: a wrapped box tied with a gold ribbon, its lid (with the bow) hanging from a hinge at the
+    // back top edge, and the dark inside that shows when the lid is open.
+    out.Json(std::string(kGiftBoxMesh) + ".json", MeshShapes::Box({0, 0.4f, 0}, {1.0f, 0.8f, 1.0f}).ToJson(), true);
+    MeshData boxRibbon = MeshShapes::Box({0, 0.4f, 0}, {0.2f, 0.81f, 1.02f});
+    boxRibbon.Append(MeshShapes::Box({0, 0.4f, 0}, {1.02f, 0.81f, 0.2f}));
+    out.Json(std::string(kGiftBoxRibbonMesh) + ".json", boxRibbon.ToJson(), true);
+    out.Json(std::string(kGiftLidMesh) + ".json", MeshShapes::Box({0, 0.09f, -0.53f}, {1.08f, 0.18f, 1.08f}).ToJson(), true);
+    MeshData lidRibbon = MeshShapes::Box({0, 0.09f, -0.53f}, {0.22f, 0.19f, 1.1f});
+    lidRibbon.Append(MeshShapes::Box({0, 0.09f, -0.53f}, {1.1f, 0.19f, 0.22f}));
+    lidRibbon.Append(MeshShapes::Sphere({-0.17f, 0.27f, -0.53f}, 0.15f, 10, 16));  // the bow's loops
+    lidRibbon.Append(MeshShapes::Sphere({0.17f, 0.27f, -0.53f}, 0.15f, 10, 16));
+    lidRibbon.Append(MeshShapes::Sphere({0, 0.24f, -0.53f}, 0.09f, 8, 12));  // its knot
+    out.Json(std::string(kGiftLidRibbonMesh) + ".json", lidRibbon.ToJson(), true);
+    out.Json(std::string(kGiftInsideMesh) + ".json", MeshShapes::Box({0, 0.79f, 0}, {0.9f, 0.02f, 0.9f}).ToJson(), true);
     out.Json(std::string(kPodiumMesh) + ".json", MeshShapes::Cylinder(0.5f, 0.56f, 0, 0.14f, 32).ToJson(true, true), true);
     out.Json(std::string(kWoodMaterial) + ".json", Lit({0.8f, 0.46f, 0.22f, 1}));
     out.Json(std::string(kTrimMaterial) + ".json", Lit(kGold));
-    out.Json(std::string(kSafeMaterial) + ".json", Lit({0.62f, 0.68f, 0.8f, 1}));
-    out.Json(std::string(kSafeDarkMaterial) + ".json", Lit({0.24f, 0.26f, 0.34f, 1}));
+    out.Json(std::string(kGiftPaperMaterial) + ".json", Lit({0.93f, 0.28f, 0.42f, 1}));
+    out.Json(std::string(kGiftInsideMaterial) + ".json", Lit({0.22f, 0.12f, 0.2f, 1}));
     out.Json(std::string(kPodiumMaterial) + ".json", Lit({0.92f, 0.9f, 1.0f, 1}));
 
     // Opening: the chest shakes, hops, throws its lid open and the prize pops out with the reveal at
@@ -301,30 +332,37 @@ NodeBuilder KeyBoard(TemplateJson& keys) {
     return board;
 }
 
-// The top prize panel; `character` receives its character stage, `gem` the parent of a gem prize.
+// The top prize panel; `character` receives its character stage, `gem` the parent of a gem prize. Once
+// the prize is won a "WON!" stamp goes over it and its content dims.
 NodeBuilder TopPrize(CharacterStageRefs& character, TemplateJson& gem) {
-    NodeBuilder panel = UiNode::Make("TopPrize", UiNode::At({0.5f, 1}, {0, -400}, {760, 370}));
+    NodeBuilder panel = UiNode::Make("TopPrize", {{0.5f, 0.82f}, {0.5f, 0.82f}, {0.5f, 0.5f}, {0, 0}, {760, 370}});
     NodeBuilder gemParent = UiNode::Make("Gem", UiNode::At({0.5f, 0.5f}, {0, -20}, {300, 300}));
     gem = gemParent.Ref();
-    panel.Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
+    NodeBuilder content = UiNode::Make("Content", UiNode::Fill());
+    content.Component("CanvasGroup", {{"blocksRaycasts", false}})
+        .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
         .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -46}, {700, 80}), TextId{"chest.topPrize"}, 58, kGold))
         .Child(CharacterStage("Character", UiNode::At({0.5f, 0.5f}, {0, -20}, {400, 300}), 380, character))
         .Child(gemParent);
+    NodeBuilder stamp = UiNode::Image("Won", UiNode::At({0.5f, 0.5f}, {150, -40}, {300, 110}), ContentPaths::kPillSprite, kOrange, true);
+    stamp.Active(false).Rotation({0, 0, 12}).Child(UiNode::Label("Text", UiNode::Fill(), TextId{"chest.won"}, 68, Color::White()));
+    panel.Component("TopPrizeWonMark", {{"stamp", stamp.Ref()}, {"content", content.Ref()}}).Child(content).Child(stamp);
     return panel;
 }
 
 void WriteOpenChest(ContentWriter& out) {
     NodeBuilder getKeys = TextButton("GetKeys", UiNode::At({0.5f, 1}, {0, -200}, {640, 150}), TextId{}, kGreen);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 170}, {380, 104}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder next = TextButton("Next", UiNode::At({0.5f, 0}, {0, 150}, {560, 150}), TextId{"chest.next"}, kOrange, 72);
     NodeBuilder buttons = UiNode::Make("Buttons", UiNode::Fill());
     buttons
         .Child(getKeys.Active(false)
                    .Child(UiNode::Image("Key", UiNode::At({0, 0.5f}, {40, 0}, {90, 90}), ContentPaths::kKeySprite, Color::White()))
-                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-130, 0}}, TextId{"chest.getKeys", {"3"}}, 60, Color::White())))
+                   .Child(UiNode::Label("Caption", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, 0}, {-200, 0}}, TextId{"chest.getKeys", {"3"}}, 54, Color::White()))
+                   .Child(VideoMark(UiNode::At({1, 0.5f}, {-56, 0}, {76, 57}))))
         .Child(skip.Active(false))
         .Child(next.Active(false));
-    NodeBuilder grid = UiNode::Make("Chests", UiNode::At({0.5f, 1}, {0, -790}, {900, 808}));
+    NodeBuilder grid = UiNode::Make("Chests", {{0.5f, 0.36f}, {0.5f, 0.36f}, {0.5f, 0.5f}, {0, 0}, {900, 808}});
     grid.Component("GridLayoutGroup", {{"cellSize", {260, 260}},
                                        {"spacing", {60, 14}},
                                        {"constraint", NodeBuilder::Enum(GridConstraint::FixedColumnCount)},
@@ -339,8 +377,7 @@ void WriteOpenChest(ContentWriter& out) {
     ui.Child(title)
         .Child(keyBoard)
         .Child(gemBoard)
-        .Child(TopPrize(topPrizeCharacter, topPrizeGem))
-        .Child(grid)
+        .Child(Middle(380, 310).Child(TopPrize(topPrizeCharacter, topPrizeGem)).Child(grid))
         .Child(buttons);
 
     NodeBuilder keys("KeyManager");
@@ -407,7 +444,7 @@ void WriteCard(ContentWriter& out) {
                               {"graphic", selected.Ref()}})
         .Child(graphic.Child(selected)
                    .Child(background)
-                   .Child(UiNode::Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {90, 90}), ContentPaths::kKeySprite, {0.2f, 0.2f, 0.35f, 0.35f}))
+                   .Child(UiNode::Image("Lock", UiNode::At({0.5f, 0.5f}, {0, 0}, {84, 84}), ContentPaths::kLockSprite, {0.2f, 0.2f, 0.35f, 0.4f}))
                    .Child(icon.Active(false))
                    .Child(flash.Component("CanvasGroup", {{"alpha", 0}, {"blocksRaycasts", false}})))
         .Child(effect.Layer(kUiLayer).Position({0, 0, -60}).Scale({70, 70, 70}).Component("ParticleSystem", sparkle));
@@ -422,7 +459,7 @@ void WriteCharacterSelect(ContentWriter& out) {
                                {"childAlignment", NodeBuilder::Enum(TextAnchor::UpperCenter)}};
     NodeBuilder normal = UiNode::Make("Normal", UiNode::At({0.5f, 1}, {0, -120}, {984, 384}));
     NodeBuilder special = UiNode::Make("Special", UiNode::At({0.5f, 1}, {0, -600}, {984, 180}));
-    NodeBuilder cards = UiNode::Make("Cards", UiNode::At({0.5f, 1}, {0, -780}, {1020, 800}));
+    NodeBuilder cards = UiNode::Make("Cards", {{0.5f, 0.31f}, {0.5f, 0.31f}, {0.5f, 0.5f}, {0, 0}, {1020, 800}});
     cards.Component("ToggleGroup", {{"allowSwitchOff", true}})
         .Child(UiNode::Image("Back", UiNode::Fill(), kCardBackSprite, kPanelTint, true))
         .Child(UiNode::Label("NormalCaption", UiNode::At({0.5f, 1}, {0, -44}, {900, 70}), TextId{"characters.lasers"}, 46, Color::White()))
@@ -431,14 +468,17 @@ void WriteCharacterSelect(ContentWriter& out) {
         .Child(special.Component("GridLayoutGroup", grid));
     NodeBuilder unlock = TextButton("Unlock", UiNode::At({0.5f, 0}, {-190, 150}, {560, 170}), TextId{}, kGreen);
     NodeBuilder price = UiNode::Label("Price", UiNode::At({0.5f, 0}, {50, 24}, {160, 72}), "300", 54, Color::White(), TextAnchor::MiddleLeft);
-    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), TextId{"characters.unlockRandom"}, 44, Color::White()))
+    unlock.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {520, 64}), TextId{"characters.unlockRandom"}, 46, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-60, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(price);
     NodeBuilder video = TextButton("WatchVideo", UiNode::At({0.5f, 0}, {310, 150}, {360, 170}), TextId{}, kViolet);
-    video.Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), TextId{"characters.free"}, 44, Color::White()))
+    video.Child(VideoMark(UiNode::At({0, 1}, {52, -40}, {64, 48})))
+        .Child(UiNode::Label("Caption", UiNode::At({0.5f, 1}, {0, -22}, {320, 64}), TextId{"characters.free"}, 46, Color::White()))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0}, {-56, 28}, {64, 64}), ContentPaths::kGemSprite, Color::White()))
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0}, {40, 24}, {140, 72}), "+100", 50, Color::White(), TextAnchor::MiddleLeft));
-    NodeBuilder back = TextButton("Back", UiNode::At({0, 1}, {110, -96}, {160, 110}), TextId{"characters.back"}, {0.45f, 0.4f, 0.62f, 1}, 40);
+    // The same round back control as the collection browser's, level with the gem counter.
+    NodeBuilder back = UiNode::RoundIconButton("Back", UiNode::At({0, 1}, {40, -30}, {120, 120}), ContentPaths::kBackSprite, 66,
+                                               {0.28f, 0.22f, 0.5f, 1});
 
     CharacterStageRefs display;
     NodeBuilder gemBoard = GemCounter();
@@ -447,8 +487,9 @@ void WriteCharacterSelect(ContentWriter& out) {
         .Child(Title(TextId{"characters.title"}, -180))
         .Child(back)
         .Child(gemBoard)
-        .Child(CharacterStage("Display", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -540}, {600, 470}}, 560, display))
-        .Child(cards)
+        .Child(Middle(260, 330)
+                   .Child(CharacterStage("Display", {{0.5f, 0.79f}, {0.5f, 0.79f}, {0.5f, 0.5f}, {0, 0}, {600, 470}}, 560, display))
+                   .Child(cards))
         .Child(UiNode::Make("Bottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 320}}).Child(unlock).Child(video));
     NodeBuilder camera = Camera();
     NodeBuilder screen("CharacterSelect");
@@ -474,19 +515,22 @@ void WriteCharacterSelect(ContentWriter& out) {
 
 // ---- Mysterious gift and bonus ----
 
-NodeBuilder Safe(const std::string& name, bool open) {
-    NodeBuilder door("Hinge");
-    door.Layer(kUiLayer).Position({-0.45f, 0, -0.45f}).Rotation({0, open ? 110.0f : 0.0f, 0})
-        .Child(Mesh3D("Door", kSafeDoorMesh, kSafeMaterial))
-        .Child(Mesh3D("Dial", kSafeDialMesh, kTrimMaterial).Position({0.45f, 0.5f, -0.08f}).Rotation({-90, 0, 0}));
-    NodeBuilder safe(name);
-    safe.Layer(kUiLayer)
+// The wrapped gift, closed or with its lid thrown back.
+NodeBuilder Gift(const std::string& name, bool open) {
+    NodeBuilder lid("Hinge");
+    lid.Layer(kUiLayer).Position({0, 0.8f, 0.53f}).Rotation({open ? -112.0f : 0.0f, 0, 0})
+        .Child(Mesh3D("Lid", kGiftLidMesh, kGiftPaperMaterial))
+        .Child(Mesh3D("LidRibbon", kGiftLidRibbonMesh, kTrimMaterial));
+    NodeBuilder gift(name);
+    gift.Layer(kUiLayer)
         .Position({0, -260, 0})
-        .Rotation({-12, open ? -18.0f : -12.0f, 0})
-        .Scale({440, 440, 440})
-        .Child(Mesh3D("Body", kSafeBodyMesh, open ? kSafeDarkMaterial : kSafeMaterial))
-        .Child(door);
-    return safe;
+        .Rotation({-14, open ? -24.0f : -30.0f, 0})
+        .Scale({430, 430, 430})
+        .Child(Mesh3D("Box", kGiftBoxMesh, kGiftPaperMaterial))
+        .Child(Mesh3D("BoxRibbon", kGiftBoxRibbonMesh, kTrimMaterial))
+        .Child(lid);
+    if (open) gift.Child(Mesh3D("Inside", kGiftInsideMesh, kGiftInsideMaterial));
+    return gift;
 }
 
 void WriteMysteriousGift(ContentWriter& out) {
@@ -501,19 +545,19 @@ void WriteMysteriousGift(ContentWriter& out) {
         .Child(diamond)
         .Child(UiNode::Label("Amount", UiNode::At({0.5f, 0.5f}, {90, 0}, {340, 140}), "+250", 110, kGold));
     NodeBuilder gemBoard = GemCounter();
-    NodeBuilder open = TextButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), TextId{"gift.open"}, kGreen, 66);
+    NodeBuilder open = VideoButton("Open", UiNode::At({0.5f, 0}, {0, 330}, {640, 170}), TextId{"gift.open"}, kGreen, 66);
     NodeBuilder closed = UiNode::Make("Closed", UiNode::Fill());
     NodeBuilder opened = UiNode::Make("Opened", UiNode::Fill());
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 44);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 150}, {360, 100}), TextId{"common.noThanks"}, {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder preventClick = UiNode::Image("PreventClick", UiNode::Fill(), "", kClear, false, true);
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(Title(TextId{"gift.title"}, -150))
-        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), TextId{"gift.subtitle"}, 44, {1, 1, 1, 0.85f}))
+        .Child(UiNode::Label("Subtitle", UiNode::At({0.5f, 1}, {0, -250}, {960, 80}), TextId{"gift.subtitle"}, 46, {1, 1, 1, 0.85f}))
         .Child(gemBoard)
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 0}, {940, 940}), ContentPaths::kCircleSprite, {1, 0.9f, 0.5f, 0.18f}))
-        // The closed safe with its offer, and the open safe: one of the two shows.
-        .Child(closed.Child(Safe("Safe", false)).Child(open))
-        .Child(opened.Active(false).Child(Safe("Safe", true)))
+        // The closed gift with its offer, and the open gift: one of the two shows.
+        .Child(closed.Child(Gift("Gift", false)).Child(open))
+        .Child(opened.Active(false).Child(Gift("Gift", true)))
         .Child(reward)
         .Child(skip.Active(false))
         .Child(preventClick.Active(false));
@@ -537,13 +581,14 @@ void WriteMysteriousGift(ContentWriter& out) {
 
 void WriteBonus(ContentWriter& out) {
     NodeBuilder yes = TextButton("Yes", UiNode::At({0.5f, 0}, {0, 190}, {600, 150}), TextId{"bonus.get", {"300"}}, kGreen, 62);
-    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), TextId{"bonus.take", {"100"}}, {0.45f, 0.4f, 0.62f, 1}, 42);
+    NodeBuilder skip = TextButton("Skip", UiNode::At({0.5f, 0}, {0, 60}, {420, 96}), TextId{"bonus.take", {"100"}}, {0.45f, 0.4f, 0.62f, 1}, 46);
     NodeBuilder card = UiNode::Image("Card", UiNode::At({0.5f, 0.5f}, {0, 0}, {880, 900}), kCardBackSprite, Color::White(), true, true);
     card.Child(UiNode::Label("Title", UiNode::At({0.5f, 1}, {0, -90}, {800, 100}), TextId{"bonus.title"}, 72, kViolet))
         .Child(UiNode::Image("Glow", UiNode::At({0.5f, 0.5f}, {0, 130}, {320, 320}), ContentPaths::kCircleSprite, {1, 0.85f, 0.3f, 0.35f}))
         .Child(UiNode::Image("Gem", UiNode::At({0.5f, 0.5f}, {0, 130}, {240, 240}), ContentPaths::kGemSprite, Color::White()))
         .Child(UiNode::Label("Offer", UiNode::At({0.5f, 0.5f}, {0, -60}, {800, 100}), TextId{"bonus.offer", {"300"}}, 48, kInk))
-        .Child(yes.Child(UiNode::Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White())))
+        .Child(yes.Child(UiNode::Image("Icon", UiNode::At({0, 0.5f}, {70, 0}, {70, 70}), ContentPaths::kGemSprite, Color::White()))
+                   .Child(VideoMark(UiNode::At({1, 0.5f}, {-70, 0}, {84, 63}))))
         .Child(skip.Active(false));
     NodeBuilder ui = UiNode::ScreenCanvas(kUiLayer);
     ui.Child(card);

@@ -14,7 +14,8 @@ NodeBuilder SceneNodes::MainCamera(const CameraView& view) {
                               {"nearClipPlane", view.nearClipPlane},
                               {"farClipPlane", 60},
                               {"backgroundColor", JsonNumbers::Rgba(view.background)}})
-        .Component("CameraScript");
+        .Component("CameraScript")
+        .Component("CameraFit");
     return camera;
 }
 

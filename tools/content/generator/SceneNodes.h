@@ -22,7 +22,7 @@ public:
         Color ambient{0.5f, 0.5f, 0.5f, 1};
     };
 
-    // "Main Camera", tagged MainCamera, with the camera shake.
+    // "Main Camera", tagged MainCamera, with the camera shake, its view kept as wide as a 9:16 screen shows.
     static NodeBuilder MainCamera(const CameraView& view);
     // "Directional Light".
     static NodeBuilder DirectionalLight(const Sun& sun);

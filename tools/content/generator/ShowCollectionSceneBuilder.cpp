@@ -16,6 +16,7 @@
 #include "tools/content/generator/PixelImage.h"
 #include "tools/content/generator/ThereAndBackClip.h"
 #include "tools/content/generator/SceneNodes.h"
+#include "tools/content/generator/ServiceOverlayBuilder.h"
 #include "tools/content/generator/ToneSynth.h"
 #include "tools/content/generator/UiNode.h"
 #include "tools/content/generator/WavFile.h"
@@ -347,30 +348,37 @@ NodeBuilder Texts(HubRefs& refs) {
 }
 
 NodeBuilder Badge(const std::string& name) {
-    NodeBuilder badge = UiNode::Make(name, UiNode::At({1, 1}, {-14, -14}, {46, 46}));
+    NodeBuilder badge = UiNode::Make(name, UiNode::At({1, 1}, {-10, -10}, {60, 60}));
     badge.Active(false)
         .Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, kBadgeRed, false, false))
         .Child(UiNode::Make("Mark", UiNode::Fill())
-                   .Component("Text", UiNode::TextFields("!", 34, Color::White(), TextAnchor::MiddleCenter)));
+                   .Component("Text", UiNode::TextFields("!", 48, Color::White(), TextAnchor::MiddleCenter)));
     return badge;
 }
 
-// A round button of the bottom group with its icon and label.
+// The bottom row: the round buttons' labels stand on this line, clear of the banner by more than the
+// tap margin at every screen shape.
+constexpr float kRowLabelBottom = ServiceOverlayBuilder::kBannerHeight + 24;
+constexpr float kRowLabelHeight = 60;
+constexpr float kRoundButtonSize = 160;
+constexpr float kRoundButtonY = kRowLabelBottom + kRowLabelHeight + 4 + kRoundButtonSize / 2;
+
+// A round button of the bottom row with its icon and label.
 NodeBuilder RoundButton(const std::string& name, float x, const std::string& icon, const TextId& label) {
-    NodeBuilder button = UiNode::Make(name, UiNode::At({0.5f, 0}, {x, 150}, {150, 150}));
-    button.Component("Image", UiNode::ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
-        .Component("Button", {{"targetGraphic", button.Ref()}})
-        .Component("ButtonAudio")
-        .Child(UiNode::Make("Icon", UiNode::At({0.5f, 0.5f}, {0, 0}, {84, 84}))
-                   .Component("Image", UiNode::ImageFields(icon, kInk, false, false)))
-        .Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -36}, {220, 50}))
-                   .Component("Text", UiNode::TextFields(label, 30, kInk, TextAnchor::MiddleCenter)));
+    NodeBuilder button = UiNode::RoundIconButton(name, UiNode::At({0.5f, 0}, {x, kRoundButtonY}, {kRoundButtonSize, kRoundButtonSize}), icon, 90, kInk);
+    button.Child(UiNode::Make("Label", UiNode::At({0.5f, 0}, {0, -4 - kRowLabelHeight / 2}, {330, kRowLabelHeight}))
+                     .Component("Text", UiNode::TextFields(label, 46, kInk, TextAnchor::MiddleCenter)));
     return button;
+}
+
+// A small round icon button of the top corner.
+NodeBuilder CornerButton(const std::string& name, float x, const std::string& icon) {
+    return UiNode::RoundIconButton(name, UiNode::At({0, 1}, {x, -96}, {120, 120}), icon, 72, kInk);
 }
 
 NodeBuilder BottomGroup(HubRefs& refs) {
     // Between the pedestal and the row of round buttons.
-    NodeBuilder next = UiNode::Make("Next", UiNode::At({0.5f, 0}, {0, 356}, {540, 144}));
+    NodeBuilder next = UiNode::Make("Next", UiNode::At({0.5f, 0}, {0, kRoundButtonY + kRoundButtonSize / 2 + 104}, {540, 144}));
     next.Component("Image", UiNode::ImageFields(ContentPaths::kPillSprite, kNextGreen, true, true))
         .Component("Button", {{"targetGraphic", next.Ref()}})
         .Component("ButtonAudio")
@@ -378,14 +386,16 @@ NodeBuilder BottomGroup(HubRefs& refs) {
                    .Component("Text", UiNode::TextFields(TextId{"hub.next"}, 74, Color::White(), TextAnchor::MiddleCenter)))
         .Child(UiNode::Make("Arrow", UiNode::At({1, 0.5f}, {-86, 0}, {78, 78}))
                    .Component("Image", UiNode::ImageFields(kArrowSprite, Color::White(), false, false)));
-    NodeBuilder collections = RoundButton("Collections", -396, kGridSprite, TextId{"hub.collection"});
-    NodeBuilder daily = RoundButton("DailyCollections", -198, kCalendarSprite, TextId{"hub.daily"});
+    // The three places to go carry labels along the bottom; settings and rating are icons in the top corner.
+    NodeBuilder collections = RoundButton("Collections", -340, kGridSprite, TextId{"hub.collection"});
+    NodeBuilder daily = RoundButton("DailyCollections", 0, kCalendarSprite, TextId{"hub.daily"});
     NodeBuilder dailyBadge = Badge("DailyBadge");
-    NodeBuilder characters = RoundButton("Characters", 0, kPersonSprite, TextId{"hub.laser"});
+    NodeBuilder characters = RoundButton("Characters", 340, kPersonSprite, TextId{"hub.laser"});
     NodeBuilder characterBadge = Badge("CharacterBadge");
-    NodeBuilder settings = RoundButton("Settings", 198, ContentPaths::kGearSprite, TextId{"hub.settings"});
-    NodeBuilder rate = RoundButton("Rate", 396, kStarSprite, TextId{"hub.rate"});
-    NodeBuilder group = UiNode::Make("BottomGroup", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 560}});
+    NodeBuilder settings = CornerButton("Settings", 96, ContentPaths::kGearSprite);
+    NodeBuilder rate = CornerButton("Rate", 236, kStarSprite);
+    // The whole screen, so the corner buttons anchor to its top and the row to its bottom.
+    NodeBuilder group = UiNode::Make("BottomGroup", UiNode::Fill());
     refs.bottomGroup = group.Ref();
     refs.nextButton = next.Ref();
     refs.collectionButton = collections.Ref();

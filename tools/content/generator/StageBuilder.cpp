@@ -124,7 +124,7 @@ void StageBuilder::WriteSharedPieces(ContentWriter& out) {
                              {"keys", {{{"time", 0}, {"value", {-1.1, 0, 0}}}, {{"time", 1.3}, {"value", {1.1, 0, 0}}}}}}}}};
     out.Json(std::string(ContentPaths::kScanSweep) + ".json", sweep);
     out.Json(std::string(ContentPaths::kScanLineMaterial) + ".json",
-             TemplateJson{{"shader", "Unlit"}, {"color", JsonNumbers::Rgba({0.05f, 0.55f, 1.0f, 1})}});
+             TemplateJson{{"shader", "Unlit"}, {"color", JsonNumbers::Rgba({1.0f, 0.97f, 0.82f, 1})}});
 }
 
 void StageBuilder::Write(ContentWriter& out, const std::string& stagePath, const StageDesign& design, int sawKind) {

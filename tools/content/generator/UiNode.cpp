@@ -112,4 +112,14 @@ NodeBuilder UiNode::ScreenCanvas(int layer) {
     return canvas;
 }
 
+NodeBuilder UiNode::RoundIconButton(const std::string& name, const Rect& rect, const std::string& icon, float iconSize,
+                                    const Color& ink) {
+    NodeBuilder button = Make(name, rect);
+    button.Component("Image", ImageFields(ContentPaths::kCircleSprite, Color::White(), true, false))
+        .Component("Button", {{"targetGraphic", button.Ref()}})
+        .Component("ButtonAudio")
+        .Child(Make("Icon", At({0.5f, 0.5f}, {0, 0}, {iconSize, iconSize})).Component("Image", ImageFields(icon, ink, false, false)));
+    return button;
+}
+
 }  // namespace nf::content

@@ -59,6 +59,9 @@ public:
     // "Canvas": a screen's canvas drawn over everything, scaled for the reference screen; on `layer`
     // when it is not the default one.
     static NodeBuilder ScreenCanvas(int layer = 0);
+    // A white round button with a clicking sound and an icon of `iconSize` in `ink` at its middle.
+    static NodeBuilder RoundIconButton(const std::string& name, const Rect& rect, const std::string& icon, float iconSize,
+                                       const Color& ink);
 };
 
 }  // namespace nf::content

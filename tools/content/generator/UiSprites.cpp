@@ -95,6 +95,15 @@ PixelImage Gem() {
     return img;
 }
 
+// The video mark on buttons that lead to a video offer: a white screen with a play triangle cut out.
+PixelImage VideoMark() {
+    PixelImage img(96, 72);
+    const D screen = PixelImage::RoundedBox({48, 36}, {44, 32}, 14);
+    const D play = PixelImage::PolygonShape({{38, 20}, {64, 36}, {38, 52}});
+    img.Fill(PixelImage::Subtract(screen, play), Color::White());
+    return img;
+}
+
 }  // namespace
 
 void UiSprites::Write(ContentWriter& out) {
@@ -109,6 +118,7 @@ void UiSprites::Write(ContentWriter& out) {
     out.Png(ContentPaths::kToggleOffSprite, Toggle(false));
     out.Png(ContentPaths::kToggleOnSprite, Toggle(true));
     out.Png(ContentPaths::kGemSprite, Gem());
+    out.Png(ContentPaths::kVideoSprite, VideoMark());
 }
 
 }  // namespace nf::content

@@ -84,7 +84,11 @@ void Validate(EngineHost& host, const ContentValidator::Options& options, Series
     }
     for (const StagePlaythrough::Mode mode : {StagePlaythrough::Mode::Drag, StagePlaythrough::Mode::Easy}) {
         const StagePlaythrough::Inspect inspect =
-            mode == StagePlaythrough::Mode::Drag ? StagePlaythrough::Inspect(CheckPlacedStage) : StagePlaythrough::Inspect();
+            mode == StagePlaythrough::Mode::Drag ? StagePlaythrough::Inspect([&](GameController& level, std::vector<std::string>& problems) {
+                CheckPlacedStage(level, problems);
+                ViewMargins::Check(*level.stage, path, report.viewMargins, problems);
+            })
+                                                 : StagePlaythrough::Inspect();
         const StagePlaythrough::Result result = StagePlaythrough::Play(host, series, row.id, part, mode, inspect);
         for (const std::string& p : result.problems) fail(p);
         if (!result.won) continue;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/validator/ViewMargins.h"
+
 namespace nf::content {
 
 // Checks every stage of both series against the content: each template loads, keeps the stage rules
@@ -28,6 +30,7 @@ public:
         int mostFramesEasy = 0;
         int toysSprayed = 0;     // painted to completion on the hub
         int mostFramesSpray = 0;
+        ViewMargins::Summary viewMargins;  // the narrowest waypoint margin at each screen shape
         // "Series_Main/Collection_3/Stage 2: <what is wrong>", "Collection/Collection 3: <what is wrong>"
         std::vector<std::string> failures;
     };
