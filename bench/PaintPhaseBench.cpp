@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -141,9 +142,10 @@ private:
 };
 
 // Heap allocations of the game's frame and uploaded paint-layer bytes per frame, in paint phases after
-// the first (whose frames build the surface maps): the ray casts, the strokes and the uploads allocate
-// nothing, and a renderer uploads only the blocks the strokes changed ("whole_layer_bytes_per_frame":
-// what uploading each changed layer whole would send).
+// the first (whose frames build the surface maps): input, the ray casts, the strokes, the can and
+// reticle following the finger and the uploads allocate nothing, and a renderer uploads only the
+// blocks the strokes changed ("whole_layer_bytes_per_frame": what uploading each changed layer whole
+// would send). Budget: no allocation at all in a steady paint frame.
 void BM_PaintPhaseAllocationsAndUploads(benchmark::State& state) {
     PaintPhaseScene scene;
     if (!scene.painting()) {
@@ -156,24 +158,44 @@ void BM_PaintPhaseAllocationsAndUploads(benchmark::State& state) {
     uploads.Count(scene.host().world());  // the layers' first uploads, whole
     const uint64_t firstBytes = uploads.bytes(), firstWholeBytes = uploads.wholeLayerBytes();
     uint64_t allocations = 0, mostInAFrame = 0, frames = 0;
+    // Steady: past a phase's first frames (its lists growing to their working size), the finger held
+    // through the frame (a press or a lift starts or stops the spray) and before the frame that
+    // completes the phase (the reward's gems and the finale are made then).
+    constexpr int kWarmUpFrames = 60;
+    int framesIntoPhase = 0;
+    uint64_t steadyAllocations = 0, steadyFrames = 0;
     for (auto _ : state) {
         if (!scene.painting()) {
             state.PauseTiming();
             scene.Restart();
+            framesIntoPhase = 0;
             state.ResumeTiming();
         }
+        const bool heldBefore = !scene.host().input().paintFingers().empty();
         const AllocationCounter::Scope scope;
         scene.Frame();
         const uint64_t made = scope.allocations();
+        const bool held = heldBefore && !scene.host().input().paintFingers().empty();
         allocations += made;
         mostInAFrame = std::max(mostInAFrame, made);
         ++frames;
+        if (++framesIntoPhase > kWarmUpFrames && held && scene.painting()) {
+            steadyAllocations += made;
+            ++steadyFrames;
+        }
         state.PauseTiming();
         scene.Finger();
         uploads.Count(scene.host().world());
         state.ResumeTiming();
     }
     const double perFrame = frames ? 1.0 / static_cast<double>(frames) : 0;
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames);
+    state.counters["steady_allocs_per_frame"] =
+        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0;
+    if (steadyFrames == 0) state.SkipWithError("no steady paint frame was measured");
+    if (steadyAllocations != 0)
+        state.SkipWithError(("a steady paint frame allocates (" + std::to_string(steadyAllocations) +
+                             " allocations in " + std::to_string(steadyFrames) + " steady frames)").c_str());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) * perFrame;
     state.counters["most_allocs_in_a_frame"] = static_cast<double>(mostInAFrame);
     state.counters["uploaded_bytes_per_frame"] = static_cast<double>(uploads.bytes() - firstBytes) * perFrame;

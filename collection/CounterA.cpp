@@ -66,8 +66,10 @@ void CounterA::Calculate() {
 float CounterA::Calculate(const RenderTexture& renderTexture) {
     const long long texels = static_cast<long long>(renderTexture.width()) * renderTexture.height();
     if (texels <= 0) return 0;
-    const std::shared_ptr<Texture2D> readable = PaintCoverage::ReadBack(renderTexture);
-    const int cleared = PaintCoverage::CountAlphaBelow(*readable, kClearedAlphaBelow);
+    // Counted on the texture's own pixels; only a camera target, which has none here, is read back.
+    const int cleared = renderTexture.pixels().empty()
+                            ? PaintCoverage::CountAlphaBelow(*PaintCoverage::ReadBack(renderTexture), kClearedAlphaBelow)
+                            : PaintCoverage::CountAlphaBelow(renderTexture, kClearedAlphaBelow);
     return static_cast<float>(cleared) / static_cast<float>(texels);
 }
 

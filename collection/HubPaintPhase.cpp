@@ -104,6 +104,12 @@ Sequence HubPaintPhase::CoOnCompletePaint() {
     User::Save();
 }
 
+template <class T, class Start>
+void HubPaintPhase::Follow(Tween& tween, const Object& target, const T& to, Start start) {
+    const bool running = tween.IsActive() && tween.core()->target() == &target;
+    if (!running || !tween.Retarget(to)) tween = start();
+}
+
 void HubPaintPhase::OnPaintBegin() {
     ShowCollectionController& hub = m_Hub;
     if (!hub.isSpraying) {
@@ -133,10 +139,12 @@ void HubPaintPhase::OnPaint(const Vector3& screenPos, const Vector3& hitPos) {
                                              static_cast<float>(screen.height()), hub.sprayCanMoveRange,
                                              hub.sprayCanDistance);
     const Vector3 w = camera->transform().TransformPoint(local);
-    TransformTweens::Move(*mover, w, kCanTweenSeconds);
+    Follow(m_CanMove, *mover, w, [&] { return TransformTweens::Move(*mover, w, kCanTweenSeconds); });
     const Vector3 look = hitPos - w;
-    if (glm::length(look) > 1e-6f)
-        TransformTweens::Rotate(*mover, glm::quatLookAtLH(glm::normalize(look), Vector3(0, 1, 0)), kCanTweenSeconds);
+    if (glm::length(look) > 1e-6f) {
+        const Quaternion turn = glm::quatLookAtLH(glm::normalize(look), Vector3(0, 1, 0));
+        Follow(m_CanTurn, *mover, turn, [&] { return TransformTweens::Rotate(*mover, turn, kCanTweenSeconds); });
+    }
 }
 
 void HubPaintPhase::OnFinger(const Vector2& screenPos) {
@@ -145,7 +153,9 @@ void HubPaintPhase::OnFinger(const Vector2& screenPos) {
     if (!hub.sprayReticleRectTransform || !hub.canvasRectTransform) return;
     Vector2 local;
     if (hub.canvasRectTransform->ScreenPointToLocalPoint(screenPos, local))
-        UiTweens::AnchorPos(*hub.sprayReticleRectTransform, local, kReticleTweenSeconds);
+        Follow(m_ReticleMove, *hub.sprayReticleRectTransform, local, [&] {
+            return UiTweens::AnchorPos(*hub.sprayReticleRectTransform, local, kReticleTweenSeconds);
+        });
 }
 
 void HubPaintPhase::OnPaintEnd() {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
+#include "engine/tween/Tween.h"
 
 namespace nf {
 
@@ -46,8 +47,15 @@ public:
 
 private:
     Sequence CoOnCompletePaint();
+    // Turns `tween` toward `to` while it still runs on `target`, else keeps the new tween `start()` makes:
+    // following a finger reuses one tween per value instead of starting one every frame.
+    template <class T, class Start>
+    static void Follow(Tween& tween, const Object& target, const T& to, Start start);
 
     ShowCollectionController& m_Hub;
+    Tween m_CanMove;
+    Tween m_CanTurn;
+    Tween m_ReticleMove;
 };
 
 }  // namespace nf

@@ -22,7 +22,7 @@ void PaintObject::Fields(FieldVisitor& v) {
 }
 
 void PaintObject::LateUpdate() {
-    const std::vector<PaintFinger> fingers = PaintInput::GetFingers(world());
+    const std::vector<PaintFinger>& fingers = PaintInput::GetFingers(world());
     for (auto it = fingers.rbegin(); it != fingers.rend(); ++it)
         if (it->index > -2) Paint(*it);
     if (!fingers.empty()) return;
@@ -39,6 +39,8 @@ void PaintObject::BuildSurfacesAhead() {
 void PaintObject::Paint(const PaintFinger& finger) {
     Link& link = GetLink(finger);
     m_Points.clear();
+    // Room for a fast drag's points from the first stroke on, so the list does not grow mid-phase.
+    m_Points.reserve(kReservedStrokePoints);
     if (dragStep > 0) {
         if (finger.wentDownThisFrame) {
             link.LastPoint = finger.screenPosition;

@@ -32,6 +32,8 @@ public:
 
     // Surface map tiles built in a frame without fingers (about 0.15 ms of work).
     static constexpr std::size_t kSurfaceTilesPerIdleFrame = 16;
+    // Points a stroke's list holds before it has to grow (a drag of this many steps in one frame).
+    static constexpr std::size_t kReservedStrokePoints = 256;
 
     void Fields(FieldVisitor& v) override;
     void LateUpdate() override;

@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace nf {
@@ -39,6 +38,7 @@ void Input::Reset() {
     m_Queue.clear();
     m_QueuedWheelTurns.clear();
     m_WheelTurns.clear();
+    m_PaintFingers.clear();
     m_BackKeyQueued = m_BackKeyDown = m_BackKeyConsumed = false;
 }
 
@@ -105,16 +105,17 @@ void Input::Poll(float realDelta) {
     // Events of a finger that must wait keep their order: everything after the first deferred event
     // of that finger waits too.
     if (!m_Queue.empty()) {
-        std::deque<Event> deferred;
-        std::set<std::pair<PointerSource, int>> blocked;
+        m_Deferred.clear();
+        m_Blocked.clear();
         for (const Event& e : m_Queue) {
-            auto key = std::make_pair(e.source, e.index);
-            if (blocked.count(key) || !Apply(e)) {
-                blocked.insert(key);
-                deferred.push_back(e);
+            const auto key = std::make_pair(e.source, e.index);
+            const bool blocked = std::find(m_Blocked.begin(), m_Blocked.end(), key) != m_Blocked.end();
+            if (blocked || !Apply(e)) {
+                if (!blocked) m_Blocked.push_back(key);
+                m_Deferred.push_back(e);
             }
         }
-        m_Queue = std::move(deferred);
+        m_Queue.swap(m_Deferred);
     }
     // The turns queued since the last poll become this frame's (the two lists trade their storage).
     m_WheelTurns.swap(m_QueuedWheelTurns);
@@ -125,6 +126,8 @@ void Input::Poll(float realDelta) {
         f.overUi = IsOverUi(f.screenPosition);
     }
 
+    ListPaintFingers();
+
     m_BackKeyDown = m_BackKeyQueued;
     m_BackKeyQueued = false;
     m_BackKeyConsumed = false;
@@ -134,8 +137,8 @@ int Input::touchCount() const {
     return static_cast<int>(std::count_if(m_Fingers.begin(), m_Fingers.end(), [](const Finger& f) { return f.active; }));
 }
 
-std::vector<PaintFinger> Input::paintFingers() const {
-    std::vector<PaintFinger> out;
+void Input::ListPaintFingers() {
+    m_PaintFingers.clear();
     for (const Finger& f : m_Fingers) {
         if (!f.active || f.startedOverUi) continue;
         PaintFinger p;
@@ -143,9 +146,8 @@ std::vector<PaintFinger> Input::paintFingers() const {
         p.screenPosition = f.screenPosition;
         p.pressure = f.pressure;
         p.wentDownThisFrame = f.pressedThisFrame;
-        out.push_back(p);
+        m_PaintFingers.push_back(p);
     }
-    return out;
 }
 
 bool Input::ConsumeBackKey() {

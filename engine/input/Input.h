@@ -1,8 +1,8 @@
 #pragma once
 // engine/input: the per-world finger and key state the front ends feed and the game reads. Uses
 // engine/core.
-#include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -64,8 +64,9 @@ public:
     const Finger* FindFinger(int index) const;
     // Fingers held on the screen now (the engine's raw touch count).
     int touchCount() const;
-    // The painting package's list: held touches and the mouse, leaving out fingers that started over UI.
-    std::vector<PaintFinger> paintFingers() const;
+    // The painting package's list: held touches and the mouse, leaving out fingers that started over UI
+    // (made at each poll).
+    const std::vector<PaintFinger>& paintFingers() const { return m_PaintFingers; }
 
     // Wheel turns since the previous poll, in arrival order.
     struct WheelTurn {
@@ -94,9 +95,14 @@ private:
     Finger* FindListed(PointerSource source, int index);
     bool Apply(const Event& e);  // false when the event must wait for the next poll
     void Enqueue(PointerSource source, int index, TouchPhase phase, Vector2 position, float pressure);
+    void ListPaintFingers();
 
     std::vector<Finger> m_Fingers;
-    std::deque<Event> m_Queue;
+    // The lists below keep their storage from poll to poll, so a steady frame allocates nothing.
+    std::vector<Event> m_Queue;
+    std::vector<Event> m_Deferred;
+    std::vector<std::pair<PointerSource, int>> m_Blocked;
+    std::vector<PaintFinger> m_PaintFingers;
     std::vector<WheelTurn> m_QueuedWheelTurns;
     std::vector<WheelTurn> m_WheelTurns;
     bool m_BackKeyQueued = false;

@@ -5,9 +5,10 @@
 
 namespace nf {
 
-std::vector<PaintFinger> PaintInput::GetFingers(const World& world) {
+const std::vector<PaintFinger>& PaintInput::GetFingers(const World& world) {
+    static const std::vector<PaintFinger> kNone;
     const Input* input = world.GetSystem<Input>();
-    return input ? input->paintFingers() : std::vector<PaintFinger>{};
+    return input ? input->paintFingers() : kNone;
 }
 
 Camera* PaintInput::GetCamera(World& world, Camera* preferred) {

@@ -13,7 +13,7 @@ class PaintInput {
 public:
     // The world's held fingers (touches from 0, the mouse −1), leaving out those that started over UI;
     // empty when the world has no Input system.
-    static std::vector<PaintFinger> GetFingers(const World& world);
+    static const std::vector<PaintFinger>& GetFingers(const World& world);
     // `preferred` when given, else the world's main camera (null when there is none).
     static Camera* GetCamera(World& world, Camera* preferred = nullptr);
 };

@@ -51,6 +51,13 @@ void TweenCore::Complete() {
     if (IsActive()) End(false);
 }
 
+void TweenCore::Rewind() {
+    m_Elapsed = 0;
+    m_LastGoTo = -std::numeric_limits<double>::infinity();
+    m_LoopIndex = 0;
+    m_Started = false;
+}
+
 void TweenCore::Advance(float seconds) {
     if (!IsActive() || m_Paused || IsNested()) return;
     m_Elapsed += seconds;

@@ -91,6 +91,10 @@ protected:
     virtual void Render(int loopIndex, float seconds) = 0;
     // Called when the tween ends for good (completed or killed).
     virtual void OnEnded(bool /*killed*/) {}
+    // Puts the timeline back before its start: the next step starts the tween again (Startup and onStart).
+    void Rewind();
+    // The timeline position of the latest step (the delay included); negative infinity before any.
+    double timelinePosition() const { return m_LastGoTo; }
 
     // Loop `loopIndex` plays backwards (the odd loops of a yoyo).
     bool PlaysBackwards(int loopIndex) const { return loopType == LoopType::Yoyo && loopIndex % 2 == 1; }

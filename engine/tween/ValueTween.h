@@ -22,9 +22,30 @@ public:
     float Duration() const override { return m_Duration; }
     const char* KindName() const override { return "ValueTween"; }
 
+    // Turns a running one-loop, absolute tween without a delay toward `endValue`, allocating nothing:
+    // from its next step it plays its whole duration again, starting where its old course would have
+    // been at that step. A value retargeted every frame thus moves as if a new tween were started from
+    // it every frame. False, and nothing changes, when the tween has ended, loops, is relative or waits.
+    bool Retarget(const T& endValue) {
+        if (!IsActive() || LoopCount() != 1 || relative || delay > 0) return false;
+        if (IsStarted()) {
+            m_CarriedSeconds = timelinePosition();
+            m_Carried = true;
+            Rewind();
+        }
+        m_EndValue = endValue;
+        return true;
+    }
+
 protected:
     void Startup() override {
-        m_Start = m_Getter();
+        if (m_Carried) {
+            m_Carried = false;
+            const float t = m_Duration > 0 ? static_cast<float>((m_CarriedSeconds + timelinePosition()) / m_Duration) : 1.0f;
+            m_Start = ValueAt(0, EaseValue(ease, t));
+        } else {
+            m_Start = m_Getter();
+        }
         m_End = relative ? Traits::Offset(m_Start, m_EndValue) : m_EndValue;
         m_Change = Traits::Between(m_Start, m_End);
     }
@@ -33,13 +54,7 @@ protected:
         const float t = m_Duration > 0 ? seconds / m_Duration : 1.0f;
         const float eased = EaseValue(ease, PlaysBackwards(loopIndex) ? 1.0f - t : t);
         const float turns = loopType == LoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
-        if (turns == 0 && eased == 0) {
-            m_Setter(m_Start);
-        } else if (turns == 0 && eased == 1) {
-            m_Setter(m_End);  // lands exactly on the end value
-        } else {
-            m_Setter(Traits::At(m_Start, m_Change, turns + eased));
-        }
+        m_Setter(ValueAt(turns, eased));
     }
 
     void OnEnded(bool) override {
@@ -48,6 +63,12 @@ protected:
     }
 
 private:
+    T ValueAt(float turns, float eased) const {
+        if (turns == 0 && eased == 0) return m_Start;
+        if (turns == 0 && eased == 1) return m_End;  // lands exactly on the end value
+        return Traits::At(m_Start, m_Change, turns + eased);
+    }
+
     Getter m_Getter;
     Setter m_Setter;
     T m_EndValue;
@@ -55,6 +76,9 @@ private:
     T m_Start{};
     T m_End{};
     typename Traits::Change m_Change{};
+    // Retargeted while running: the old course's seconds played, continued at the next start.
+    double m_CarriedSeconds = 0;
+    bool m_Carried = false;
 };
 
 }  // namespace nf

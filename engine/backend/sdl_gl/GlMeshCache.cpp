@@ -5,7 +5,10 @@
 namespace nf {
 
 namespace {
-constexpr uint64_t kEvictAfterFrames = 300;
+// A mesh drawn every frame keeps its buffers; one not drawn for this many frames (its object gone,
+// hidden or off screen, or drawn once into a picture) gives them back. Drawing it again uploads it
+// again, which for an object shown after a pause costs less than keeping every mesh's buffers.
+constexpr uint64_t kFreeAfterIdleFrames = 10;
 }
 
 GlMeshCache::~GlMeshCache() {
@@ -78,7 +81,7 @@ void GlMeshCache::Build(const Mesh& mesh, Buffers& b) {
 void GlMeshCache::EndFrame() {
     ++m_Frame;
     for (auto it = m_Entries.begin(); it != m_Entries.end();) {
-        if (m_Frame - it->second.lastUsedFrame > kEvictAfterFrames) {
+        if (m_Frame - it->second.lastUsedFrame > kFreeAfterIdleFrames) {
             Free(it->second);
             it = m_Entries.erase(it);
         } else {

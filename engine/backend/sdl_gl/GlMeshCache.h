@@ -10,7 +10,7 @@
 namespace nf {
 
 // GPU copies of meshes keyed by Mesh::id(), rebuilt whenever Mesh::version() changes; entries not
-// drawn for a while are freed.
+// drawn for a few frames are freed.
 class GlMeshCache {
 public:
     struct Range {
