@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace nf {
@@ -116,11 +117,16 @@ int GuardedFile::OpenForAppend(const fs::path& file, std::size_t& size, Result& 
     return fd;
 }
 
+fs::path GuardedFile::TemporaryName(const fs::path& file) {
+    fs::path temporary = file;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    return temporary;
+}
+
 GuardedFile::Result GuardedFile::Replace(const fs::path& file, std::string_view text) {
     struct stat info {};
     if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return NotRegular(file, info.st_mode);
-    fs::path temporary = file;
-    temporary += ".tmp";
+    const fs::path temporary = TemporaryName(file);
     std::error_code ec;
     fs::remove(temporary, ec);  // a leftover of an interrupted write, or whatever else took the name
     // O_EXCL: only a file made here and now is written, never what may have taken the name since.

@@ -35,7 +35,11 @@ public:
     // Writes all of `text` to `fd`, going on after short and interrupted writes; false with errno set.
     static bool WriteAll(int fd, std::string_view text);
 
-    // Writes `text` as the new content of `file`: into a fresh "<file>.tmp", then renamed over `file`.
+    // "<file>.tmp-<pid>": the temporary name Replace writes under, one per process, so two processes
+    // replacing one file never write into each other's temporary file.
+    static std::filesystem::path TemporaryName(const std::filesystem::path& file);
+
+    // Writes `text` as the new content of `file`: into a fresh TemporaryName(file), then renamed over `file`.
     // A non-regular entry at `file` is not replaced (NotRegular); one at the temporary name is removed
     // first when it can be.
     static Result Replace(const std::filesystem::path& file, std::string_view text);

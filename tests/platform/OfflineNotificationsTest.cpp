@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "PlatformTestSupport.h"
+#include "engine/core/GuardedFile.h"
 #include "engine/core/LocalClock.h"
 #include "tests/engine/core/FifoWatchdog.h"
 
@@ -41,7 +42,7 @@ TEST_F(OfflineNotificationsTest, EveryChangeIsWrittenWhole) {
     EXPECT_EQ(written["channels"][0]["id"], "nf_default_channel");
     ASSERT_EQ(written["reminders"].size(), 1u);
     EXPECT_EQ(written["reminders"][0]["fireTime"], "2030-05-06T07:08:09");
-    EXPECT_FALSE(std::filesystem::exists(folder / "reminders.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(GuardedFile::TemporaryName(file)));
 }
 
 // Something other than a file at the name is left alone and named once, however many changes follow;
@@ -64,7 +65,7 @@ TEST_F(OfflineNotificationsTest, AFolderAtTheFilesNameIsLeftAloneAndLoggedOnce) 
 }
 
 TEST_F(OfflineNotificationsTest, AFifoAtTheTemporaryNameIsNeverWaitedOn) {
-    const auto temporary = folder / "reminders.json.tmp";
+    const auto temporary = GuardedFile::TemporaryName(file);
     ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0);
     OfflineNotifications notifications(folder);
     EXPECT_TRUE(ReturnsWithoutWaitingOn(temporary, [&] { notifications.RegisterChannel(channel); }));

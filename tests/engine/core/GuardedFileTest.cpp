@@ -150,7 +150,7 @@ TEST_F(GuardedFileTest, ReplaceWritesThroughAFreshTemporaryFileAndLeavesOtherEnt
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
         const fs::path file = Make(c.atFile);
-        const fs::path temporary = Make(c.atTemporary, "file.json.tmp");
+        const fs::path temporary = Make(c.atTemporary, GuardedFile::TemporaryName("file.json").string());
         GuardedFile::Result result;
         EXPECT_TRUE(test::ReturnsWithoutWaitingOn(temporary, [&] { result = GuardedFile::Replace(file, "new"); }));
         EXPECT_EQ(result.status, c.status) << result.problem;
